@@ -1,0 +1,74 @@
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/Cli.h"
+
+namespace {
+
+// Subcommands; each lives in its own file under src/app/.
+const std::vector<App::Command>& Commands() {
+    static const std::vector<App::Command> commands = {
+    };
+    return commands;
+}
+
+void PrintHelp(std::ostream& out) {
+    out << "Burrow " << BURROW_VERSION << ": a puzzle game of insects on a grid of tiles.\n"
+        << "\n"
+        << "Usage:\n"
+        << "  burrow [--data-dir DIR]             start the game\n";
+    for (const auto& command : Commands()) {
+        out << "  burrow " << command.synopsis << "\n";
+    }
+    out << "  burrow --help                       show this help\n"
+        << "  burrow --version                    show the version\n"
+        << "\n"
+        << "Options:\n"
+        << "  --data-dir DIR   use DIR as the resource folder (the one holding Levels/)\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    App::GlobalOptions options;
+    try {
+        std::vector<std::string> rest;
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            if (args[i] == "--help" || args[i] == "-h") {
+                PrintHelp(std::cout);
+                return 0;
+            }
+            if (args[i] == "--version") {
+                std::cout << "burrow " << BURROW_VERSION << "\n";
+                return 0;
+            }
+            if (args[i] == "--data-dir") {
+                options.dataDir = App::TakeValue(args, i);
+                continue;
+            }
+            rest.push_back(args[i]);
+        }
+        if (!rest.empty() && rest[0].rfind("--", 0) != 0) {
+            for (const auto& command : Commands()) {
+                if (rest[0] == command.name) {
+                    return command.run({rest.begin() + 1, rest.end()}, options);
+                }
+            }
+            throw App::UsageError("unknown command: " + rest[0] + " (see burrow --help)");
+        }
+        if (!rest.empty()) {
+            throw App::UsageError("unknown option: " + rest[0] + " (see burrow --help)");
+        }
+        PrintHelp(std::cout);
+        return 0;
+    } catch (const App::UsageError& e) {
+        std::cerr << "burrow: " << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "burrow: " << e.what() << "\n";
+        return 1;
+    }
+}
