@@ -1,0 +1,140 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <epoxy/gl.h>
+
+#include <stdexcept>
+
+namespace Engine::Sdl {
+
+namespace {
+
+void SetContextAttributes(int samples) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(const WindowOptions& options) {
+    SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    // Touch screens also send mouse events; the touch events are the ones we keep.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw std::runtime_error(std::string("Cannot start the SDL video: ") + SDL_GetError());
+    }
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    if (options.hidden) {
+        flags |= SDL_WINDOW_HIDDEN;
+    }
+    // Smooth edges when the driver offers them; plain otherwise.
+    for (const int samples : {4, 0}) {
+        SetContextAttributes(samples);
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+        if (window == nullptr) {
+            continue;
+        }
+        context = SDL_GL_CreateContext(window);
+        if (context != nullptr) {
+            break;
+        }
+        SDL_DestroyWindow(window);
+        window = nullptr;
+    }
+    if (window == nullptr || context == nullptr) {
+        const std::string reason = SDL_GetError();
+        SDL_Quit();
+        throw std::runtime_error("Cannot open a window with OpenGL 3.3: " + reason);
+    }
+    if (epoxy_gl_version() < 33) {
+        SDL_GL_DeleteContext(context);
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        throw std::runtime_error("OpenGL 3.3 is needed, the driver offers: " +
+                                 std::to_string(epoxy_gl_version()));
+    }
+    SDL_GL_SetSwapInterval(options.hidden ? 0 : 1);
+    int samples = 0;
+    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
+    if (samples > 0) {
+        glEnable(GL_MULTISAMPLE);
+    }
+}
+
+SdlWindow::~SdlWindow() {
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
+void SdlWindow::GetDrawableSize(int& width, int& height) const {
+    SDL_GL_GetDrawableSize(window, &width, &height);
+}
+
+void SdlWindow::GetWindowSize(int& width, int& height) const {
+    SDL_GetWindowSize(window, &width, &height);
+}
+
+float SdlWindow::PixelScaleX() const {
+    int w = 0, h = 0, dw = 0, dh = 0;
+    GetWindowSize(w, h);
+    GetDrawableSize(dw, dh);
+    return w > 0 ? static_cast<float>(dw) / static_cast<float>(w) : 1.0f;
+}
+
+float SdlWindow::PixelScaleY() const {
+    int w = 0, h = 0, dw = 0, dh = 0;
+    GetWindowSize(w, h);
+    GetDrawableSize(dw, dh);
+    return h > 0 ? static_cast<float>(dh) / static_cast<float>(h) : 1.0f;
+}
+
+bool SdlWindow::PollEvent(SDL_Event& event) {
+    return SDL_PollEvent(&event) != 0;
+}
+
+void SdlWindow::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(window, title.c_str());
+}
+
+void SdlWindow::SetFullscreen(bool fullscreen) {
+    SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool SdlWindow::IsFullscreen() const {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlWindow::Swap() {
+    SDL_GL_SwapWindow(window);
+}
+
+void SdlWindow::SavePng(const std::string& path, int width, int height,
+                        const std::vector<std::uint8_t>& rgba) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height,
+                                           32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        throw std::runtime_error(std::string("Cannot make the screenshot image: ") +
+                                 SDL_GetError());
+    }
+    const int result = IMG_SavePNG(surface, path.c_str());
+    SDL_FreeSurface(surface);
+    if (result != 0) {
+        throw std::runtime_error("Cannot write the screenshot: " + path + ": " + IMG_GetError());
+    }
+}
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace Engine::Sdl {
+
+struct WindowOptions {
+    std::string title = "Burrow";
+    int width = 540;  // in screen points; HiDPI screens give more pixels
+    int height = 960;
+    bool fullscreen = false;
+    bool hidden = false;  // for offscreen rendering
+};
+
+// An SDL window with an OpenGL 3.3 core context made current on it. SDL is started by
+// the first window and stopped by its destruction.
+class SdlWindow {
+  public:
+    explicit SdlWindow(const WindowOptions& options);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Size in pixels of what GL draws into.
+    void GetDrawableSize(int& width, int& height) const;
+    // Size in the points that mouse events are given in.
+    void GetWindowSize(int& width, int& height) const;
+    // Drawable pixels per window point on each axis; 1 without HiDPI.
+    float PixelScaleX() const;
+    float PixelScaleY() const;
+
+    bool PollEvent(SDL_Event& event);
+    void SetTitle(const std::string& title);
+    void SetFullscreen(bool fullscreen);
+    bool IsFullscreen() const;
+    void Swap();
+
+    // Writes RGBA rows, top row first, to a PNG file; throws with the reason on failure.
+    static void SavePng(const std::string& path, int width, int height,
+                        const std::vector<std::uint8_t>& rgba);
+
+  private:
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+};
+
+}  // namespace Engine::Sdl
