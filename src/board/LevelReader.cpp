@@ -1,0 +1,274 @@
+#include "board/LevelReader.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "board/LevelFormatError.h"
+#include "platform/Services.h"
+
+namespace Game::Levels {
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::string Cell(std::int64_t x, std::int64_t z) {
+    return "(" + std::to_string(x) + ", " + std::to_string(z) + ")";
+}
+
+std::string Indexed(const char* list, std::size_t index) {
+    return std::string(list) + "[" + std::to_string(index) + "]";
+}
+
+// Reads the level file format, naming the offending key in every failure.
+class JsonLevelReader {
+  public:
+    explicit JsonLevelReader(const std::string& source) : source(source) {}
+
+    LevelBlueprint Read(std::string_view text) const {
+        Json root;
+        try {
+            root = Json::parse(text.begin(), text.end());
+        } catch (const Json::parse_error& e) {
+            Fail("malformed JSON: " + WithoutLibraryPrefix(e.what()));
+        }
+        if (!root.is_object()) {
+            Fail(std::string("expected a JSON object at the top level, found ") + root.type_name());
+        }
+        for (const char* key : {"platforms", "walls", "characters", "eggs", "metadata"}) {
+            if (!root.contains(key)) {
+                Fail(std::string("missing top-level key \"") + key + "\"");
+            }
+        }
+
+        LevelBlueprint blueprint;
+        ForEach(root, "platforms", [&](const Json& record, const std::string& where) {
+            blueprint.platforms.emplace_back(Int(record, "x", where), Int(record, "z", where),
+                                             Bool(record, "goal", where));
+        });
+        ForEach(root, "walls", [&](const Json& record, const std::string& where) {
+            blueprint.walls.emplace_back(Int(record, "x1", where), Int(record, "z1", where),
+                                         Int(record, "x2", where), Int(record, "z2", where));
+        });
+        ForEach(root, "characters", [&](const Json& record, const std::string& where) {
+            blueprint.characters.emplace_back(
+                Int(record, "x", where), Int(record, "z", where),
+                static_cast<CharacterType>(Int(record, "type", where)));
+        });
+        ForEach(root, "eggs", [&](const Json& record, const std::string& where) {
+            blueprint.eggs.emplace_back(
+                Int(record, "x", where), Int(record, "z", where),
+                static_cast<CharacterType>(Int(record, "characterType", where)));
+        });
+        const Json& metadata = Object(root.at("metadata"), "metadata");
+        blueprint.metadata.solutionString = String(metadata, "solutionString", "metadata");
+        blueprint.metadata.pointerCount = Int(metadata, "pointerCount", "metadata");
+        return blueprint;
+    }
+
+  private:
+    const std::string& source;
+
+    [[noreturn]] void Fail(const std::string& problem) const {
+        throw LevelFormatError(source, problem);
+    }
+
+    static std::string WithoutLibraryPrefix(const std::string& message) {
+        // "[json.exception.parse_error.101] parse error at ..." reads better without the tag.
+        const std::size_t end = message.find("] ");
+        return message.starts_with("[json.exception.") && end != std::string::npos
+                   ? message.substr(end + 2)
+                   : message;
+    }
+
+    template <class Visit>
+    void ForEach(const Json& root, const char* list, Visit visit) const {
+        const Json& array = root.at(list);
+        if (!array.is_array()) {
+            Fail(std::string(list) + ": expected an array, found " + array.type_name());
+        }
+        for (std::size_t i = 0; i < array.size(); ++i) {
+            const std::string where = Indexed(list, i);
+            visit(Object(array[i], where), where);
+        }
+    }
+
+    const Json& Object(const Json& value, const std::string& where) const {
+        if (!value.is_object()) {
+            Fail(where + ": expected an object, found " + value.type_name());
+        }
+        return value;
+    }
+
+    const Json& Key(const Json& record, const char* key, const std::string& where) const {
+        const auto it = record.find(key);
+        if (it == record.end()) {
+            Fail(where + ": missing key \"" + key + "\"");
+        }
+        return *it;
+    }
+
+    std::int32_t Int(const Json& record, const char* key, const std::string& where) const {
+        const Json& value = Key(record, key, where);
+        if (!value.is_number_integer()) {
+            Fail(where + "." + key + ": expected an integer, found " + value.type_name());
+        }
+        constexpr auto lowest = std::numeric_limits<std::int32_t>::min();
+        constexpr auto highest = std::numeric_limits<std::int32_t>::max();
+        const bool fits = value.is_number_unsigned()
+                              ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(highest)
+                              : value.get<std::int64_t>() >= lowest;
+        if (!fits) {
+            Fail(where + "." + key + ": integer out of range: " + value.dump());
+        }
+        return value.get<std::int32_t>();
+    }
+
+    bool Bool(const Json& record, const char* key, const std::string& where) const {
+        const Json& value = Key(record, key, where);
+        if (!value.is_boolean()) {
+            Fail(where + "." + key + ": expected true or false, found " + value.type_name());
+        }
+        return value.get<bool>();
+    }
+
+    std::string String(const Json& record, const char* key, const std::string& where) const {
+        const Json& value = Key(record, key, where);
+        if (!value.is_string()) {
+            Fail(where + "." + key + ": expected a string, found " + value.type_name());
+        }
+        return value.get<std::string>();
+    }
+};
+
+}  // namespace
+
+std::string LevelReader::ResourcePath(const Tolvik::Levels::Core::LevelId& levelId) {
+    return std::string(LEVELS_DIRECTORY) + std::to_string(levelId.packNo) + "/" +
+           std::to_string(levelId.levelNo);
+}
+
+std::string LevelReader::SourceName(const Tolvik::Levels::Core::LevelId& levelId) {
+    return "level " + levelId.DebugOutput();
+}
+
+Level LevelReader::ReadFromResources(const Tolvik::Levels::Core::LevelId& levelId) {
+    const std::string source = SourceName(levelId);
+    const Engine::ResourceFolder& resources = *Engine::Services::Current().resources;
+    const std::string path = ResourcePath(levelId);
+    const std::optional<std::string> text = resources.ReadText(path);
+    if (!text) {
+        throw LevelFormatError(source, "no level file \"" + path + "\" in " + resources.Describe());
+    }
+    return Level{levelId, Parse(*text, source)};
+}
+
+LevelBlueprint LevelReader::ReadFromFileSystem(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        throw LevelFormatError(path, "no such file");
+    }
+    if (!std::filesystem::is_regular_file(path, error)) {
+        throw LevelFormatError(path, "not a regular file");
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (!file || !text) {
+        throw LevelFormatError(path, "cannot be read");
+    }
+    return Parse(text.str(), path);
+}
+
+LevelBlueprint LevelReader::Parse(std::string_view text, const std::string& source) {
+    LevelBlueprint blueprint = JsonLevelReader(source).Read(text);
+    Validate(blueprint, source);
+    return blueprint;
+}
+
+void LevelReader::Validate(const LevelBlueprint& blueprint, const std::string& source) {
+    const auto fail = [&](const std::string& problem) { throw LevelFormatError(source, problem); };
+
+    if (blueprint.platforms.empty()) {
+        fail("no platforms");
+    }
+    // Which platform, if any, stands on each cell (index + 1; 0 for none).
+    constexpr int side = MAX_COORDINATE + 1;
+    std::vector<std::size_t> platformOn(static_cast<std::size_t>(side * side), 0);
+    for (std::size_t i = 0; i < blueprint.platforms.size(); ++i) {
+        const PlatformBlueprint& p = blueprint.platforms[i];
+        const std::string where = Indexed("platforms", i) + " at " + Cell(p.x, p.z);
+        if (p.x > MAX_COORDINATE || p.z > MAX_COORDINATE) {
+            fail(where + ": coordinates above " + std::to_string(MAX_COORDINATE) +
+                 " are not supported");
+        }
+        if (p.x < 1 || p.z < 1) {
+            fail(where +
+                 ": platform coordinates start at 1, to leave an empty ring of cells "
+                 "around the board");
+        }
+        std::size_t& occupant = platformOn[static_cast<std::size_t>(p.x * side + p.z)];
+        if (occupant != 0) {
+            fail("two platforms on cell " + Cell(p.x, p.z) + ": " +
+                 Indexed("platforms", occupant - 1) + " and " + Indexed("platforms", i));
+        }
+        occupant = i + 1;
+    }
+
+    // The board has one empty column and row on each side of the platforms.
+    const std::int64_t lastColumn = static_cast<std::int64_t>(blueprint.GetPlatformMaxX()) + 1;
+    const std::int64_t lastRow = static_cast<std::int64_t>(blueprint.GetPlatformMaxZ()) + 1;
+    const auto onBoard = [&](std::int64_t x, std::int64_t z) {
+        return x >= 0 && x <= lastColumn && z >= 0 && z <= lastRow;
+    };
+    const std::string bounds = " lies outside the board (columns 0.." + std::to_string(lastColumn) +
+                               ", rows 0.." + std::to_string(lastRow) + ")";
+    const auto checkKind = [&](CharacterType type, const std::string& where) {
+        const auto value = static_cast<std::int64_t>(type);
+        if (!IsCharacterType(value)) {
+            fail(where + ": unknown creature type " + std::to_string(value) + " (known: 0.." +
+                 std::to_string(CHARACTER_TYPE_COUNT - 1) + ")");
+        }
+    };
+
+    for (std::size_t i = 0; i < blueprint.characters.size(); ++i) {
+        const CharacterBlueprint& c = blueprint.characters[i];
+        checkKind(c.type, Indexed("characters", i) + ".type");
+        if (!onBoard(c.x, c.z)) {
+            fail(Indexed("characters", i) + " at " + Cell(c.x, c.z) + bounds);
+        }
+    }
+    for (std::size_t i = 0; i < blueprint.eggs.size(); ++i) {
+        const EggBlueprint& e = blueprint.eggs[i];
+        checkKind(e.characterType, Indexed("eggs", i) + ".characterType");
+        if (!onBoard(e.x, e.z)) {
+            fail(Indexed("eggs", i) + " at " + Cell(e.x, e.z) + bounds);
+        }
+    }
+    for (std::size_t i = 0; i < blueprint.walls.size(); ++i) {
+        const WallBlueprint& w = blueprint.walls[i];
+        const std::string where =
+            Indexed("walls", i) + " from " + Cell(w.x1, w.z1) + " to " + Cell(w.x2, w.z2);
+        if (!onBoard(w.x1, w.z1) || !onBoard(w.x2, w.z2)) {
+            fail(where + bounds);
+        }
+        const std::int64_t steps = std::abs(static_cast<std::int64_t>(w.x2) - w.x1) +
+                                   std::abs(static_cast<std::int64_t>(w.z2) - w.z1);
+        if (steps != 1) {
+            fail(where + " does not stand between two neighbouring cells");
+        }
+    }
+    if (blueprint.metadata.pointerCount < 0) {
+        fail("metadata.pointerCount is negative: " +
+             std::to_string(blueprint.metadata.pointerCount));
+    }
+}
+
+}  // namespace Game::Levels
