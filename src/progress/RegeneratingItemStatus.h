@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Tolvik::Items {
+
+// The stored state of a regenerating item: how many are left and when the stock
+// last ran out (ticks; 0 when no such moment is recorded). Part of the progress record.
+class RegeneratingItemStatus {
+  public:
+    static constexpr std::int64_t TICKS_PER_SECOND = 10'000'000;
+
+    RegeneratingItemStatus() = default;
+    RegeneratingItemStatus(std::int32_t remaining, std::int64_t depletionTime)
+        : remaining(remaining), depletionTime(depletionTime) {}
+
+    std::int32_t Remaining() const { return remaining; }
+    std::int64_t DepletionTime() const { return depletionTime; }
+    bool HasDepletedTime() const { return depletionTime != 0; }
+    // Throws std::logic_error when no depletion moment is recorded.
+    std::int64_t GetRegenerationTime(std::int64_t regenerationIntervalSeconds) const;
+    void TopUp(std::int32_t capacity) {
+        depletionTime = 0;
+        remaining = capacity;
+    }
+
+    RegeneratingItemStatus Copy() const { return {remaining, depletionTime}; }
+    bool operator==(const RegeneratingItemStatus&) const = default;
+
+  private:
+    std::int32_t remaining = 0;
+    std::int64_t depletionTime = 0;
+};
+
+}  // namespace Tolvik::Items
