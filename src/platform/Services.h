@@ -11,14 +11,14 @@ namespace Engine {
 
 // UTC clock in ticks: 100 ns since 0001-01-01 00:00:00 UTC.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual std::int64_t UtcNowTicks() const = 0;
 };
 
 // The one random source of the process; seedable so runs can be repeated.
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // Uniform integer in [minInclusive, maxExclusive).
     virtual int Range(int minInclusive, int maxExclusive) = 0;
@@ -29,12 +29,13 @@ public:
 
 // The player's settings: ints and strings by key.
 class PreferenceStore {
-public:
+  public:
     virtual ~PreferenceStore() = default;
     virtual bool HasKey(const std::string& key) const = 0;
     virtual int GetInt(const std::string& key, int defaultValue) const = 0;
     virtual void SetInt(const std::string& key, int value) = 0;
-    virtual std::string GetString(const std::string& key, const std::string& defaultValue) const = 0;
+    virtual std::string GetString(const std::string& key,
+                                  const std::string& defaultValue) const = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     // Writes the settings to their backing store.
@@ -44,7 +45,7 @@ public:
 // The app's private data folder. Names are plain file names inside it.
 // Reads and writes throw std::runtime_error on failure.
 class DataFolder {
-public:
+  public:
     virtual ~DataFolder() = default;
     virtual bool Exists(const std::string& name) const = 0;
     virtual std::vector<std::uint8_t> ReadAll(const std::string& name) const = 0;
@@ -60,7 +61,7 @@ public:
 
 // Read-only text resources below the resource folder (assets/).
 class ResourceFolder {
-public:
+  public:
     virtual ~ResourceFolder() = default;
     // The resource at a path relative to the folder, looked up exactly as written;
     // empty when it does not exist.
@@ -86,13 +87,13 @@ struct Services {
 
 // Sets a context for the lifetime of the scope and restores the previous one.
 class ScopedServices {
-public:
+  public:
     explicit ScopedServices(Services next) : previous(Services::Replace(std::move(next))) {}
     ~ScopedServices() { Services::Replace(std::move(previous)); }
     ScopedServices(const ScopedServices&) = delete;
     ScopedServices& operator=(const ScopedServices&) = delete;
 
-private:
+  private:
     Services previous;
 };
 

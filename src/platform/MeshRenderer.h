@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include <glm/vec2.hpp>
+
+#include "platform/Color.h"
+#include "platform/Component.h"
+
+namespace Engine {
+
+// The catalogue of generated meshes, each about one unit across, centred on the origin.
+enum class MeshKind { BOX = 0, ROUNDED_BOX, SPHERE, CYLINDER, CONE, TORUS, QUAD };
+
+struct Material {
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    // Texture name, empty for none.
+    std::string texture;
+    glm::vec2 textureOffset{0.0f};
+    glm::vec2 textureScale{1.0f};
+    // Drawn without lighting (backgrounds, effects).
+    bool unlit = false;
+};
+
+// Draws one catalogue mesh with the object's world transform while enabled and active.
+class MeshRenderer : public Component {
+  public:
+    MeshRenderer() = default;
+    explicit MeshRenderer(MeshKind mesh, Material material = {})
+        : mesh(mesh), material(std::move(material)) {}
+
+    MeshKind mesh = MeshKind::BOX;
+    Material material;
+};
+
+}  // namespace Engine
