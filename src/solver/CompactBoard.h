@@ -1,0 +1,144 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "solver/KindRules.h"
+
+namespace Game::Solver {
+
+// The parts of a level file that decide what a swipe does, with the same fields.
+struct LevelLayout {
+    struct Platform {
+        int x;
+        int z;
+        bool goal;
+    };
+    struct Wall {
+        int x1;
+        int z1;
+        int x2;
+        int z2;
+    };
+    struct Piece {
+        int x;
+        int z;
+        int type;  // character type value
+    };
+
+    std::vector<Platform> platforms;
+    std::vector<Wall> walls;
+    std::vector<Piece> characters;
+    std::vector<Piece> eggs;
+};
+
+// Swipe directions in the order of the direction table.
+enum Heading : int { NORTH = 0, WEST = 1, EAST = 2, SOUTH = 3 };
+inline constexpr char HEADING_NAMES[] = "NWES";
+
+// What a cell holds: nothing, a character of type t (1 + t) or an egg of type t (EGG_BASE + t).
+using Occupant = std::uint8_t;
+inline constexpr Occupant EMPTY = 0;
+inline constexpr Occupant EGG_BASE = 1 + KindRules::KIND_COUNT;
+constexpr bool IsCharacter(Occupant o) { return o != EMPTY && o < EGG_BASE; }
+constexpr bool IsEgg(Occupant o) { return o >= EGG_BASE; }
+constexpr Occupant CharacterOccupant(int type) { return static_cast<Occupant>(1 + type); }
+constexpr Occupant EggOccupant(int type) { return static_cast<Occupant>(EGG_BASE + type); }
+constexpr int TypeOf(Occupant o) { return IsEgg(o) ? o - EGG_BASE : o - 1; }
+
+// The changing part of a board: what each cell holds and which goals are still open.
+// Facings are left out: they never change where anything ends.
+struct Position {
+    std::vector<Occupant> cells;  // indexed by CompactBoard::Cell(x, z)
+    std::uint64_t openGoals = 0;  // bit i: goal i is open
+
+    bool operator==(const Position&) const = default;
+};
+
+// What one swipe does to a position, as final cell contents. Each cell is written at most once.
+struct Outcome {
+    struct Write {
+        std::uint16_t cell;
+        Occupant occupant;
+    };
+    std::vector<Write> writes;
+    std::uint64_t goalsClosed = 0;
+    bool fell = false;  // some creature or egg ended on a cell without a platform
+
+    void Clear() {
+        writes.clear();
+        goalsClosed = 0;
+        fell = false;
+    }
+    // Whether the swipe changes the board; in a valid level exactly the swipes that count.
+    bool Changes() const { return !writes.empty() || goalsClosed != 0; }
+};
+
+// An independent, allocation-free re-implementation of the movement rules over a flat board:
+// walking (with the caterpillar's retreat), crawling, flying and jumping with bounce chains and
+// hatching, and pushing. Levels must keep the shipped-level invariants (every creature and egg on
+// its own platform cell, no character on a goal); the constructor rejects others.
+class CompactBoard {
+public:
+    explicit CompactBoard(const LevelLayout& level, const KindRules& rules = KindRules::Default());
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    int Cell(int x, int z) const { return z * width + x; }
+    int X(int cell) const { return cell % width; }
+    int Z(int cell) const { return cell / width; }
+    bool HasPlatform(int cell) const { return platform[cell] != 0; }
+    bool HasWall(int cell, int heading) const { return (wallMask[cell] >> heading) & 1U; }
+    // Bit of the goal on the cell, 0 when the cell is no goal.
+    std::uint64_t GoalBit(int cell) const { return goalBit[cell]; }
+    int GoalCount() const { return goalCount; }
+    const std::vector<int>& PlatformCells() const { return platformCells; }
+    // Index of a platform cell among PlatformCells(), -1 for cells without a platform.
+    int PlatformIndex(int cell) const { return platformIndex[cell]; }
+    int PieceCount() const { return pieceCount; }
+    const KindRules& Rules() const { return rules; }
+
+    const Position& InitialPosition() const { return initial; }
+    // An outcome whose write list has room for any swipe on this board.
+    Outcome MakeOutcome() const;
+
+    // Plans the swipe of the character on `cell` towards `heading` on the board `cells` with the
+    // goals `openGoals`, without changing anything. The cell must hold a character.
+    void Plan(const Occupant* cells, std::uint64_t openGoals, int cell, int heading,
+              Outcome& out) const;
+    void Plan(const Position& position, int cell, int heading, Outcome& out) const {
+        Plan(position.cells.data(), position.openGoals, cell, heading, out);
+    }
+    static void Apply(Position& position, const Outcome& outcome);
+
+    // The kind of level end after a swipe, judged like the game: completion wins over a fall.
+    enum class Phase { ONGOING, COMPLETED, DEATH };
+    static Phase Judge(const Position& after, const Outcome& outcome);
+
+private:
+    void Walk(const Occupant* cells, std::uint64_t openGoals, int from, int heading, int travel,
+              bool passWalls, Outcome& out) const;
+    void Fly(const Occupant* cells, std::uint64_t openGoals, int from, int heading, int travel,
+             Outcome& out) const;
+    void Push(const Occupant* cells, std::uint64_t openGoals, int from, int heading,
+              Outcome& out) const;
+    void Land(std::uint64_t openGoals, int cell, Occupant occupant, Outcome& out) const;
+
+    KindRules rules;
+    int width = 0;
+    int height = 0;
+    int goalCount = 0;
+    int pieceCount = 0;
+    int step[4] = {};
+    std::vector<std::uint8_t> platform;
+    std::vector<std::uint8_t> wallMask;
+    std::vector<std::uint64_t> goalBit;
+    std::vector<int> platformCells;
+    std::vector<int> platformIndex;
+    Locomotion locomotion[EGG_BASE] = {};
+    int travel[EGG_BASE] = {};
+    Position initial;
+};
+
+}  // namespace Game::Solver

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "solver/CompactBoard.h"
+
+namespace Game::Solver {
+
+// Packs a position into a fixed number of 64-bit words: the occupied platform cells in cell order,
+// each as (platform index + 1, occupant code), followed by the open-goal bits. Two creatures of the
+// same kind are interchangeable, so positions that differ only by which of them is where share a
+// key. Unused element slots (creatures that sank or hatched into the goal) stay zero.
+class StateCodec {
+public:
+    static constexpr int MAX_WORDS = 4;
+
+    explicit StateCodec(const CompactBoard& board);
+
+    int Words() const { return words; }
+    int Bits() const { return bits; }
+    int Slots() const { return slots; }
+
+    std::uint32_t Element(int cell, Occupant occupant) const {
+        return (static_cast<std::uint32_t>(board.PlatformIndex(cell) + 1) << codeBits) |
+               codeOf[occupant];
+    }
+    int ElementCell(std::uint32_t element) const {
+        return board.PlatformCells()[(element >> codeBits) - 1];
+    }
+    Occupant ElementOccupant(std::uint32_t element) const {
+        return occupantOf[element & codeMask];
+    }
+
+    // `elements` sorted ascending, at most Slots() of them.
+    void Encode(const std::uint32_t* elements, int count, std::uint64_t openGoals,
+                std::uint64_t* key) const;
+    // Returns the number of elements written to `elements` (room for Slots()).
+    int Decode(const std::uint64_t* key, std::uint32_t* elements, std::uint64_t& openGoals) const;
+
+    // The elements of a position, sorted.
+    std::vector<std::uint32_t> ElementsOf(const Position& position) const;
+
+private:
+    const CompactBoard& board;
+    int slots = 0;
+    int codeBits = 0;
+    std::uint32_t codeMask = 0;
+    int elementBits = 0;
+    int bits = 0;
+    int words = 0;
+    std::uint32_t codeOf[256] = {};
+    Occupant occupantOf[32] = {};
+};
+
+}  // namespace Game::Solver
