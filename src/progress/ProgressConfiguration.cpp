@@ -42,12 +42,13 @@ class Reader {
         return static_cast<int>(number);
     }
 
-    glm::vec4 Colour(const Json& object, const std::string& key, const std::string& where) const {
+    Engine::Color Colour(const Json& object, const std::string& key,
+                         const std::string& where) const {
         const Json& value = Member(object, key, where);
         if (!value.is_array() || value.size() != 4) {
             Fail("\"" + key + "\"" + where + " is not an RGBA array of four numbers");
         }
-        glm::vec4 colour;
+        Engine::Color colour;
         for (int i = 0; i < 4; ++i) {
             const Json& channel = value[static_cast<std::size_t>(i)];
             if (!channel.is_number() || channel.get<double>() < 0.0 ||
