@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "board/CharacterType.h"
+#include "platform/Template.h"
+#include "presentation/Theme.h"
+
+// The templates of the board: cells, walls, eggs and the nine creature kinds. Placeholder
+// looks from the generated mesh catalogue, one shape and colour per kind.
+namespace App::Templates {
+
+// A cell: a Slot on the root; the first child is the platform tile, a flat box whose goal
+// face lies on its underside, so that a half turn about x shows the goal.
+Engine::Template CellTemplate();
+// A wall along the x axis, with a Wall component whose main object is the visible body.
+Engine::Template WallTemplate();
+Engine::Template EggTemplate();
+
+Engine::Template SnailTemplate();
+Engine::Template SpiderTemplate();
+Engine::Template GrasshopperTemplate();
+Engine::Template LadybugTemplate();
+Engine::Template ButterflyTemplate();
+Engine::Template BumblebeeTemplate();
+Engine::Template CaterpillarTemplate();
+Engine::Template BeetleTemplate();
+Engine::Template CockroachTemplate();
+
+// One creature template per kind, indexed by the kind's value (SNAIL first).
+std::vector<Engine::Template> CreatureTemplatesPerType();
+
+// The theme of every level until themes are configured.
+Game::Assets::Theme DefaultTheme();
+
+}  // namespace App::Templates
