@@ -46,6 +46,7 @@ TEST(LevelId, CopyIsIndependent) {
     LevelId copy = original.Copy();
     copy.levelNo = 6;
     EXPECT_EQ(original, LevelId(4, 5));
+    EXPECT_EQ(copy, LevelId(4, 6));
 }
 
 TEST(LevelId, JsonFormHasTheTwoKeysInOrder) {

@@ -11,6 +11,7 @@
 #include "board/BoardTestServices.h"
 #include "board/LevelFormatError.h"
 #include "board/LevelWriter.h"
+#include "platform/DirectoryResourceFolder.h"
 
 namespace {
 
@@ -231,8 +232,8 @@ TEST(LevelReader, LevelFormatErrorIsARuntimeError) {
 }
 
 TEST(LevelReader, ReadsResourcesByPackAndLevelNumber) {
-    auto resources = std::make_shared<BoardTests::MemoryResources>();
-    resources->files["Levels/2/15"] = ValidLevel().dump();
+    auto resources = std::make_shared<Engine::MemoryResourceFolder>();
+    resources->Add("Levels/2/15", ValidLevel().dump());
     Engine::ScopedServices services(BoardTests::ServicesWith(nullptr, resources));
 
     EXPECT_EQ(LevelReader::ResourcePath(LevelId(2, 15)), "Levels/2/15");
@@ -244,10 +245,10 @@ TEST(LevelReader, ReadsResourcesByPackAndLevelNumber) {
         LevelReader::ReadFromResources(LevelId(2, 16));
         ADD_FAILURE() << "missing level accepted";
     } catch (const LevelFormatError& e) {
-        EXPECT_EQ(std::string(e.what()), "level 2-16: no level file \"Levels/2/16\" in memory");
+        EXPECT_EQ(std::string(e.what()), "level 2-16: no level file \"Levels/2/16\" in (memory)");
     }
 
-    resources->files["Levels/3/1"] = "{";
+    resources->Add("Levels/3/1", "{");
     EXPECT_THROW(
         {
             try {
