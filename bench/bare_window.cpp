@@ -4,7 +4,7 @@
 //   bare_window [--size WxH]
 //
 // Prints the time from entering main to the first presented frame and the peak
-// resident memory, in the same form as `burrow --screenshot ... --timing`.
+// resident memory. bench_window_start runs it beside `burrow --frames 1`.
 #include <SDL.h>
 #include <epoxy/gl.h>
 #include <sys/resource.h>

@@ -35,6 +35,7 @@ const char* const kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec3 vWorld;
 uniform vec4 uColour;
+uniform bool uUnlit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColour;
 uniform vec3 uSkyAmbient;
@@ -42,6 +43,10 @@ uniform vec3 uGroundAmbient;
 uniform vec3 uEye;
 out vec4 fragColour;
 void main() {
+    if (uUnlit) {
+        fragColour = uColour;
+        return;
+    }
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;  // quads are seen from both sides
     vec3 toLight = -normalize(uLightDirection);
@@ -138,6 +143,7 @@ GlRenderer::GlRenderer() {
     lit.normalMatrix = glGetUniformLocation(litProgram, "uNormalMatrix");
     lit.viewProjection = glGetUniformLocation(litProgram, "uViewProjection");
     lit.colour = glGetUniformLocation(litProgram, "uColour");
+    lit.unlit = glGetUniformLocation(litProgram, "uUnlit");
     lit.lightDirection = glGetUniformLocation(litProgram, "uLightDirection");
     lit.lightColour = glGetUniformLocation(litProgram, "uLightColour");
     lit.skyAmbient = glGetUniformLocation(litProgram, "uSkyAmbient");
@@ -202,13 +208,14 @@ void GlRenderer::DrawItem(const GlDrawItem& item) {
     if (std::abs(det) < 1e-12f) {
         return;  // scaled to nothing: hidden
     }
-    // The view's mirror makes counter-clockwise world triangles appear clockwise; a
+    // The left-handed view makes counter-clockwise triangles appear clockwise; a
     // mirroring scale flips them once more.
     glFrontFace(det > 0 ? GL_CW : GL_CCW);
     const glm::mat3 normalMatrix = glm::inverseTranspose(linear);
     glUniformMatrix4fv(lit.model, 1, GL_FALSE, glm::value_ptr(item.model));
     glUniformMatrix3fv(lit.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glUniform4fv(lit.colour, 1, glm::value_ptr(item.colour));
+    glUniform1i(lit.unlit, item.unlit ? 1 : 0);
     const GpuMesh& gpu = meshes[static_cast<int>(item.mesh)];
     if (item.mesh == GlMesh::QUAD) {
         glDisable(GL_CULL_FACE);
@@ -233,8 +240,7 @@ void GlRenderer::Draw(const GlFrame& frame, std::vector<GlDrawItem>& items) {
     glCullFace(GL_BACK);
 
     glUseProgram(litProgram);
-    const glm::mat4 viewProjection = frame.projection * frame.view;
-    glUniformMatrix4fv(lit.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(lit.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
     glUniform3fv(lit.lightDirection, 1, glm::value_ptr(frame.lightDirection));
     glUniform3fv(lit.lightColour, 1, glm::value_ptr(frame.lightColour));
     glUniform3fv(lit.skyAmbient, 1, glm::value_ptr(frame.skyAmbient));
@@ -248,12 +254,12 @@ void GlRenderer::Draw(const GlFrame& frame, std::vector<GlDrawItem>& items) {
         DrawItem(*it);
     }
     if (translucent != items.end()) {
-        const auto depth = [&](const GlDrawItem& item) {
-            const glm::vec4 eyeSpace = frame.view * item.model[3];
-            return eyeSpace.z;  // more negative is farther in GL's eye space
+        const auto distance2 = [&](const GlDrawItem& item) {
+            const glm::vec3 offset = glm::vec3(item.model[3]) - frame.eye;
+            return glm::dot(offset, offset);
         };
         std::stable_sort(translucent, items.end(), [&](const GlDrawItem& a, const GlDrawItem& b) {
-            return depth(a) < depth(b);
+            return distance2(a) > distance2(b);
         });
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -17,13 +17,16 @@ struct GlDrawItem {
     GlMesh mesh = GlMesh::BOX;
     glm::mat4 model{1.0f};  // object to world, in the scene's left-handed frame
     glm::vec4 colour{1.0f};
+    bool unlit = false;
 };
 
 struct GlFrame {
     int width = 1;  // drawable size in pixels
     int height = 1;
-    glm::mat4 view{1.0f};  // world to GL eye space (already mirrored into GL's frame)
-    glm::mat4 projection{1.0f};
+    // World to clip space. The scene is left-handed; this matrix carries it into GL's
+    // clip space unmirrored (east to the right when looking north), which turns the
+    // meshes' counter-clockwise triangles clockwise on screen.
+    glm::mat4 viewProjection{1.0f};
     glm::vec3 eye{0.0f};                          // camera position in the world
     glm::vec3 lightDirection{0.0f, -1.0f, 0.0f};  // the way the light travels, in the world
     glm::vec3 lightColour{1.0f};
@@ -64,8 +67,8 @@ class GlRenderer {
     unsigned backgroundProgram = 0;
     unsigned emptyVao = 0;
     struct {
-        int model, normalMatrix, viewProjection, colour, lightDirection, lightColour, skyAmbient,
-            groundAmbient, eye;
+        int model, normalMatrix, viewProjection, colour, unlit, lightDirection, lightColour,
+            skyAmbient, groundAmbient, eye;
     } lit{};
     struct {
         int top, bottom;

@@ -1,0 +1,98 @@
+// Start-up of the desktop game against a bare SDL GL window, side by side: each
+// iteration starts the program as a child process that opens its window with the
+// offscreen video driver, draws one frame, presents it and quits. Wall time from the
+// spawn to the exit, and the child's peak resident memory.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct ChildRun {
+    double seconds = 0.0;
+    long peakKiB = 0;
+    bool ok = false;
+};
+
+ChildRun RunChild(const std::vector<std::string>& args) {
+    std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        if (entry.rfind("SDL_VIDEODRIVER=", 0) != 0 && entry.rfind("SDL_AUDIODRIVER=", 0) != 0) {
+            env.push_back(entry);
+        }
+    }
+    std::vector<char*> argv;
+    for (const auto& a : args) {
+        argv.push_back(const_cast<char*>(a.c_str()));
+    }
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (auto& e : env) {
+        envp.push_back(e.data());
+    }
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    ChildRun run;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        rusage usage{};
+        if (wait4(pid, &status, 0, &usage) == pid) {
+            run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            run.peakKiB = usage.ru_maxrss;
+        }
+    }
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    posix_spawn_file_actions_destroy(&actions);
+    return run;
+}
+
+void Measure(benchmark::State& state, const std::vector<std::string>& args) {
+    long peak = 0;
+    for (auto _ : state) {
+        const ChildRun run = RunChild(args);
+        if (!run.ok) {
+            state.SkipWithError(("did not run cleanly: " + args[0]).c_str());
+            return;
+        }
+        state.SetIterationTime(run.seconds);
+        peak = std::max(peak, run.peakKiB);
+    }
+    state.counters["peak_KiB"] = static_cast<double>(peak);
+}
+
+void BM_BareWindowFirstFrame(benchmark::State& state) {
+#ifdef BURROW_BARE_WINDOW_EXE
+    Measure(state, {BURROW_BARE_WINDOW_EXE, "--size", "540x960"});
+#else
+    state.SkipWithError("built without the window");
+#endif
+}
+
+void BM_GameFirstFrame(benchmark::State& state) {
+#ifdef BURROW_GAME_EXE
+    Measure(state, {BURROW_GAME_EXE, "--frames", "1", "--size", "540x960"});
+#else
+    state.SkipWithError("built without the window");
+#endif
+}
+
+}  // namespace
+
+BENCHMARK(BM_BareWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_GameFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

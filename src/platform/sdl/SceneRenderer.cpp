@@ -1,0 +1,142 @@
+#include "platform/sdl/SceneRenderer.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/Animator.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Light.h"
+#include "platform/MeshRenderer.h"
+#include "platform/ParticleSystem.h"
+#include "platform/Scene.h"
+#include "platform/TrailRenderer.h"
+
+namespace Engine::Sdl {
+
+namespace {
+
+glm::mat4 LocalMatrix(const Transform& t) {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), t.LocalPosition());
+    m *= glm::mat4_cast(t.LocalRotation());
+    return glm::scale(m, t.LocalScale());
+}
+
+GlMesh ToGl(MeshKind kind) {
+    switch (kind) {
+        case MeshKind::BOX:
+            return GlMesh::BOX;
+        case MeshKind::ROUNDED_BOX:
+            return GlMesh::ROUNDED_BOX;
+        case MeshKind::SPHERE:
+            return GlMesh::SPHERE;
+        case MeshKind::CYLINDER:
+            return GlMesh::CYLINDER;
+        case MeshKind::CONE:
+            return GlMesh::CONE;
+        case MeshKind::TORUS:
+            return GlMesh::TORUS;
+        case MeshKind::QUAD:
+            return GlMesh::QUAD;
+    }
+    return GlMesh::BOX;
+}
+
+GlDrawItem Dot(const glm::vec3& position, float size, const glm::vec4& colour) {
+    GlDrawItem item;
+    item.mesh = GlMesh::SPHERE;
+    item.model = glm::scale(glm::translate(glm::mat4(1.0f), position), glm::vec3(size));
+    item.colour = colour;
+    item.unlit = true;
+    return item;
+}
+
+}  // namespace
+
+void SceneRenderer::Advance(Scene& scene) {
+    animators.Advance(scene);
+}
+
+void SceneRenderer::Collect(const GameObject& object, const glm::mat4& parentWorld,
+                            const Animator* animator) {
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    glm::mat4 world = parentWorld * LocalMatrix(object.transform());
+    if (animator != nullptr && AnimatorPlayer::IsWing(object)) {
+        world *= animators.WingPose(*animator, object);
+    }
+    if (const auto* own = object.GetComponent<Animator>(); own != nullptr && own->enabled) {
+        animator = own;
+        world *= animators.Pose(*own);
+    }
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        const auto* renderer = dynamic_cast<const MeshRenderer*>(object.GetComponentAt(i));
+        if (renderer == nullptr || !renderer->enabled) {
+            continue;
+        }
+        GlDrawItem item;
+        item.mesh = ToGl(renderer->mesh);
+        item.model = world;
+        item.colour = renderer->material.color;
+        item.unlit = renderer->material.unlit;
+        items.push_back(item);
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        Collect(*object.GetChild(i), world, animator);
+    }
+}
+
+void SceneRenderer::CollectEffects(Scene& scene) {
+    for (const ParticleSystem* system : scene.FindObjectsOfType<ParticleSystem>()) {
+        for (const ParticleSystem::Particle& p : system->Particles()) {
+            const float life =
+                p.lifetime > 0.0f ? std::clamp(1.0f - p.age / p.lifetime, 0.0f, 1.0f) : 0.0f;
+            items.push_back(
+                Dot(p.position, p.size, {p.color.r, p.color.g, p.color.b, p.color.a * life}));
+        }
+    }
+    for (const TrailRenderer* trail : scene.FindObjectsOfType<TrailRenderer>()) {
+        for (const TrailRenderer::Point& point : trail->Points()) {
+            const float t =
+                trail->time > 0.0f ? std::clamp(point.age / trail->time, 0.0f, 1.0f) : 1.0f;
+            const float width = trail->startWidth + (trail->endWidth - trail->startWidth) * t;
+            const glm::vec4 c = trail->color;
+            items.push_back(Dot(point.position, width, {c.r, c.g, c.b, c.a * (1.0f - t)}));
+        }
+    }
+}
+
+void SceneRenderer::Render(Scene& scene, int width, int height) {
+    GlFrame frame;
+    frame.width = std::max(width, 1);
+    frame.height = std::max(height, 1);
+    items.clear();
+
+    const Camera* camera = scene.MainCamera();
+    if (camera != nullptr) {
+        frame.viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
+        frame.eye = camera->transform().Position();
+        const glm::vec4 bg = camera->backgroundColor;
+        frame.backgroundBottom = bg;
+        frame.backgroundTop = glm::mix(bg, glm::vec4(1.0f), 0.35f);
+        for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+            Collect(*scene.GetRoot(i), glm::mat4(1.0f), nullptr);
+        }
+        CollectEffects(scene);
+    }
+    if (const Light* light = scene.FindObjectOfType<Light>(); light != nullptr && light->enabled) {
+        frame.lightDirection = light->transform().Forward();
+        frame.lightColour = glm::vec3(light->color) * light->intensity;
+        frame.skyAmbient = glm::vec3(light->ambientColor);
+        frame.groundAmbient = glm::vec3(light->ambientColor) * 0.55f;
+    } else {
+        frame.lightDirection = glm::normalize(glm::vec3(0.4f, -1.0f, 0.3f));
+    }
+    gl.Draw(frame, items);
+}
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,277 @@
+#include "platform/sdl/SdlHost.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/Application.h"
+#include "platform/Input.h"
+#include "platform/Scene.h"
+#include "platform/Screen.h"
+#include "platform/sdl/SceneRenderer.h"
+
+namespace Engine::Sdl {
+
+namespace {
+
+KeyCode ToKeyCode(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    }
+    if (key >= SDLK_0 && key <= SDLK_9) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::ALPHA0) + (key - SDLK_0));
+    }
+    if (key >= SDLK_F1 && key <= SDLK_F12) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
+    }
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return KeyCode::ESCAPE;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return KeyCode::RETURN;
+        case SDLK_SPACE:
+            return KeyCode::SPACE;
+        case SDLK_BACKSPACE:
+            return KeyCode::BACKSPACE;
+        case SDLK_TAB:
+            return KeyCode::TAB;
+        case SDLK_UP:
+            return KeyCode::UP_ARROW;
+        case SDLK_DOWN:
+            return KeyCode::DOWN_ARROW;
+        case SDLK_LEFT:
+            return KeyCode::LEFT_ARROW;
+        case SDLK_RIGHT:
+            return KeyCode::RIGHT_ARROW;
+        default:
+            return KeyCode::NONE;
+    }
+}
+
+}  // namespace
+
+SdlHost::SdlHost(const WindowOptions& options, bool offscreen) {
+    if (offscreen) {
+        // A hint of normal priority: SDL_VIDEODRIVER in the environment still wins.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    }
+    WindowOptions actual = options;
+    actual.hidden = actual.hidden || offscreen;
+    window = std::make_unique<SdlWindow>(actual);
+    renderer = std::make_unique<SceneRenderer>();
+    UpdateScreen();
+    float dpi = 0.0f;
+    if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0.0f) {
+        Screen::SetDpi(dpi);
+    }
+}
+
+SdlHost::~SdlHost() {
+    renderer.reset();  // its GL objects go while the context is still there
+    window.reset();
+}
+
+void SdlHost::UpdateScreen() {
+    int width = 0;
+    int height = 0;
+    window->GetDrawableSize(width, height);
+    if (width != Screen::Width() || height != Screen::Height()) {
+        Screen::SetResolution(width, height);
+    }
+}
+
+bool SdlHost::PumpEvents(Scene& scene) {
+    Input& input = scene.GetInput();
+    int windowWidth = 0;
+    int windowHeight = 0;
+    int drawableWidth = 0;
+    int drawableHeight = 0;
+    window->GetWindowSize(windowWidth, windowHeight);
+    window->GetDrawableSize(drawableWidth, drawableHeight);
+    const float sx = window->PixelScaleX();
+    const float sy = window->PixelScaleY();
+    // Window points with y down to drawable pixels with y up.
+    const auto fromMouse = [&](int x, int y) {
+        return glm::vec2(static_cast<float>(x) * sx,
+                         static_cast<float>(drawableHeight) - static_cast<float>(y) * sy);
+    };
+    // Touch positions come as fractions of the window.
+    const auto fromTouch = [&](float x, float y) {
+        return glm::vec2(x * static_cast<float>(drawableWidth),
+                         (1.0f - y) * static_cast<float>(drawableHeight));
+    };
+
+    SDL_Event event;
+    bool keepRunning = true;
+    while (window->PollEvent(event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                keepRunning = false;
+                break;
+            case SDL_WINDOWEVENT:
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        UpdateScreen();
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        minimised = true;
+                        if (!paused) {
+                            paused = true;
+                            scene.NotifyApplicationPause(true);
+                        }
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                        minimised = false;
+                        if (paused) {
+                            paused = false;
+                            scene.NotifyApplicationPause(false);
+                        }
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT &&
+                    event.button.which != SDL_TOUCH_MOUSEID) {
+                    mouseDown = true;
+                    SDL_CaptureMouse(SDL_TRUE);  // keep the drag when it leaves the window
+                    input.QueuePointer(
+                        {PointerPhase::DOWN, 0, fromMouse(event.button.x, event.button.y)});
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (mouseDown && event.motion.which != SDL_TOUCH_MOUSEID) {
+                    input.QueuePointer(
+                        {PointerPhase::DRAG, 0, fromMouse(event.motion.x, event.motion.y)});
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (mouseDown && event.button.button == SDL_BUTTON_LEFT) {
+                    mouseDown = false;
+                    SDL_CaptureMouse(SDL_FALSE);
+                    input.QueuePointer(
+                        {PointerPhase::UP, 0, fromMouse(event.button.x, event.button.y)});
+                }
+                break;
+            case SDL_FINGERDOWN: {
+                if (!Application::MultiTouchEnabled() && !fingers.empty()) {
+                    break;  // one finger at a time
+                }
+                int id = 1;
+                while (std::any_of(fingers.begin(), fingers.end(),
+                                   [&](const auto& f) { return f.second == id; })) {
+                    ++id;
+                }
+                fingers[event.tfinger.fingerId] = id;
+                input.QueuePointer(
+                    {PointerPhase::DOWN, id, fromTouch(event.tfinger.x, event.tfinger.y)});
+                break;
+            }
+            case SDL_FINGERMOTION:
+                if (const auto it = fingers.find(event.tfinger.fingerId); it != fingers.end()) {
+                    input.QueuePointer({PointerPhase::DRAG, it->second,
+                                        fromTouch(event.tfinger.x, event.tfinger.y)});
+                }
+                break;
+            case SDL_FINGERUP:
+                if (const auto it = fingers.find(event.tfinger.fingerId); it != fingers.end()) {
+                    input.QueuePointer({PointerPhase::UP, it->second,
+                                        fromTouch(event.tfinger.x, event.tfinger.y)});
+                    fingers.erase(it);
+                }
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (event.key.repeat == 0) {
+                    if (const KeyCode key = ToKeyCode(event.key.keysym.sym); key != KeyCode::NONE) {
+                        input.QueueKey(key, event.type == SDL_KEYDOWN);
+                    }
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return keepRunning;
+}
+
+void SdlHost::RenderFrame(Scene& scene) {
+    int width = 0;
+    int height = 0;
+    window->GetDrawableSize(width, height);
+    renderer->Render(scene, width, height);
+}
+
+int SdlHost::Run(Scene& scene, const RunOptions& options, FrameHooks& hooks) {
+    if (!options.screenshotPath.empty() && options.frames <= 0) {
+        throw std::invalid_argument("A screenshot needs a frame count above 0: " +
+                                    std::to_string(options.frames));
+    }
+    const bool counted = options.frames > 0;
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 previous = SDL_GetPerformanceCounter();
+    std::string title;
+    for (int frame = 1;; ++frame) {
+        if (!PumpEvents(scene)) {
+            scene.NotifyApplicationQuit();
+            return 0;
+        }
+        if (minimised && !counted) {
+            SDL_WaitEventTimeout(nullptr, 100);  // nothing to draw; do not spin
+            previous = SDL_GetPerformanceCounter();
+            continue;
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float dt = counted ? options.fixedDeltaTime
+                                 : static_cast<float>(static_cast<double>(now - previous) /
+                                                      static_cast<double>(frequency));
+        previous = now;
+
+        hooks.BeforeFrame(scene);
+        scene.Frame(dt);
+        renderer->Advance(scene);
+        hooks.AfterFrame(scene);
+        if (std::string next = hooks.Title(scene); !next.empty() && next != title) {
+            title = std::move(next);
+            window->SetTitle(title);
+        }
+        RenderFrame(scene);
+
+        const bool last = counted && frame >= options.frames;
+        if (last && !options.screenshotPath.empty()) {
+            glFinish();
+            int width = 0;
+            int height = 0;
+            window->GetDrawableSize(width, height);
+            SdlWindow::SavePng(options.screenshotPath, width, height,
+                               renderer->Gl().ReadPixels(width, height));
+        }
+        window->Swap();
+        if (last) {
+            scene.NotifyApplicationQuit();
+            return 0;
+        }
+        if (Application::IsQuitRequested()) {
+            scene.NotifyApplicationQuit();
+            return 0;
+        }
+        // Without vsync, keep to the frame rate the game asked for.
+        if (const int fps = Application::TargetFrameRate();
+            fps > 0 && SDL_GL_GetSwapInterval() == 0 && !counted) {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
+                                 static_cast<double>(frequency);
+            const double wait = 1.0 / fps - spent;
+            if (wait > 0.001) {
+                SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+            }
+        }
+    }
+}
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/sdl/SdlWindow.h"
+
+namespace Engine {
+class Scene;
+}
+
+namespace Engine::Sdl {
+
+class SceneRenderer;
+
+// Called by the host around every frame; the composition root uses it to follow the
+// game (the window title, for one).
+class FrameHooks {
+  public:
+    virtual ~FrameHooks() = default;
+    // Before the scene's frame, after the input of this frame has been queued.
+    virtual void BeforeFrame(Scene& scene) { (void)scene; }
+    // After the scene's frame, before drawing.
+    virtual void AfterFrame(Scene& scene) { (void)scene; }
+    // The window title to show; empty keeps the current one.
+    virtual std::string Title(Scene& scene) {
+        (void)scene;
+        return {};
+    }
+};
+
+struct RunOptions {
+    // Frames to run before stopping; 0 runs until the player quits.
+    int frames = 0;
+    // Written as a PNG after the last frame; requires frames > 0.
+    std::string screenshotPath;
+    // A fixed frame time for counted runs, so that they are repeatable.
+    float fixedDeltaTime = 1.0f / 60.0f;
+};
+
+// The desktop backend: opens the window, keeps Engine::Screen at the drawable size,
+// turns mouse, touch and keys into the scene's input, runs frames and draws them.
+// Make it before building the scene, so the scene sees the real screen size.
+class SdlHost {
+  public:
+    // With `offscreen`, the window is hidden and SDL uses its offscreen video driver
+    // unless SDL_VIDEODRIVER names another one.
+    SdlHost(const WindowOptions& options, bool offscreen);
+    ~SdlHost();
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    // Runs until the player quits, Application::Quit is called or the frame count is
+    // reached. Returns the process exit code.
+    int Run(Scene& scene, const RunOptions& options, FrameHooks& hooks);
+
+    SdlWindow& Window() { return *window; }
+
+  private:
+    void UpdateScreen();
+    // Returns false when the program should end.
+    bool PumpEvents(Scene& scene);
+    void RenderFrame(Scene& scene);
+
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<SceneRenderer> renderer;
+    std::unordered_map<long long, int> fingers;  // SDL finger id -> pointer id
+    bool mouseDown = false;
+    bool minimised = false;
+    bool paused = false;
+};
+
+}  // namespace Engine::Sdl
