@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "foundation/Maths.h"
+#include "platform/Screen.h"
 #include "platform/Transform.h"
 
 namespace Game::Cameras {
@@ -53,6 +54,9 @@ void CameraPositioner::SetCameraDistance(int minXMinusZ, int maxXMinusZ) {
 }
 
 float CameraPositioner::CalculateAspectRatioZMultiplier() const {
+    if (Engine::Screen::Width() <= 0 || Engine::Screen::Height() <= 0) {
+        return 1.0f;  // a minimised window has no shape to correct for
+    }
     const float a = Tolvik::Device::ViewportTracker::GetAspectRatio();
     if (a < standardAspect) {
         const float t =

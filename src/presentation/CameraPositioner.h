@@ -39,6 +39,7 @@ class CameraPositioner : public Engine::Component {
     void PositionCameraLookAt(const Levels::LevelBlueprint& level, int& minXMinusZ,
                               int& maxXMinusZ);
     void SetCameraDistance(int minXMinusZ, int maxXMinusZ);
+    // The distance factor for the screen's shape; 1 for a screen without area.
     float CalculateAspectRatioZMultiplier() const;
     // Pivot to the world origin and camera onto the pivot (for level-editing aids).
     void Reset();
