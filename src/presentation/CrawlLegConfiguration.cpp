@@ -1,0 +1,12 @@
+#include "presentation/CrawlLegConfiguration.h"
+
+#include "presentation/CrawlLegAnimation.h"
+
+namespace Game::Moves::Configuration {
+
+std::unique_ptr<Animations::CrawlLegAnimation> CrawlLegConfiguration::Animate(
+    Characters::Character& character, Engine::GameObject& wall) const {
+    return std::make_unique<Animations::CrawlLegAnimation>(*this, character, wall);
+}
+
+}  // namespace Game::Moves::Configuration
