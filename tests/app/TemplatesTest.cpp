@@ -1,0 +1,76 @@
+#include "app/Templates.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <tuple>
+
+#include "board/Slot.h"
+#include "board/Wall.h"
+#include "moves/Character.h"
+#include "moves/Egg.h"
+#include "platform/Animator.h"
+#include "platform/GameObject.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Scene.h"
+
+namespace {
+
+using Engine::GameObject;
+using Engine::MeshRenderer;
+
+TEST(Templates, CellHasASlotAndTheTileFirstWithTheGoalFaceUnderneath) {
+    Engine::Scene scene;
+    GameObject* cell = scene.Instantiate(App::Templates::CellTemplate());
+    ASSERT_NE(cell->GetComponent<Game::Slots::Slot>(), nullptr);
+    ASSERT_GE(cell->ChildCount(), 1u);
+    GameObject* tile = cell->GetChild(0);
+    ASSERT_NE(tile->GetComponent<MeshRenderer>(), nullptr);
+    ASSERT_EQ(tile->ChildCount(), 1u);
+    GameObject* goalFace = tile->GetChild(0);
+    ASSERT_NE(goalFace->GetComponent<MeshRenderer>(), nullptr);
+    // Hidden below the tile, facing down; a half turn of the tile about x brings it on top,
+    // facing up.
+    EXPECT_LT(goalFace->transform().Position().y, tile->transform().Position().y);
+    EXPECT_NEAR(goalFace->transform().Up().y, -1.0f, 1e-5f);
+    tile->transform().Rotate(glm::vec3(180, 0, 0), Engine::Space::WORLD);
+    EXPECT_GT(goalFace->transform().Position().y, tile->transform().Position().y);
+    EXPECT_NEAR(goalFace->transform().Up().y, 1.0f, 1e-5f);
+}
+
+TEST(Templates, WallNamesItsVisibleBody) {
+    Engine::Scene scene;
+    GameObject* wall = scene.Instantiate(App::Templates::WallTemplate());
+    const auto* component = wall->GetComponent<Game::Slots::Wall>();
+    ASSERT_NE(component, nullptr);
+    ASSERT_TRUE(component->mainWallObject);
+    EXPECT_TRUE(component->mainWallObject->IsChildOf(*wall));
+    EXPECT_NE(component->mainWallObject->GetComponent<MeshRenderer>(), nullptr);
+}
+
+TEST(Templates, EachCreatureKindHasItsTypeAnIdleStateAndALookOfItsOwn) {
+    Engine::Scene scene;
+    EXPECT_NE(
+        scene.Instantiate(App::Templates::EggTemplate())->GetComponent<Game::Characters::Egg>(),
+        nullptr);
+
+    const auto templates = App::Templates::CreatureTemplatesPerType();
+    ASSERT_EQ(templates.size(), static_cast<std::size_t>(Game::Levels::CHARACTER_TYPE_COUNT));
+    std::set<std::tuple<int, float, float, float>> looks;
+    for (std::size_t i = 0; i < templates.size(); ++i) {
+        GameObject* creature = scene.Instantiate(templates[i]);
+        const auto* character = creature->GetComponent<Game::Characters::Character>();
+        ASSERT_NE(character, nullptr) << templates[i].Name();
+        EXPECT_EQ(static_cast<std::size_t>(character->type), i) << templates[i].Name();
+        const auto* animator = creature->GetComponentInChildren<Engine::Animator>(true);
+        ASSERT_NE(animator, nullptr) << templates[i].Name();
+        EXPECT_TRUE(animator->HasState("idle")) << templates[i].Name();
+        const auto* body = creature->GetComponentInChildren<MeshRenderer>(true);
+        ASSERT_NE(body, nullptr) << templates[i].Name();
+        const auto& c = body->material.color;
+        looks.emplace(static_cast<int>(body->mesh), c.r, c.g, c.b);
+    }
+    EXPECT_EQ(looks.size(), templates.size());
+}
+
+}  // namespace
