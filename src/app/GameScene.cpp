@@ -1,0 +1,228 @@
+#include "app/GameScene.h"
+
+#include "app/PlayTemplates.h"
+#include "app/Templates.h"
+#include "board/LevelPopulator.h"
+#include "guidance/Pointers.h"
+#include "moves/LevelMovement.h"
+#include "moves/UndoManager.h"
+#include "platform/AudioSource.h"
+#include "platform/Camera.h"
+#include "platform/Collider.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "play/CurrentLevel.h"
+#include "play/InputManager.h"
+#include "play/InputPlane.h"
+#include "play/LevelStarter.h"
+#include "play/SlotSelector.h"
+#include "presentation/CameraPositioner.h"
+#include "presentation/GameFx.h"
+#include "progress/Progress.h"
+#include "services/GameAnalytics.h"
+#include "ui/DeathMenu.h"
+#include "ui/GameMenu.h"
+#include "ui/LevelCompletedMenu.h"
+#include "ui/Menus.h"
+#include "ui/MovesLeft.h"
+#include "ui/OutOfMovesMenu.h"
+#include "ui/PackCompletedMenu.h"
+#include "ui/PackUnlockedMenu.h"
+
+namespace App {
+
+using Engine::GameObject;
+using Engine::Ref;
+
+GameSceneSetup DefaultGameSceneSetup(const Engine::ResourceFolder& resources) {
+    auto assets = std::make_shared<Game::Assets::SharedAssets>();
+    assets->lc = Game::Assets::LegConfiguration::Default();
+    assets->selectionTemplate = Templates::SelectionMarkerTemplate();
+    assets->eggTemplate = Templates::EggTemplate();
+    assets->undoParticles = Templates::UndoParticlesTemplate();
+    assets->levelCompletedParticles = Templates::LevelCompletedParticlesTemplate();
+    assets->characterTemplatesPerType = Templates::CreatureTemplatesPerType();
+
+    GameSceneSetup setup;
+    setup.sharedAssets = std::move(assets);
+    setup.progressConfiguration = Game::Persistence::ProgressConfiguration::Load(resources);
+    setup.analytics = std::make_shared<Game::Tracking::NullAnalyticsService>();
+    setup.theme = Templates::DefaultTheme();
+    return setup;
+}
+
+namespace {
+
+// Read first by everything that asks about progress, so it comes first in the scene.
+void ProgressObject(Engine::Scene& scene, const GameSceneSetup& setup, GameScene& parts) {
+    GameObject& root = *scene.CreateObject("Progress");
+    parts.progress = root.AddComponent<Game::Persistence::Progress>(setup.progressConfiguration);
+    auto* analytics = root.AddComponent<Game::Tracking::GameAnalytics>();
+    analytics->progress = parts.progress;
+    analytics->service = setup.analytics;
+    parts.analytics = analytics;
+}
+
+void FxObject(Engine::Scene& scene, GameScene& parts) {
+    GameObject& root = *scene.CreateObject("Fx");
+    root.SetTag("Fx");
+    root.AddComponent<Engine::AudioSource>();
+    parts.fx = root.AddComponent<Game::Audio::GameFx>();
+}
+
+Ref<Game::Cameras::CameraPositioner> CameraRig(Engine::Scene& scene) {
+    GameObject& pivot = *scene.CreateObject("Camera Pivot");
+    pivot.transform().SetLocalEulerAngles(glm::vec3(60.0f, 45.0f, 0.0f));
+    GameObject& cameraObject = *pivot.CreateChild("Main Camera");
+    cameraObject.SetTag(Engine::Camera::MAIN_CAMERA_TAG);
+    auto* camera = cameraObject.AddComponent<Engine::Camera>();
+    auto* positioner = pivot.AddComponent<Game::Cameras::CameraPositioner>();
+    positioner->theCamera = camera;
+    return positioner;
+}
+
+void GameMenuObject(GameObject& canvas, GameScene& parts) {
+    GameObject& menu = *canvas.CreateChild("Game Menu");
+    parts.gameMenu = menu.AddComponent<Game::UI::Game::GameMenu>();
+    GameObject& counter = *menu.CreateChild("Moves Left");
+    parts.movesLeft = counter.AddComponent<Game::UI::Game::MovesLeft>();
+    parts.gameMenu->movesLeft = parts.movesLeft;
+}
+
+template <class T>
+T* MenuObject(GameObject& canvas, const char* name) {
+    return canvas.CreateChild(name)->AddComponent<T>();
+}
+
+void Canvas(Engine::Scene& scene, GameScene& parts) {
+    GameObject& canvas = *scene.CreateObject("Canvas");
+    GameMenuObject(canvas, parts);
+    MenuObject<Game::UI::Death::DeathMenu>(canvas, "Death Menu");
+    MenuObject<Game::UI::OutOfMoves::OutOfMovesMenu>(canvas, "Out Of Moves Menu");
+    MenuObject<Game::UI::Proceed::LevelCompletedMenu>(canvas, "Level Completed Menu")->progress =
+        parts.progress;
+    MenuObject<Game::UI::Proceed::PackUnlockedMenu>(canvas, "Pack Unlocked Menu")->progress =
+        parts.progress;
+    MenuObject<Game::UI::PackCompleted::PackCompletedMenu>(canvas, "Pack Completed Menu");
+    auto* menus = canvas.AddComponent<Tolvik::UI::Core::Menus>();
+    menus->currentMenu = parts.gameMenu.Get();
+    parts.menus = menus;
+}
+
+// The level's controlling object. It is also the root of the level: the board's four
+// containers are its children, and everything else under it goes at each level start.
+void LevelObject(Engine::Scene& scene, const GameSceneSetup& setup,
+                 const Ref<Game::Cameras::CameraPositioner>& cameraPositioner, GameScene& parts) {
+    GameObject& level = *scene.CreateObject("Level");
+    parts.levelObject = &level;
+    GameObject& slots = *level.CreateChild("Slots");
+    GameObject& walls = *level.CreateChild("Walls");
+    GameObject& characters = *level.CreateChild("Characters");
+    GameObject& eggs = *level.CreateChild("Eggs");
+    parts.slotsParent = &slots;
+
+    auto* currentLevel = level.AddComponent<Game::Levels::CurrentLevel>();
+    currentLevel->progress = parts.progress;
+    parts.currentLevel = currentLevel;
+
+    auto* pointers = level.AddComponent<Game::Guidance::Pointers>();
+    pointers->gameMenu = parts.gameMenu;
+    parts.pointers = pointers;
+
+    auto* populator = level.AddComponent<Game::Levels::LevelPopulator>();
+    populator->theme = setup.theme;
+    populator->level = &level;
+    populator->slotsParent = &slots;
+    populator->wallsParent = &walls;
+    populator->charactersParent = &characters;
+    populator->eggsParent = &eggs;
+    populator->a = setup.sharedAssets;
+    parts.populator = populator;
+
+    auto* driver = level.AddComponent<Game::Levels::LevelMovement>();
+    driver->currentLevel = currentLevel;
+    driver->theCamera =
+        cameraPositioner && cameraPositioner->theCamera ? cameraPositioner->theCamera->gameObject()
+                                                        : nullptr;
+    driver->slotsParent = &slots;
+    driver->menus = parts.menus;
+    driver->progress = parts.progress;
+    driver->analytics = parts.analytics;
+    driver->fx = parts.fx;
+    driver->a = setup.sharedAssets;
+    parts.levelMovement = driver;
+
+    auto* input = level.AddComponent<Game::Slots::InputManager>();
+    input->gameMenu = parts.gameMenu.Get();
+    input->fx = parts.fx;
+    input->a = setup.sharedAssets;
+    parts.inputManager = input;
+    populator->slotSelectorHandOver = [input = Ref<Game::Slots::InputManager>(input)](
+                                          const Game::Slots::SlotGrid& grid) {
+        if (input) {
+            input->SetSlotSelector(std::make_unique<Game::Slots::SlotSelector>(grid));
+        }
+    };
+
+    auto* undo = level.AddComponent<Game::Undos::Core::UndoManager>();
+    undo->movesLeft = parts.movesLeft;
+    undo->pointers = pointers;
+    undo->gameMenu = parts.gameMenu;
+    undo->fx = parts.fx;
+    undo->a = setup.sharedAssets;
+    parts.undoManager = undo;
+
+    auto* starter = level.AddComponent<Game::Levels::LevelStarter>();
+    starter->currentLevel = currentLevel;
+    starter->cameraPositioner = cameraPositioner;
+    starter->gameMenu = parts.gameMenu;
+    starter->progress = parts.progress;
+    starter->analytics = parts.analytics;
+    starter->theme = setup.theme;
+    starter->enabled = setup.startLevelOnFirstFrame;
+    parts.levelStarter = starter;
+
+    parts.gameMenu->currentLevel = currentLevel;
+    parts.gameMenu->inputManager = input;
+    parts.gameMenu->undoManager = undo;
+}
+
+// The invisible surface over the board that takes the pointer.
+void InputPlaneObject(Engine::Scene& scene, GameScene& parts) {
+    GameObject& plane = *scene.CreateObject("Input Plane");
+    plane.AddComponent<Engine::PlaneCollider>();
+    auto* surface = plane.AddComponent<Game::Slots::InputPlane>();
+    surface->inputManager = parts.inputManager;
+    parts.inputPlaneObject = &plane;
+    parts.inputPlane = surface;
+}
+
+}  // namespace
+
+void AssembleGameScene(Engine::Scene& scene, const GameSceneSetup& setup, GameScene* partsOut) {
+    GameScene parts;
+    ProgressObject(scene, setup, parts);
+    FxObject(scene, parts);
+    const auto cameraPositioner = CameraRig(scene);
+    Canvas(scene, parts);
+    LevelObject(scene, setup, cameraPositioner, parts);
+    InputPlaneObject(scene, parts);
+    if (partsOut != nullptr) {
+        *partsOut = parts;
+    }
+}
+
+GameScene LoadGameScene(Engine::Scene& scene, const GameSceneSetup& setup) {
+    GameScene parts;
+    scene.RegisterScene(GAME_SCENE_NAME, [setup, &parts](Engine::Scene& target) {
+        AssembleGameScene(target, setup, &parts);
+    });
+    scene.LoadScene(GAME_SCENE_NAME);
+    // The registered builder must not keep pointing at this frame's handles.
+    scene.RegisterScene(GAME_SCENE_NAME, [setup](Engine::Scene& target) {
+        AssembleGameScene(target, setup);
+    });
+    return parts;
+}
+
+}  // namespace App

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Ref.h"
+#include "presentation/SharedAssets.h"
+#include "presentation/Theme.h"
+#include "progress/ProgressConfiguration.h"
+#include "services/AnalyticsService.h"
+
+namespace Engine {
+class GameObject;
+class ResourceFolder;
+class Scene;
+}  // namespace Engine
+namespace Game::Audio {
+class GameFx;
+}
+namespace Game::Guidance {
+class Pointers;
+}
+namespace Game::Levels {
+class CurrentLevel;
+class LevelMovement;
+class LevelPopulator;
+class LevelStarter;
+}  // namespace Game::Levels
+namespace Game::Persistence {
+class Progress;
+}
+namespace Game::Slots {
+class InputManager;
+class InputPlane;
+}  // namespace Game::Slots
+namespace Game::Tracking {
+class GameAnalytics;
+}
+namespace Game::UI::Game {
+class GameMenu;
+class MovesLeft;
+}  // namespace Game::UI::Game
+namespace Game::Undos::Core {
+class UndoManager;
+}
+namespace Tolvik::UI::Core {
+class Menus;
+}
+
+namespace App {
+
+// What differs between the window, the tools and the tests that build the game scene. The
+// process services (data folder, random source, resources) come from Engine::Services.
+struct GameSceneSetup {
+    std::shared_ptr<const Game::Assets::SharedAssets> sharedAssets;
+    Game::Persistence::ProgressConfiguration progressConfiguration;
+    std::shared_ptr<Game::Tracking::AnalyticsService> analytics;
+    Game::Assets::Theme theme;
+    // Start the current level at the first frame, as the game does.
+    bool startLevelOnFirstFrame = true;
+};
+
+// The templates and records of the shipped game, read through the resource folder.
+GameSceneSetup DefaultGameSceneSetup(const Engine::ResourceFolder& resources);
+
+// The parts of the game scene that tools and tests reach.
+struct GameScene {
+    Engine::Ref<Engine::GameObject> levelObject;
+    Engine::Ref<Engine::GameObject> slotsParent;
+    Engine::Ref<Engine::GameObject> inputPlaneObject;
+    Engine::Ref<Game::Persistence::Progress> progress;
+    Engine::Ref<Game::Tracking::GameAnalytics> analytics;
+    Engine::Ref<Game::Audio::GameFx> fx;
+    Engine::Ref<Tolvik::UI::Core::Menus> menus;
+    Engine::Ref<Game::UI::Game::GameMenu> gameMenu;
+    Engine::Ref<Game::UI::Game::MovesLeft> movesLeft;
+    Engine::Ref<Game::Levels::CurrentLevel> currentLevel;
+    Engine::Ref<Game::Levels::LevelStarter> levelStarter;
+    Engine::Ref<Game::Levels::LevelMovement> levelMovement;
+    Engine::Ref<Game::Levels::LevelPopulator> populator;
+    Engine::Ref<Game::Slots::InputManager> inputManager;
+    Engine::Ref<Game::Slots::InputPlane> inputPlane;
+    Engine::Ref<Game::Undos::Core::UndoManager> undoManager;
+    Engine::Ref<Game::Guidance::Pointers> pointers;
+};
+
+inline constexpr const char* GAME_SCENE_NAME = "Game";
+
+// Builds the game scene into `scene`: the one assembly the window, the tools and the scene
+// tests share. Awake runs once everything exists, as for a scene load. `parts`, when given,
+// receives the handles.
+void AssembleGameScene(Engine::Scene& scene, const GameSceneSetup& setup,
+                       GameScene* parts = nullptr);
+// Registers the assembly under GAME_SCENE_NAME and loads it at once; answers the handles.
+GameScene LoadGameScene(Engine::Scene& scene, const GameSceneSetup& setup);
+
+}  // namespace App

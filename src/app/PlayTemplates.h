@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/Template.h"
+
+// Templates of level play: the marker under a selected creature and the effects of a
+// completed level and an undone move.
+namespace App::Templates {
+
+// A flat ring under the creature; its scale animation shrinks it away and removes it when the
+// selection is dropped.
+Engine::Template SelectionMarkerTemplate();
+// A burst of confetti that removes itself.
+Engine::Template LevelCompletedParticlesTemplate();
+// A puff over the cell a creature was taken back from; removes itself.
+Engine::Template UndoParticlesTemplate();
+
+}  // namespace App::Templates

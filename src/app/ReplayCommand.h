@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Cli.h"
+#include "board/LevelId.h"
+
+namespace App {
+
+// One swipe of a replay: the creature on (x, z) towards a direction letter (N, W, E, S).
+struct ReplaySwipe {
+    std::int32_t x = 0;
+    std::int32_t z = 0;
+    char direction = 'N';
+
+    // "x,z,D", the notation of the level solutions.
+    std::string Text() const;
+};
+
+// The swipes of a move string in the notation of the level solutions ("2,1,E 3,1,N").
+// Blanks around and between moves are tolerated; anything else that is not a move is a
+// UsageError naming the bad piece.
+std::vector<ReplaySwipe> ParseReplayMoves(const std::string& moves);
+
+// What the command line asked for.
+struct ReplayOptions {
+    // Set for a shipped level given as P-L; otherwise `levelPath` names a level file.
+    std::optional<Tolvik::Levels::Core::LevelId> levelId;
+    std::string levelPath;
+    std::optional<std::string> moves;
+    bool json = false;
+    std::uint64_t seed = 1;
+};
+
+// Throws UsageError for anything it does not understand.
+ReplayOptions ParseReplayOptions(const std::vector<std::string>& args);
+
+// `burrow replay LEVEL [--moves "..."] [--json] [--seed N]`: plays the level headlessly
+// through the game scene and prints what each swipe did.
+int RunReplay(const std::vector<std::string>& args, const GlobalOptions& options);
+// The same, printing to `out`; errors are thrown (UsageError for bad input).
+int RunReplay(const std::vector<std::string>& args, const GlobalOptions& options,
+              std::ostream& out);
+
+}  // namespace App

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "board/LevelId.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "services/AnalyticsService.h"
+
+namespace Game::Persistence {
+class Progress;
+}
+namespace Game::Levels {
+class CurrentLevel;
+}
+
+namespace Tolvik::Tracking {
+
+// Reporting on or off; the game always reports.
+class TolvikAnalytics : public Engine::Component {
+  public:
+    bool forceEnabledInEditor = false;
+    bool isEnabled = true;
+
+    void Awake() override { isEnabled = true; }
+};
+
+}  // namespace Tolvik::Tracking
+
+namespace Game::Tracking {
+
+// Sends the game's analytics events to the service it is given.
+class GameAnalytics : public Tolvik::Tracking::TolvikAnalytics {
+  public:
+    using LevelId = Tolvik::Levels::Core::LevelId;
+
+    static constexpr const char* MENU_MAIN = "main";
+    static constexpr const char* MENU_SKIP = "skip";
+
+    Engine::Ref<Persistence::Progress> progress;
+    std::shared_ptr<AnalyticsService> service = std::make_shared<NullAnalyticsService>();
+
+    // Starts timing a fresh start of a level not completed yet; clears the bought-move mark.
+    void LevelStarted(const Levels::CurrentLevel& currentLevel);
+    // The level-complete event, for a first completion only; called before it is recorded.
+    void LevelCompleted(const Levels::CurrentLevel& currentLevel);
+    // "level_broken" when the level was solved with moves to spare and none was bought.
+    void ReportBrokenLevel(const LevelId& levelId, std::int32_t movesLeft);
+    void CoinMove(const LevelId& levelId);
+
+    static AnalyticsParameters CreateLevelIndexParameter(const LevelId& levelId);
+    void CustomLevelEvent(const LevelId& levelId, const std::string& eventName);
+
+    // Shared by every instance for the whole run.
+    static std::int64_t levelStartedTime;
+    static std::optional<LevelId> trackedLevelId;
+    static bool extraMovePurchased;
+};
+
+}  // namespace Game::Tracking

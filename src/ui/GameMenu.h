@@ -1,0 +1,67 @@
+#pragma once
+
+#include "board/Level.h"
+#include "platform/Ref.h"
+#include "ui/Menu.h"
+
+namespace Game::Slots {
+class InputManager;
+}
+namespace Game::Undos::Core {
+class UndoManager;
+}
+namespace Game::Levels {
+class CurrentLevel;
+}
+namespace Game::UI::Game {
+
+class MovesLeft;
+
+// The in-game menu: the level's title, the moves left, undo and restart. The hint panel and
+// the buttons' widgets arrive with the menu screens; the menu keeps their state meanwhile.
+class GameMenu : public Tolvik::UI::Core::Menu {
+  public:
+    Engine::Ref<Levels::CurrentLevel> currentLevel;
+    Engine::Ref<Slots::InputManager> inputManager;
+    Engine::Ref<Undos::Core::UndoManager> undoManager;
+    Engine::Ref<MovesLeft> movesLeft;
+
+    // At every start and restart of a level: the title names it and restart is disabled.
+    void LevelStarted(const Levels::Level& level);
+
+    void SetMovesLeft(int levelMoves);
+    void IncrementMovesLeft();
+    void DecrementMovesLeft();
+    int GetMovesLeft() const;
+    bool AnyMovesLeft() const;
+
+    void SetRestartEnabled(bool enabled) { restartEnabled = enabled; }
+    void SetUndoEnabled(bool enabled) { undoEnabled = enabled; }
+    bool IsRestartEnabled() const { return restartEnabled; }
+    bool IsUndoEnabled() const { return undoEnabled; }
+    // Enables restart; the hint is offered through RefreshHintPanel instead.
+    void ControlReturningAfterMove(bool shouldOfferHint);
+    // Called by the guidance pointers with whether a hint should be offered now.
+    void RefreshHintPanel(bool shouldOfferHint, int movesPerformed);
+    bool IsHintOffered() const { return hintOffered; }
+
+    void UndoClicked();
+
+    // The swipe input starts afresh when the menu has come on screen.
+    void TransitionInDone() override;
+    // Ignored during a swipe.
+    void BackButtonPressed() override;
+
+    // "pack-level", the values the title template is filled with.
+    const Tolvik::Levels::Core::LevelId& GetTitleLevel() const { return titleLevel; }
+
+  private:
+    MovesLeft& RequireMovesLeft() const;
+
+    bool restartEnabled = false;
+    bool undoEnabled = false;
+    bool hintOffered = false;
+    Tolvik::Levels::Core::LevelId titleLevel;
+};
+
+}  // namespace Game::UI::Game
