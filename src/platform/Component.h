@@ -86,6 +86,7 @@ class Component {
     friend class Scene;
 
     GameObject* owner = nullptr;
+    Scene* scene = nullptr;
     std::shared_ptr<Detail::Life> life;
     bool awoken = false;
     bool started = false;

@@ -160,6 +160,7 @@ class GameObject {
     bool activeInHierarchy = true;
     bool markedForDestruction = false;
     bool keptOnLoad = false;
+    bool beingDestroyed = false;
     GameObject* parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> children;
     std::vector<std::unique_ptr<Component>> components;

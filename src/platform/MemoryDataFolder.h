@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,8 @@
 
 namespace Engine {
 
-// A data folder in memory, so tools never touch the player's files.
+// A data folder in memory, so tools never touch the player's files. Thread-safe:
+// the progress writer uses it from its own thread.
 class MemoryDataFolder : public DataFolder {
   public:
     bool Exists(const std::string& name) const override;
@@ -20,9 +22,11 @@ class MemoryDataFolder : public DataFolder {
     void Rename(const std::string& from, const std::string& to) override;
     std::string Describe() const override { return ""; }
 
-    const std::map<std::string, std::vector<std::uint8_t>>& Files() const { return files; }
+    // A copy of every file by name.
+    std::map<std::string, std::vector<std::uint8_t>> Files() const;
 
   private:
+    mutable std::mutex mutex;
     std::map<std::string, std::vector<std::uint8_t>> files;
 };
 

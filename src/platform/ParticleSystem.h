@@ -67,6 +67,7 @@ class ParticleSystem : public Component {
     std::mt19937_64 generator{0x5eedu};
     bool playing = false;
     bool paused = false;
+    bool played = false;
     float elapsed = 0.0f;
     float emissionCarry = 0.0f;
 };

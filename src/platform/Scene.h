@@ -144,20 +144,32 @@ class Scene {
     friend class GameObject;
     friend class Component;
 
+    struct PendingDestroy {
+        Ref<GameObject> object;
+        Ref<Component> component;
+    };
+    struct PendingLoad {
+        std::string name;
+        std::shared_ptr<SceneLoadOperation> operation;  // nullptr for LoadScene
+        std::uint64_t requestedAtFrame = 0;
+        bool requestedInFrame = false;
+    };
+
     GameObject* NewObject(std::string name, GameObject* parent);
+    GameObject* InstantiateAt(const Template& source, GameObject* parent, const glm::vec3* position,
+                              const glm::quat* rotation);
     void OnComponentAttached(Component& component);
     void AwakeSubtree(GameObject& root);
-    void DestroyNow(GameObject& object);
-    void DestroyNow(Component& component);
+    void AwakeLeftovers();
     void DestroyTree(GameObject& object);
-    void RetireComponent(Component& component);
+    void DestroyComponentNow(Component& component);
     void Sweep();
     void PerformLoad(const std::string& name);
     void RunPendingLoads();
     void FlushGraveyard();
-    void CollectSnapshot(GameObject& object);
+    void CollectSnapshot(GameObject& object, std::vector<Component*>& into) const;
     std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject& object);
-    void ForEachAwake(const std::function<void(Component&)>& action);
+    const SceneBuilder& BuilderOf(const std::string& name) const;
 
     std::vector<std::unique_ptr<GameObject>> roots;
     Input input;
@@ -167,21 +179,21 @@ class Scene {
     double time = 0.0;
     std::uint64_t frameCount = 0;
     bool inFrame = false;
-    int callDepth = 0;
     int buildDepth = 0;
 
+    // Reused every frame so that the frame loop does not allocate.
     std::vector<Component*> snapshot;
-    std::vector<Ref<GameObject>> pendingObjects;
-    std::vector<Ref<Component>> pendingComponents;
-    // Removed objects and components wait here until no call into them can still be running.
+    std::vector<PendingDestroy> pendingDestroys;
+    // Components added to objects outside the subtree being built, awoken when it is done.
+    std::vector<Ref<Component>> pendingAwakes;
+    // Removed objects and components wait here until no call into them can still be
+    // running: the start and end of a frame.
     std::vector<std::unique_ptr<GameObject>> graveyard;
     std::vector<std::unique_ptr<Component>> componentGraveyard;
 
     std::map<std::string, SceneBuilder> builders;
     std::string sceneName;
-    std::string pendingLoad;
-    bool hasPendingLoad = false;
-    std::vector<std::shared_ptr<SceneLoadOperation>> asyncLoads;
+    std::vector<PendingLoad> pendingLoads;
 };
 
 // Free forms for code without a component at hand: the parent's scene, or the

@@ -1,0 +1,53 @@
+#include "platform/Component.h"
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+
+namespace Engine {
+
+Component::Component() : life(std::make_shared<Detail::Life>()) {}
+
+Component::~Component() = default;
+
+Transform& Component::transform() const {
+    return owner->transform();
+}
+
+Scene& Component::GetScene() const {
+    return *scene;
+}
+
+Input& Component::GetInput() const {
+    return scene->GetInput();
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled && owner != nullptr && owner->ActiveInHierarchy();
+}
+
+const std::string& Component::Tag() const {
+    return owner->Tag();
+}
+
+bool Component::CompareTag(const std::string& tag) const {
+    return owner->CompareTag(tag);
+}
+
+GameObject* Component::Instantiate(const Template& source, GameObject* parent) const {
+    return scene->Instantiate(source, parent);
+}
+
+GameObject* Component::Instantiate(const Template& source, GameObject* parent,
+                                   const glm::vec3& position, const glm::quat& rotation) const {
+    return scene->Instantiate(source, parent, position, rotation);
+}
+
+void Component::Destroy(GameObject* object, DestroyStrategy strategy) const {
+    scene->Destroy(object, strategy);
+}
+
+void Component::Destroy(Component* component, DestroyStrategy strategy) const {
+    scene->Destroy(component, strategy);
+}
+
+}  // namespace Engine

@@ -1,0 +1,155 @@
+#include "platform/FileDataFolder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/XdgPaths.h"
+
+namespace Engine {
+
+namespace {
+
+std::string ErrorText(int error) {
+    return std::generic_category().message(error);
+}
+
+void SyncDirectory(const std::filesystem::path& directory) {
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        throw std::runtime_error("Cannot open data folder: " + directory.string() + ": " +
+                                 ErrorText(errno));
+    }
+    const int result = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    if (result != 0) {
+        throw std::runtime_error("Cannot flush data folder: " + directory.string() + ": " +
+                                 ErrorText(error));
+    }
+}
+
+}  // namespace
+
+void WriteFileAtomically(const std::filesystem::path& file,
+                         const std::vector<std::uint8_t>& bytes) {
+    std::filesystem::path directory = file.parent_path();
+    if (directory.empty()) {
+        directory = ".";
+    }
+    std::error_code created;
+    std::filesystem::create_directories(directory, created);
+    if (created) {
+        throw std::runtime_error("Cannot create data folder: " + directory.string() + ": " +
+                                 created.message());
+    }
+    std::string temporary = (directory / ("." + file.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        throw std::runtime_error("Cannot write data file: " + file.string() + ": " +
+                                 ErrorText(errno));
+    }
+    auto fail = [&](int error) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        throw std::runtime_error("Cannot write data file: " + file.string() + ": " +
+                                 ErrorText(error));
+    };
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t result = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (result < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            fail(errno);
+        }
+        written += static_cast<std::size_t>(result);
+    }
+    if (::fsync(fd) != 0) {
+        fail(errno);
+    }
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        throw std::runtime_error("Cannot write data file: " + file.string() + ": " +
+                                 ErrorText(error));
+    }
+    if (::rename(temporary.c_str(), file.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        throw std::runtime_error("Cannot write data file: " + file.string() + ": " +
+                                 ErrorText(error));
+    }
+    SyncDirectory(directory);
+}
+
+FileDataFolder::FileDataFolder(std::filesystem::path directory) : directory(std::move(directory)) {}
+
+std::filesystem::path FileDataFolder::DefaultDirectory() {
+    return XdgAppDirectory("XDG_DATA_HOME", ".local/share");
+}
+
+std::filesystem::path FileDataFolder::PathOf(const std::string& name) const {
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
+        name.find('\0') != std::string::npos) {
+        throw std::invalid_argument("Invalid data file name: " + name);
+    }
+    return directory / name;
+}
+
+bool FileDataFolder::Exists(const std::string& name) const {
+    std::error_code error;
+    return std::filesystem::is_regular_file(PathOf(name), error);
+}
+
+std::vector<std::uint8_t> FileDataFolder::ReadAll(const std::string& name) const {
+    const std::filesystem::path path = PathOf(name);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("Cannot read data file: " + path.string());
+    }
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        throw std::runtime_error("Cannot read data file: " + path.string());
+    }
+    return bytes;
+}
+
+void FileDataFolder::WriteAll(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    WriteFileAtomically(PathOf(name), bytes);
+}
+
+void FileDataFolder::Copy(const std::string& from, const std::string& to) {
+    const std::vector<std::uint8_t> bytes = ReadAll(from);
+    WriteFileAtomically(PathOf(to), bytes);
+}
+
+void FileDataFolder::Remove(const std::string& name) {
+    const std::filesystem::path path = PathOf(name);
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error) {
+        throw std::runtime_error("Cannot remove data file: " + path.string() + ": " +
+                                 error.message());
+    }
+}
+
+void FileDataFolder::Rename(const std::string& from, const std::string& to) {
+    const std::filesystem::path source = PathOf(from);
+    const std::filesystem::path target = PathOf(to);
+    if (::rename(source.c_str(), target.c_str()) != 0) {
+        throw std::runtime_error("Cannot rename data file: " + source.string() + ": " +
+                                 ErrorText(errno));
+    }
+    SyncDirectory(directory);
+}
+
+}  // namespace Engine

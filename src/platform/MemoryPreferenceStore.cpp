@@ -1,0 +1,44 @@
+#include "platform/MemoryPreferenceStore.h"
+
+namespace Engine {
+
+bool MemoryPreferenceStore::HasKey(const std::string& key) const {
+    return values.count(key) != 0;
+}
+
+int MemoryPreferenceStore::GetInt(const std::string& key, int defaultValue) const {
+    auto it = values.find(key);
+    if (it == values.end()) {
+        return defaultValue;
+    }
+    const int* value = std::get_if<int>(&it->second);
+    return value != nullptr ? *value : defaultValue;
+}
+
+void MemoryPreferenceStore::SetInt(const std::string& key, int value) {
+    values[key] = value;
+}
+
+std::string MemoryPreferenceStore::GetString(const std::string& key,
+                                             const std::string& defaultValue) const {
+    auto it = values.find(key);
+    if (it == values.end()) {
+        return defaultValue;
+    }
+    const std::string* value = std::get_if<std::string>(&it->second);
+    return value != nullptr ? *value : defaultValue;
+}
+
+void MemoryPreferenceStore::SetString(const std::string& key, const std::string& value) {
+    values[key] = value;
+}
+
+void MemoryPreferenceStore::DeleteKey(const std::string& key) {
+    values.erase(key);
+}
+
+void MemoryPreferenceStore::Save() {
+    ++saveCount;
+}
+
+}  // namespace Engine
