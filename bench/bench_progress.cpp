@@ -71,7 +71,7 @@ void WriterSaves(benchmark::State& state, std::shared_ptr<Engine::DataFolder> fo
 void BM_WriterSavesInMemory(benchmark::State& state) {
     WriterSaves(state, std::make_shared<Engine::MemoryDataFolder>());
 }
-BENCHMARK(BM_WriterSavesInMemory);
+BENCHMARK(BM_WriterSavesInMemory)->UseRealTime();
 
 void BM_WriterSavesToDisk(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() /
@@ -79,6 +79,6 @@ void BM_WriterSavesToDisk(benchmark::State& state) {
     WriterSaves(state, std::make_shared<Engine::FileDataFolder>(dir));
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_WriterSavesToDisk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriterSavesToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
