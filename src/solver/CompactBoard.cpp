@@ -136,7 +136,7 @@ Outcome CompactBoard::MakeOutcome() const {
     Outcome out;
     // A push writes the pusher's cell, the row and the cell behind it; retreats write two cells
     // per caterpillar; hatches one per egg.
-    out.writes.reserve(2 * static_cast<std::size_t>(pieceCount) + 4);
+    out.writes.resize(2 * static_cast<std::size_t>(pieceCount) + 4);
     return out;
 }
 
@@ -166,9 +166,9 @@ void CompactBoard::Land(std::uint64_t openGoals, int cell, Occupant occupant, Ou
     // A character coming to rest on an open goal sinks into it; an egg lies on it.
     if (IsCharacter(occupant) && (goalBit[cell] & openGoals)) {
         out.goalsClosed |= goalBit[cell];
-        out.writes.push_back({static_cast<std::uint16_t>(cell), EMPTY});
+        out.Add(cell, EMPTY);
     } else {
-        out.writes.push_back({static_cast<std::uint16_t>(cell), occupant});
+        out.Add(cell, occupant);
     }
 }
 
@@ -204,7 +204,7 @@ void CompactBoard::Walk(const Occupant* cells, std::uint64_t openGoals, int from
     if (current == from) {
         return;
     }
-    out.writes.push_back({static_cast<std::uint16_t>(from), EMPTY});
+    out.Add(from, EMPTY);
     if (fell) {
         out.fell = true;
         return;
@@ -215,7 +215,7 @@ void CompactBoard::Walk(const Occupant* cells, std::uint64_t openGoals, int from
 void CompactBoard::Fly(const Occupant* cells, std::uint64_t openGoals, int from, int heading,
                        int distance, Outcome& out) const {
     const Occupant me = cells[from];
-    out.writes.push_back({static_cast<std::uint16_t>(from), EMPTY});
+    out.Add(from, EMPTY);
     // Everything on the way is flown over; a flight that leaves the board falls at its edge.
     const int tx = X(from) + DX[heading] * distance;
     const int tz = Z(from) + DZ[heading] * distance;
@@ -262,7 +262,7 @@ void CompactBoard::Push(const Occupant* cells, std::uint64_t openGoals, int from
         return;
     }
     // Everyone moves one cell on; the pusher takes the first cell of the row.
-    out.writes.push_back({static_cast<std::uint16_t>(from), EMPTY});
+    out.Add(from, EMPTY);
     Occupant mover = cells[from];
     const int end = last + s;
     for (int c = first;; c += s) {
@@ -280,8 +280,8 @@ void CompactBoard::Push(const Occupant* cells, std::uint64_t openGoals, int from
 }
 
 void CompactBoard::Apply(Position& position, const Outcome& outcome) {
-    for (const auto& w : outcome.writes) {
-        position.cells[w.cell] = w.occupant;
+    for (int i = 0; i < outcome.count; ++i) {
+        position.cells[outcome.writes[i].cell] = outcome.writes[i].occupant;
     }
     position.openGoals &= ~outcome.goalsClosed;
 }

@@ -62,17 +62,21 @@ struct Outcome {
         std::uint16_t cell;
         Occupant occupant;
     };
-    std::vector<Write> writes;
+    std::vector<Write> writes;  // the first `count` are in use; sized by CompactBoard::MakeOutcome
+    int count = 0;
     std::uint64_t goalsClosed = 0;
     bool fell = false;  // some creature or egg ended on a cell without a platform
 
     void Clear() {
-        writes.clear();
+        count = 0;
         goalsClosed = 0;
         fell = false;
     }
+    void Add(int cell, Occupant occupant) {
+        writes[count++] = {static_cast<std::uint16_t>(cell), occupant};
+    }
     // Whether the swipe changes the board; in a valid level exactly the swipes that count.
-    bool Changes() const { return !writes.empty() || goalsClosed != 0; }
+    bool Changes() const { return count != 0 || goalsClosed != 0; }
 };
 
 // An independent, allocation-free re-implementation of the movement rules over a flat board:

@@ -48,41 +48,82 @@ struct Expansion {
     std::vector<Occupant> cells;
     std::vector<std::uint32_t> elements;
     std::uint64_t openGoals = 0;
+    int characters = 0;
+    std::vector<std::uint8_t> written;  // by place: scratch marks of the cells a swipe writes
 };
 
-// The child's elements: the parent's without the written cells, plus what the writes put there.
-// Answers whether any character is left.
-bool ChildElements(const StateCodec& codec, const Expansion& parent, const Outcome& out,
-                   std::vector<std::uint32_t>& child) {
-    child.clear();
-    for (std::uint32_t e : parent.elements) {
-        const int cell = codec.ElementCell(e);
-        bool written = false;
-        for (const auto& w : out.writes) {
-            written |= w.cell == cell;
-        }
-        if (!written) {
-            child.push_back(e);
+// The child's sorted elements: the parent's without the written cells, plus what the writes put
+// there. Answers the number of elements; `characters` gets the number of characters left.
+// Everything read in the loops is copied into locals first: the stores into `child` could
+// otherwise alias them and force reloads.
+int ChildElements(const StateCodec& codec, Expansion& parent, const Outcome& out, int mover,
+                  std::uint32_t* __restrict child, int& characters) {
+    const std::uint32_t* __restrict elements = parent.elements.data();
+    const int parentCount = static_cast<int>(parent.elements.size());
+    const Outcome::Write* __restrict writes = out.writes.data();
+    // Most swipes move the swiped character alone: its element leaves its place in the sorted
+    // list and, unless it sank, comes back at its new place.
+    if (out.count <= 2 && writes[0].occupant == EMPTY && codec.ElementCell(elements[mover]) ==
+                                                              writes[0].cell) {
+        const bool sank = out.count == 1;
+        if (sank || writes[1].occupant == parent.cells[writes[0].cell]) {
+            characters = parent.characters - (sank ? 1 : 0);
+            const std::uint32_t v =
+                sank ? 0xFFFFFFFFU : codec.Element(writes[1].cell, writes[1].occupant);
+            int n = 0;
+            bool placed = sank;
+            for (int i = 0; i < parentCount; ++i) {
+                const std::uint32_t e = elements[i];
+                if (i == mover) {
+                    continue;
+                }
+                if (!placed && v < e) {
+                    child[n++] = v;
+                    placed = true;
+                }
+                child[n++] = e;
+            }
+            if (!placed) {
+                child[n++] = v;
+            }
+            return n;
         }
     }
-    for (const auto& w : out.writes) {
-        if (w.occupant != EMPTY) {
-            child.push_back(codec.Element(w.cell, w.occupant));
-        }
+
+    const int codeBits = codec.CodeBits();
+    const int* __restrict placeOf = codec.PlacesByCell();
+    const Occupant* __restrict cells = parent.cells.data();
+    std::uint8_t* __restrict written = parent.written.data();
+    const int count = out.count;
+    int left = parent.characters;
+    for (int w = 0; w < count; ++w) {
+        written[placeOf[writes[w].cell]] = 1;
+        left -= IsCharacter(cells[writes[w].cell]) ? 1 : 0;
+        left += IsCharacter(writes[w].occupant) ? 1 : 0;
     }
-    // Short lists, mostly sorted already.
-    for (std::size_t i = 1; i < child.size(); ++i) {
-        const std::uint32_t v = child[i];
-        std::size_t j = i;
+    characters = left;
+    int n = 0;
+    for (int i = 0; i < parentCount; ++i) {
+        const std::uint32_t e = elements[i];
+        child[n] = e;
+        n += written[e >> codeBits] ? 0 : 1;
+    }
+    for (int w = 0; w < count; ++w) {
+        const int place = placeOf[writes[w].cell];
+        written[place] = 0;
+        if (writes[w].occupant == EMPTY) {
+            continue;
+        }
+        // Insert in order; the lists are short.
+        const std::uint32_t v = codec.ElementAt(place, writes[w].occupant);
+        int j = n++;
         while (j > 0 && child[j - 1] > v) {
             child[j] = child[j - 1];
             --j;
         }
         child[j] = v;
     }
-    return std::any_of(child.begin(), child.end(), [&](std::uint32_t e) {
-        return IsCharacter(codec.ElementOccupant(e));
-    });
+    return n;
 }
 
 void Load(const StateCodec& codec, const std::uint64_t* key, Expansion& x) {
@@ -92,8 +133,11 @@ void Load(const StateCodec& codec, const std::uint64_t* key, Expansion& x) {
     x.elements.resize(codec.Slots());
     const int n = codec.Decode(key, x.elements.data(), x.openGoals);
     x.elements.resize(n);
+    x.characters = 0;
     for (std::uint32_t e : x.elements) {
-        x.cells[codec.ElementCell(e)] = codec.ElementOccupant(e);
+        const Occupant o = codec.ElementOccupant(e);
+        x.cells[codec.ElementCell(e)] = o;
+        x.characters += IsCharacter(o) ? 1 : 0;
     }
 }
 
@@ -114,8 +158,10 @@ SearchResult Solver::Search(const Position& start, const SearchOptions& options)
     StateSet<W> set;
     Expansion x;
     x.cells.assign(start.cells.size(), EMPTY);
-    std::vector<std::uint32_t> child;
-    child.reserve(codec.Slots() + 4);
+    x.written.assign(board.PlatformCells().size() + 1, 0);
+    // A swipe never adds creatures, so a child has no more elements than the start.
+    std::vector<std::uint32_t> child(codec.Slots() + 1);
+    int characters = 0;
     Outcome out = board.MakeOutcome();
     std::uint64_t key[W];
 
@@ -130,6 +176,15 @@ SearchResult Solver::Search(const Position& start, const SearchOptions& options)
     int depth = 0;
     std::size_t layerEnd = 1;
 
+    // The children of one state, keyed and hashed before any is looked up, so that their table
+    // slots can be fetched from memory together.
+    struct Child {
+        std::uint64_t key[W];
+        std::uint64_t hash;
+    };
+    std::vector<Child> batch;
+    batch.reserve(4 * static_cast<std::size_t>(codec.Slots()) + 4);
+
     for (std::size_t i = 0; i < set.Size() && !gaveUp; ++i) {
         if (i == layerEnd) {
             ++depth;
@@ -137,7 +192,8 @@ SearchResult Solver::Search(const Position& start, const SearchOptions& options)
         }
         const auto index = static_cast<std::uint32_t>(i);
         Load(codec, set.KeyAt(index), x);
-        for (std::size_t k = 0; k < x.elements.size() && !gaveUp; ++k) {
+        batch.clear();
+        for (std::size_t k = 0; k < x.elements.size() && !(found && options.stopAtSolution); ++k) {
             const int cell = codec.ElementCell(x.elements[k]);
             if (!IsCharacter(x.cells[cell])) {
                 continue;
@@ -162,23 +218,29 @@ SearchResult Solver::Search(const Position& start, const SearchOptions& options)
                 if (out.fell) {
                     continue;
                 }
-                if (!ChildElements(codec, x, out, child)) {
+                const int n = ChildElements(codec, x, out, static_cast<int>(k), child.data(), characters);
+                if (characters == 0) {
                     continue;
                 }
-                codec.Encode(child.data(), static_cast<int>(child.size()), goals, key);
-                set.Insert(key, index);
-                if (set.Size() >= maxStates) {
-                    gaveUp = true;
-                    break;
-                }
-            }
-            if (found && options.stopAtSolution) {
-                break;
+                Child& c = batch.emplace_back();
+                codec.Encode(child.data(), n, goals, c.key);
+                c.hash = StateSet<W>::Hash(c.key);
+                set.Prefetch(c.hash);
             }
         }
         ++result.expanded;
         if (found && options.stopAtSolution) {
             break;
+        }
+        for (const Child& c : batch) {
+            set.PrefetchKey(c.hash);
+        }
+        for (const Child& c : batch) {
+            set.Insert(c.key, c.hash, index);
+            if (set.Size() >= maxStates) {
+                gaveUp = true;
+                break;
+            }
         }
         if (options.progress && result.expanded % SearchOptions::PROGRESS_INTERVAL == 0) {
             options.progress({set.Size(), result.expanded, depth});
@@ -207,11 +269,14 @@ SearchResult Solver::Search(const Position& start, const SearchOptions& options)
                 }
                 for (int heading = 0; heading < 4 && !matched; ++heading) {
                     board.Plan(x.cells.data(), x.openGoals, cell, heading, out);
-                    if (!out.Changes() || out.fell || !ChildElements(codec, x, out, child)) {
+                    if (!out.Changes() || out.fell) {
                         continue;
                     }
-                    codec.Encode(child.data(), static_cast<int>(child.size()),
-                                 x.openGoals & ~out.goalsClosed, key);
+                    const int n = ChildElements(codec, x, out, static_cast<int>(k), child.data(), characters);
+                    if (characters == 0) {
+                        continue;
+                    }
+                    codec.Encode(child.data(), n, x.openGoals & ~out.goalsClosed, key);
                     if (std::equal(key, key + W, target)) {
                         result.solution.push_back({board.X(cell), board.Z(cell), heading});
                         matched = true;

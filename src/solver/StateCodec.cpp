@@ -12,18 +12,6 @@ int BitsFor(std::uint32_t values) {
     return values <= 1 ? 0 : std::bit_width(values - 1);
 }
 
-void PutBits(std::uint64_t* key, int offset, std::uint64_t value, int count) {
-    if (count == 0) {
-        return;
-    }
-    const int word = offset >> 6;
-    const int shift = offset & 63;
-    key[word] |= value << shift;
-    if (shift + count > 64) {
-        key[word + 1] |= value >> (64 - shift);
-    }
-}
-
 std::uint64_t GetBits(const std::uint64_t* key, int offset, int count) {
     if (count == 0) {
         return 0;
@@ -59,7 +47,12 @@ StateCodec::StateCodec(const CompactBoard& compactBoard) : board(compactBoard) {
             ++codes;
         }
     }
+    placeByCell.assign(board.InitialPosition().cells.size(), 0);
+    for (int cell : board.PlatformCells()) {
+        placeByCell[cell] = board.PlatformIndex(cell) + 1;
+    }
     slots = board.PieceCount();
+    goalCount = board.GoalCount();
     codeBits = BitsFor(codes);
     codeMask = (std::uint32_t{1} << codeBits) - 1;
     elementBits = BitsFor(static_cast<std::uint32_t>(board.PlatformCells().size()) + 1) + codeBits;
@@ -69,17 +62,6 @@ StateCodec::StateCodec(const CompactBoard& compactBoard) : board(compactBoard) {
         throw std::invalid_argument("Level too large for the solver, bits per state: " +
                                     std::to_string(bits));
     }
-}
-
-void StateCodec::Encode(const std::uint32_t* elements, int count, std::uint64_t openGoals,
-                        std::uint64_t* key) const {
-    for (int w = 0; w < words; ++w) {
-        key[w] = 0;
-    }
-    for (int i = 0; i < count; ++i) {
-        PutBits(key, i * elementBits, elements[i], elementBits);
-    }
-    PutBits(key, slots * elementBits, openGoals, board.GoalCount());
 }
 
 int StateCodec::Decode(const std::uint64_t* key, std::uint32_t* elements,

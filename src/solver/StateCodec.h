@@ -22,8 +22,11 @@ public:
     int Slots() const { return slots; }
 
     std::uint32_t Element(int cell, Occupant occupant) const {
-        return (static_cast<std::uint32_t>(board.PlatformIndex(cell) + 1) << codeBits) |
-               codeOf[occupant];
+        return ElementAt(placeByCell[cell], occupant);
+    }
+    // `place` is the cell's platform index + 1.
+    std::uint32_t ElementAt(int place, Occupant occupant) const {
+        return (static_cast<std::uint32_t>(place) << codeBits) | codeOf[occupant];
     }
     int ElementCell(std::uint32_t element) const {
         return board.PlatformCells()[(element >> codeBits) - 1];
@@ -32,9 +35,46 @@ public:
         return occupantOf[element & codeMask];
     }
 
+    // An element's place is its cell's platform index + 1, whatever the occupant: element >>
+    // CodeBits(). PlacesByCell() maps cells to places (0 for cells without a platform).
+    int CodeBits() const { return codeBits; }
+    const int* PlacesByCell() const { return placeByCell.data(); }
+
     // `elements` sorted ascending, at most Slots() of them.
     void Encode(const std::uint32_t* elements, int count, std::uint64_t openGoals,
-                std::uint64_t* key) const;
+                std::uint64_t* key) const {
+        if (words == 1) {
+            // Everything fits one word: no element crosses a word boundary.
+            std::uint64_t k = 0;
+            for (int i = 0; i < count; ++i) {
+                k |= std::uint64_t{elements[i]} << (i * elementBits);
+            }
+            if (goalCount > 0) {
+                k |= openGoals << (slots * elementBits);
+            }
+            key[0] = k;
+            return;
+        }
+        for (int w = 0; w < words; ++w) {
+            key[w] = 0;
+        }
+        int offset = 0;
+        for (int i = 0; i < count; ++i, offset += elementBits) {
+            const int shift = offset & 63;
+            key[offset >> 6] |= std::uint64_t{elements[i]} << shift;
+            if (shift + elementBits > 64) {
+                key[(offset >> 6) + 1] |= std::uint64_t{elements[i]} >> (64 - shift);
+            }
+        }
+        if (goalCount > 0) {
+            offset = slots * elementBits;
+            const int shift = offset & 63;
+            key[offset >> 6] |= openGoals << shift;
+            if (shift > 0 && shift + goalCount > 64) {
+                key[(offset >> 6) + 1] |= openGoals >> (64 - shift);
+            }
+        }
+    }
     // Returns the number of elements written to `elements` (room for Slots()).
     int Decode(const std::uint64_t* key, std::uint32_t* elements, std::uint64_t& openGoals) const;
 
@@ -44,12 +84,14 @@ public:
 private:
     const CompactBoard& board;
     int slots = 0;
+    int goalCount = 0;
     int codeBits = 0;
     std::uint32_t codeMask = 0;
     int elementBits = 0;
     int bits = 0;
     int words = 0;
     std::uint32_t codeOf[256] = {};
+    std::vector<int> placeByCell;
     Occupant occupantOf[32] = {};
 };
 

@@ -24,10 +24,14 @@ public:
 
     // Adds the key unless present; answers its index and whether it was added.
     std::pair<std::uint32_t, bool> Insert(const std::uint64_t* key, std::uint32_t parent) {
+        return Insert(key, Hash(key), parent);
+    }
+    // The same with the key's Hash() computed beforehand, so that callers can Prefetch() a batch.
+    std::pair<std::uint32_t, bool> Insert(const std::uint64_t* key, std::uint64_t hash,
+                                          std::uint32_t parent) {
         if ((count + 1) * 4 > table.size() * 3) {
             Grow();
         }
-        const std::uint64_t hash = Hash(key);
         const std::uint32_t tag = Tag(hash);
         const std::size_t mask = table.size() - 1;
         for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
@@ -61,6 +65,26 @@ public:
                table.size() * sizeof(std::uint32_t);
     }
 
+    void Prefetch(std::uint64_t hash) const {
+        __builtin_prefetch(table.data() + (hash & (table.size() - 1)));
+    }
+
+    // Once the slot is in cache: fetches the key that the slot names, if its hash bits match.
+    void PrefetchKey(std::uint64_t hash) const {
+        const std::uint32_t slot = table[hash & (table.size() - 1)];
+        if (slot != 0 && (slot & ~INDEX_MASK) == Tag(hash)) {
+            __builtin_prefetch(KeyAt((slot & INDEX_MASK) - 1));
+        }
+    }
+
+    static std::uint64_t Hash(const std::uint64_t* key) {
+        std::uint64_t h = key[0];
+        for (int w = 1; w < W; ++w) {
+            h = (h ^ Mix(key[w])) * 0x9E3779B97F4A7C15ULL;
+        }
+        return Mix(h);
+    }
+
 private:
     static constexpr int CHUNK_BITS = 14;
     static constexpr std::size_t CHUNK = std::size_t{1} << CHUNK_BITS;
@@ -75,13 +99,6 @@ private:
         h *= 0xC4CEB9FE1A85EC53ULL;
         h ^= h >> 33;
         return h;
-    }
-    static std::uint64_t Hash(const std::uint64_t* key) {
-        std::uint64_t h = key[0];
-        for (int w = 1; w < W; ++w) {
-            h = (h ^ Mix(key[w])) * 0x9E3779B97F4A7C15ULL;
-        }
-        return Mix(h);
     }
     // The hash's top bits, placed above the index; the table position uses the low bits.
     static std::uint32_t Tag(std::uint64_t hash) {
