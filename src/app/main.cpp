@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "app/Cli.h"
+#include "app/ProgressCommand.h"
 
 namespace {
 
 // Subcommands; each lives in its own file under src/app/.
 const std::vector<App::Command>& Commands() {
     static const std::vector<App::Command> commands = {
+        {"progress", "progress show [--json] | export FILE | import FILE | reset [--yes]",
+         &App::RunProgress},
     };
     return commands;
 }
