@@ -41,11 +41,21 @@ inline constexpr char HEADING_NAMES[] = "NWES";
 using Occupant = std::uint8_t;
 inline constexpr Occupant EMPTY = 0;
 inline constexpr Occupant EGG_BASE = 1 + KindRules::KIND_COUNT;
-constexpr bool IsCharacter(Occupant o) { return o != EMPTY && o < EGG_BASE; }
-constexpr bool IsEgg(Occupant o) { return o >= EGG_BASE; }
-constexpr Occupant CharacterOccupant(int type) { return static_cast<Occupant>(1 + type); }
-constexpr Occupant EggOccupant(int type) { return static_cast<Occupant>(EGG_BASE + type); }
-constexpr int TypeOf(Occupant o) { return IsEgg(o) ? o - EGG_BASE : o - 1; }
+constexpr bool IsCharacter(Occupant o) {
+    return o != EMPTY && o < EGG_BASE;
+}
+constexpr bool IsEgg(Occupant o) {
+    return o >= EGG_BASE;
+}
+constexpr Occupant CharacterOccupant(int type) {
+    return static_cast<Occupant>(1 + type);
+}
+constexpr Occupant EggOccupant(int type) {
+    return static_cast<Occupant>(EGG_BASE + type);
+}
+constexpr int TypeOf(Occupant o) {
+    return IsEgg(o) ? o - EGG_BASE : o - 1;
+}
 
 // The changing part of a board: what each cell holds and which goals are still open.
 // Facings are left out: they never change where anything ends.
@@ -84,7 +94,7 @@ struct Outcome {
 // hatching, and pushing. Levels must keep the shipped-level invariants (every creature and egg on
 // its own platform cell, no character on a goal); the constructor rejects others.
 class CompactBoard {
-public:
+  public:
     explicit CompactBoard(const LevelLayout& level, const KindRules& rules = KindRules::Default());
 
     int Width() const { return width; }
@@ -120,7 +130,7 @@ public:
     enum class Phase { ONGOING, COMPLETED, DEATH };
     static Phase Judge(const Position& after, const Outcome& outcome);
 
-private:
+  private:
     void Walk(const Occupant* cells, std::uint64_t openGoals, int from, int heading, int travel,
               bool passWalls, Outcome& out) const;
     void Fly(const Occupant* cells, std::uint64_t openGoals, int from, int heading, int travel,
@@ -128,6 +138,13 @@ private:
     void Push(const Occupant* cells, std::uint64_t openGoals, int from, int heading,
               Outcome& out) const;
     void Land(std::uint64_t openGoals, int cell, Occupant occupant, Outcome& out) const;
+    // A bumped caterpillar's walk, kept out of line: walks are inlined into the search's loop,
+    // and this is their only recursion.
+    void Retreat(const Occupant* cells, std::uint64_t openGoals, int from, int heading,
+                 Outcome& out) const;
+
+    static constexpr int DX[4] = {0, -1, 1, 0};
+    static constexpr int DZ[4] = {1, 0, 0, -1};
 
     KindRules rules;
     int width = 0;
@@ -144,5 +161,147 @@ private:
     int travel[EGG_BASE] = {};
     Position initial;
 };
+
+// The rules are defined here so that the solver's loop can inline them.
+
+inline void CompactBoard::Plan(const Occupant* cells, std::uint64_t openGoals, int cell,
+                               int heading, Outcome& out) const {
+    out.Clear();
+    const Occupant me = cells[cell];
+    switch (locomotion[me]) {
+        case Locomotion::GROUND:
+            Walk(cells, openGoals, cell, heading, travel[me], false, out);
+            break;
+        case Locomotion::CRAWL:
+            Walk(cells, openGoals, cell, heading, travel[me], true, out);
+            break;
+        case Locomotion::FLY:
+        case Locomotion::JUMP:
+            // A jump is a flight of one cell: both ignore walls and bounce the same way.
+            Fly(cells, openGoals, cell, heading, travel[me], out);
+            break;
+        case Locomotion::PUSH:
+            Push(cells, openGoals, cell, heading, out);
+            break;
+    }
+}
+
+inline void CompactBoard::Land(std::uint64_t openGoals, int cell, Occupant occupant,
+                               Outcome& out) const {
+    // A character coming to rest on an open goal sinks into it; an egg lies on it.
+    if (IsCharacter(occupant) && (goalBit[cell] & openGoals)) {
+        out.goalsClosed |= goalBit[cell];
+        out.Add(cell, EMPTY);
+    } else {
+        out.Add(cell, occupant);
+    }
+}
+
+inline void CompactBoard::Walk(const Occupant* cells, std::uint64_t openGoals, int from,
+                               int heading, int distance, bool passWalls, Outcome& out) const {
+    const Occupant me = cells[from];
+    const int s = step[heading];
+    int current = from;
+    bool fell = false;
+    for (int walked = 0; walked < distance; ++walked) {
+        // Cells with a platform never lie on the outer ring, so `next` exists.
+        const int next = current + s;
+        if (!passWalls && HasWall(current, heading)) {
+            break;
+        }
+        if (!platform[next]) {
+            current = next;
+            fell = true;
+            break;
+        }
+        const Occupant there = cells[next];
+        if (IsEgg(there)) {
+            break;
+        }
+        if (there != EMPTY) {
+            if (TypeOf(there) == KindRules::CATERPILLAR) {
+                Retreat(cells, openGoals, next, heading, out);
+            }
+            break;
+        }
+        current = next;
+    }
+    if (current == from) {
+        return;
+    }
+    out.Add(from, EMPTY);
+    if (fell) {
+        out.fell = true;
+        return;
+    }
+    Land(openGoals, current, me, out);
+}
+
+inline void CompactBoard::Fly(const Occupant* cells, std::uint64_t openGoals, int from, int heading,
+                              int distance, Outcome& out) const {
+    const Occupant me = cells[from];
+    out.Add(from, EMPTY);
+    // Everything on the way is flown over; a flight that leaves the board falls at its edge.
+    const int tx = X(from) + DX[heading] * distance;
+    const int tz = Z(from) + DZ[heading] * distance;
+    if (tx < 0 || tz < 0 || tx >= width || tz >= height) {
+        out.fell = true;
+        return;
+    }
+    const int s = step[heading];
+    int to = Cell(tx, tz);
+    if (!platform[to]) {
+        out.fell = true;
+        return;
+    }
+    // Bounce chain: spring on by one cell off every creature or egg, hatching the eggs.
+    while (cells[to] != EMPTY) {
+        const Occupant below = cells[to];
+        if (IsEgg(below)) {
+            Land(openGoals, to, CharacterOccupant(TypeOf(below)), out);
+        }
+        to += s;
+        if (!platform[to]) {
+            out.fell = true;
+            return;
+        }
+    }
+    Land(openGoals, to, me, out);
+}
+
+inline void CompactBoard::Push(const Occupant* cells, std::uint64_t openGoals, int from,
+                               int heading, Outcome& out) const {
+    const int s = step[heading];
+    const int first = from + s;
+    if (HasWall(from, heading) || cells[first] == EMPTY) {
+        Walk(cells, openGoals, from, heading, 1, false, out);
+        return;
+    }
+    // The row: the unbroken line of occupied cells in front of the pusher.
+    int last = first;
+    while (!HasWall(last, heading) && platform[last + s] && cells[last + s] != EMPTY) {
+        last += s;
+    }
+    if (HasWall(last, heading)) {
+        Walk(cells, openGoals, from, heading, 1, false, out);
+        return;
+    }
+    // Everyone moves one cell on; the pusher takes the first cell of the row.
+    out.Add(from, EMPTY);
+    Occupant mover = cells[from];
+    const int end = last + s;
+    for (int c = first;; c += s) {
+        if (c == end && !platform[c]) {
+            out.fell = true;
+            break;
+        }
+        const Occupant pushedOut = cells[c];
+        Land(openGoals, c, mover, out);
+        if (c == end) {
+            break;
+        }
+        mover = pushedOut;
+    }
+}
 
 }  // namespace Game::Solver

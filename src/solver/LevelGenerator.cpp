@@ -7,7 +7,8 @@
 
 namespace Game::Solver {
 
-LevelGenerator::LevelGenerator(Engine::RandomSource& randomSource, GeneratorOptions generatorOptions)
+LevelGenerator::LevelGenerator(Engine::RandomSource& randomSource,
+                               GeneratorOptions generatorOptions)
     : random(randomSource), options(std::move(generatorOptions)) {
     if (options.kinds.empty()) {
         for (int t = 0; t < KindRules::KIND_COUNT; ++t) {
@@ -21,11 +22,10 @@ LevelGenerator::LevelGenerator(Engine::RandomSource& randomSource, GeneratorOpti
     }
     if (options.minWidth < 1 || options.minHeight < 1 || options.maxWidth < options.minWidth ||
         options.maxHeight < options.minHeight) {
-        throw std::invalid_argument("Invalid board size range: " +
-                                    std::to_string(options.minWidth) + "x" +
-                                    std::to_string(options.minHeight) + " to " +
-                                    std::to_string(options.maxWidth) + "x" +
-                                    std::to_string(options.maxHeight));
+        throw std::invalid_argument(
+            "Invalid board size range: " + std::to_string(options.minWidth) + "x" +
+            std::to_string(options.minHeight) + " to " + std::to_string(options.maxWidth) + "x" +
+            std::to_string(options.maxHeight));
     }
     options.maxWidth = std::min(options.maxWidth, 64);
     options.maxHeight = std::min(options.maxHeight, 64);
@@ -34,8 +34,9 @@ LevelGenerator::LevelGenerator(Engine::RandomSource& randomSource, GeneratorOpti
 LevelLayout LevelGenerator::Propose() {
     const int width = Between(options.minWidth, std::max(options.minWidth, options.maxWidth));
     const int height = Between(options.minHeight, std::max(options.minHeight, options.maxHeight));
-    const int creatures = Between(std::max(1, options.minCreatures),
-                                  std::max(std::max(1, options.minCreatures), options.maxCreatures));
+    const int creatures =
+        Between(std::max(1, options.minCreatures),
+                std::max(std::max(1, options.minCreatures), options.maxCreatures));
     const int eggs = Between(0, std::max(0, options.maxEggs));
     const int goals = Between(1, std::max(1, options.maxGoals));
 
@@ -175,8 +176,7 @@ LevelMetrics MeasureLevel(const CompactBoard& board, std::uint64_t maxStates) {
             const SearchResult r = solver.Solve(after, rest);
             if (r.status == SearchResult::Status::UNSOLVABLE) {
                 ++metrics.losingFirstMoves;
-            } else if (r.status == SearchResult::Status::SOLVED &&
-                       !metrics.solution.empty() &&
+            } else if (r.status == SearchResult::Status::SOLVED && !metrics.solution.empty() &&
                        r.solution.size() + 1 == metrics.solution.size()) {
                 ++metrics.optimalFirstMoves;
             }

@@ -20,20 +20,20 @@ struct GeneratorOptions {
     int maxEggs = 1;
     int maxGoals = 2;
     int maxWalls = 3;
-    int holePercent = 20;     // chance of each cell of the rectangle to have no platform
-    std::vector<int> kinds;   // character types to draw from; empty: all
+    int holePercent = 20;    // chance of each cell of the rectangle to have no platform
+    std::vector<int> kinds;  // character types to draw from; empty: all
 };
 
 // Random candidate levels for designers: a rectangle with holes, goals, walls, creatures and
 // eggs, standardized like a level file. Every creature and egg stands on its own platform and
 // none on a goal, so every candidate passes the shipped-level placement rules.
 class LevelGenerator {
-public:
+  public:
     LevelGenerator(Engine::RandomSource& random, GeneratorOptions options);
 
     LevelLayout Propose();
 
-private:
+  private:
     int Between(int low, int high) { return random.Range(low, high + 1); }
 
     Engine::RandomSource& random;
@@ -46,9 +46,9 @@ struct LevelMetrics {
     std::vector<Swipe> solution;  // a shortest one
     std::uint64_t states = 0;     // reachable live states (all of them when exhausted)
     bool exhausted = false;
-    int firstMoves = 0;           // distinct swipes that count from the start
-    int optimalFirstMoves = 0;    // of those, the ones that begin a shortest solution
-    int losingFirstMoves = 0;     // of those, the ones after which the level cannot be completed
+    int firstMoves = 0;         // distinct swipes that count from the start
+    int optimalFirstMoves = 0;  // of those, the ones that begin a shortest solution
+    int losingFirstMoves = 0;   // of those, the ones after which the level cannot be completed
 };
 
 LevelMetrics MeasureLevel(const CompactBoard& board, std::uint64_t maxStates);

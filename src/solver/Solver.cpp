@@ -52,6 +52,26 @@ struct Expansion {
     std::vector<std::uint8_t> written;  // by place: scratch marks of the cells a swipe writes
 };
 
+// Whether a swipe moves the swiped character alone (most do). `element` gets its new element,
+// 0 when it sank into a goal.
+bool SoleMover(const StateCodec& codec, const Expansion& parent, const Outcome& out, int mover,
+               std::uint32_t& element) {
+    const Outcome::Write* writes = out.writes.data();
+    if (out.count > 2 || writes[0].occupant != EMPTY ||
+        codec.ElementCell(parent.elements[mover]) != writes[0].cell) {
+        return false;
+    }
+    if (out.count == 1) {
+        element = 0;
+        return true;
+    }
+    if (writes[1].occupant != parent.cells[writes[0].cell]) {
+        return false;
+    }
+    element = codec.Element(writes[1].cell, writes[1].occupant);
+    return true;
+}
+
 // The child's sorted elements: the parent's without the written cells, plus what the writes put
 // there. Answers the number of elements; `characters` gets the number of characters left.
 // Everything read in the loops is copied into locals first: the stores into `child` could
@@ -61,33 +81,29 @@ int ChildElements(const StateCodec& codec, Expansion& parent, const Outcome& out
     const std::uint32_t* __restrict elements = parent.elements.data();
     const int parentCount = static_cast<int>(parent.elements.size());
     const Outcome::Write* __restrict writes = out.writes.data();
-    // Most swipes move the swiped character alone: its element leaves its place in the sorted
-    // list and, unless it sank, comes back at its new place.
-    if (out.count <= 2 && writes[0].occupant == EMPTY && codec.ElementCell(elements[mover]) ==
-                                                              writes[0].cell) {
-        const bool sank = out.count == 1;
-        if (sank || writes[1].occupant == parent.cells[writes[0].cell]) {
-            characters = parent.characters - (sank ? 1 : 0);
-            const std::uint32_t v =
-                sank ? 0xFFFFFFFFU : codec.Element(writes[1].cell, writes[1].occupant);
-            int n = 0;
-            bool placed = sank;
-            for (int i = 0; i < parentCount; ++i) {
-                const std::uint32_t e = elements[i];
-                if (i == mover) {
-                    continue;
-                }
-                if (!placed && v < e) {
-                    child[n++] = v;
-                    placed = true;
-                }
-                child[n++] = e;
+    std::uint32_t moved = 0;
+    if (SoleMover(codec, parent, out, mover, moved)) {
+        // Its element leaves its place in the sorted list and, unless it sank, comes back at its
+        // new place.
+        const bool sank = moved == 0;
+        characters = parent.characters - (sank ? 1 : 0);
+        int n = 0;
+        bool placed = sank;
+        for (int i = 0; i < parentCount; ++i) {
+            const std::uint32_t e = elements[i];
+            if (i == mover) {
+                continue;
             }
-            if (!placed) {
-                child[n++] = v;
+            if (!placed && moved < e) {
+                child[n++] = moved;
+                placed = true;
             }
-            return n;
+            child[n++] = e;
         }
+        if (!placed) {
+            child[n++] = moved;
+        }
+        return n;
     }
 
     const int codeBits = codec.CodeBits();
@@ -191,6 +207,7 @@ SearchResult Solver::Search(const Position& start, const SearchOptions& options)
             layerEnd = set.Size();
         }
         const auto index = static_cast<std::uint32_t>(i);
+        const std::uint64_t parentKey = set.KeyAt(index)[0];
         Load(codec, set.KeyAt(index), x);
         batch.clear();
         for (std::size_t k = 0; k < x.elements.size() && !(found && options.stopAtSolution); ++k) {
@@ -218,7 +235,23 @@ SearchResult Solver::Search(const Position& start, const SearchOptions& options)
                 if (out.fell) {
                     continue;
                 }
-                const int n = ChildElements(codec, x, out, static_cast<int>(k), child.data(), characters);
+                if constexpr (W == 1) {
+                    std::uint32_t moved = 0;
+                    if (SoleMover(codec, x, out, static_cast<int>(k), moved)) {
+                        if (moved == 0 && x.characters == 1) {
+                            continue;
+                        }
+                        Child& c = batch.emplace_back();
+                        c.key[0] = codec.MovedKey(parentKey, x.elements.data(),
+                                                  static_cast<int>(x.elements.size()),
+                                                  static_cast<int>(k), moved, goals);
+                        c.hash = StateSet<W>::Hash(c.key);
+                        set.Prefetch(c.hash);
+                        continue;
+                    }
+                }
+                const int n =
+                    ChildElements(codec, x, out, static_cast<int>(k), child.data(), characters);
                 if (characters == 0) {
                     continue;
                 }
@@ -272,7 +305,8 @@ SearchResult Solver::Search(const Position& start, const SearchOptions& options)
                     if (!out.Changes() || out.fell) {
                         continue;
                     }
-                    const int n = ChildElements(codec, x, out, static_cast<int>(k), child.data(), characters);
+                    const int n =
+                        ChildElements(codec, x, out, static_cast<int>(k), child.data(), characters);
                     if (characters == 0) {
                         continue;
                     }
@@ -289,8 +323,7 @@ SearchResult Solver::Search(const Position& start, const SearchOptions& options)
         }
         result.solution.push_back(lastSwipe);
     } else {
-        result.status =
-            gaveUp ? SearchResult::Status::GAVE_UP : SearchResult::Status::UNSOLVABLE;
+        result.status = gaveUp ? SearchResult::Status::GAVE_UP : SearchResult::Status::UNSOLVABLE;
     }
     return result;
 }

@@ -45,15 +45,15 @@ struct SearchResult {
     std::vector<Swipe> solution;  // a shortest one, when solved
     std::uint64_t states = 0;     // distinct live states stored (dead and completed ones are not)
     std::uint64_t expanded = 0;
-    bool exhausted = false;      // every reachable state was stored
-    std::size_t bytes = 0;       // memory of the state store at the end
+    bool exhausted = false;  // every reachable state was stored
+    std::size_t bytes = 0;   // memory of the state store at the end
 };
 
 // Breadth-first search for a shortest solution: every edge is one counted move. Swipes that do not
 // count never change a valid board, so they are skipped; states that end the level by death are
 // not expanded.
 class Solver {
-public:
+  public:
     explicit Solver(const CompactBoard& board);
 
     SearchResult Solve(const SearchOptions& options = {}) const;
@@ -62,7 +62,7 @@ public:
     const CompactBoard& Board() const { return board; }
     const StateCodec& Codec() const { return codec; }
 
-private:
+  private:
     template <int W>
     SearchResult Search(const Position& start, const SearchOptions& options) const;
 

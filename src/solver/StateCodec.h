@@ -12,7 +12,7 @@ namespace Game::Solver {
 // same kind are interchangeable, so positions that differ only by which of them is where share a
 // key. Unused element slots (creatures that sank or hatched into the goal) stay zero.
 class StateCodec {
-public:
+  public:
     static constexpr int MAX_WORDS = 4;
 
     explicit StateCodec(const CompactBoard& board);
@@ -31,9 +31,7 @@ public:
     int ElementCell(std::uint32_t element) const {
         return board.PlatformCells()[(element >> codeBits) - 1];
     }
-    Occupant ElementOccupant(std::uint32_t element) const {
-        return occupantOf[element & codeMask];
-    }
+    Occupant ElementOccupant(std::uint32_t element) const { return occupantOf[element & codeMask]; }
 
     // An element's place is its cell's platform index + 1, whatever the occupant: element >>
     // CodeBits(). PlacesByCell() maps cells to places (0 for cells without a platform).
@@ -75,13 +73,35 @@ public:
             }
         }
     }
+    // For one-word keys: the key of a state whose sorted `elements` (key `parentKey`) change only
+    // in that element `mover` becomes `moved` (0: it is gone), with `openGoals`. Shifts the
+    // packed elements instead of packing them again.
+    std::uint64_t MovedKey(std::uint64_t parentKey, const std::uint32_t* elements, int count,
+                           int mover, std::uint32_t moved, std::uint64_t openGoals) const {
+        const int eb = elementBits;
+        const int goalShift = slots * eb;  // below 64: a one-word key with goals has room
+        std::uint64_t packed = parentKey & ((std::uint64_t{1} << goalShift) - 1);
+        const std::uint64_t below = (std::uint64_t{1} << (mover * eb)) - 1;
+        packed = (packed & below) | ((packed >> ((mover + 1) * eb)) << (mover * eb));
+        if (moved != 0) {
+            int at = 0;
+            for (int i = 0; i < count; ++i) {
+                at += (i != mover && elements[i] < moved) ? 1 : 0;
+            }
+            const std::uint64_t under = (std::uint64_t{1} << (at * eb)) - 1;
+            packed =
+                (packed & under) | (std::uint64_t{moved} << (at * eb)) | ((packed & ~under) << eb);
+        }
+        return packed | (openGoals << goalShift);
+    }
+
     // Returns the number of elements written to `elements` (room for Slots()).
     int Decode(const std::uint64_t* key, std::uint32_t* elements, std::uint64_t& openGoals) const;
 
     // The elements of a position, sorted.
     std::vector<std::uint32_t> ElementsOf(const Position& position) const;
 
-private:
+  private:
     const CompactBoard& board;
     int slots = 0;
     int goalCount = 0;

@@ -14,7 +14,7 @@ namespace Game::Solver {
 // few bits of its hash, so that most mismatching probes never touch the key.
 template <int W>
 class StateSet {
-public:
+  public:
     static constexpr std::uint32_t NO_PARENT = 0xFFFFFFFFU;
     // Index bits of a slot; the rest holds hash bits.
     static constexpr int INDEX_BITS = 28;
@@ -27,8 +27,10 @@ public:
         return Insert(key, Hash(key), parent);
     }
     // The same with the key's Hash() computed beforehand, so that callers can Prefetch() a batch.
-    std::pair<std::uint32_t, bool> Insert(const std::uint64_t* key, std::uint64_t hash,
-                                          std::uint32_t parent) {
+    // Inlined into the search's loop: the call itself would cost as much as the probe.
+    [[gnu::always_inline]] std::pair<std::uint32_t, bool> Insert(const std::uint64_t* key,
+                                                                 std::uint64_t hash,
+                                                                 std::uint32_t parent) {
         if ((count + 1) * 4 > table.size() * 3) {
             Grow();
         }
@@ -85,7 +87,7 @@ public:
         return Mix(h);
     }
 
-private:
+  private:
     static constexpr int CHUNK_BITS = 14;
     static constexpr std::size_t CHUNK = std::size_t{1} << CHUNK_BITS;
     static constexpr std::size_t CHUNK_MASK = CHUNK - 1;
@@ -116,7 +118,7 @@ private:
         ++count;
     }
 
-    void Grow() {
+    [[gnu::noinline]] void Grow() {
         std::vector<std::uint32_t> next(table.size() * 2, 0);
         const std::size_t mask = next.size() - 1;
         for (std::size_t index = 0; index < count; ++index) {

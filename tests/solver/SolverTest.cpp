@@ -6,9 +6,9 @@
 #include <map>
 #include <optional>
 
-#include "solver/SeededRandom.h"
 #include "solver/AsciiLevel.h"
 #include "solver/LevelGenerator.h"
+#include "solver/SeededRandom.h"
 
 namespace Game::Solver {
 namespace {
@@ -33,7 +33,7 @@ bool Completes(const CompactBoard& board, const std::vector<Swipe>& solution) {
         CompactBoard::Apply(p, out);
         const auto phase = CompactBoard::Judge(p, out);
         if (phase != (i + 1 == solution.size() ? CompactBoard::Phase::COMPLETED
-                                                : CompactBoard::Phase::ONGOING)) {
+                                               : CompactBoard::Phase::ONGOING)) {
             return false;
         }
     }
@@ -51,7 +51,10 @@ TEST(Solver, FindsShortestSolutions) {
     const std::vector<Case> cases = {
         {"snail walks two cells", {"S.o"}, {}, 2, "1,1,E 2,1,E"},
         {"spider needs a blocker", {"P.o.", "...S"}, {}, 2, nullptr},
-        {"beetle closes the goal as the egg it pushes falls", {"Ts.o", "...."}, {}, 3,
+        {"beetle closes the goal as the egg it pushes falls",
+         {"Ts.o", "...."},
+         {},
+         3,
          "1,2,E 2,2,E 3,2,E"},
         {"a wall shuts the goal off", {"S.C.o"}, {{4, 1, 5, 1}}, 0, nullptr},
         {"bumblebee hatches an egg and bounces into the goal", {"B..so."}, {}, 1, "1,1,E"},
