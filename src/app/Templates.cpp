@@ -1,7 +1,9 @@
 #include "app/Templates.h"
 
+#include <cmath>
 #include <string>
 
+#include <glm/trigonometric.hpp>
 #include <glm/vec3.hpp>
 
 #include "board/Slot.h"
@@ -43,6 +45,44 @@ void Creature(GameObject& root, CharacterType type, float idleSeconds) {
     root.AddComponent<Engine::Animator>()->AddState(IDLE_STATE, idleSeconds, true);
 }
 
+const Color DARK{0.08f, 0.07f, 0.07f, 1};
+const Color WHITE{0.97f, 0.97f, 0.95f, 1};
+
+// An empty part that others hang from: a hinge for a wing.
+GameObject& Pivot(GameObject& parent, const char* name, glm::vec3 position,
+                  glm::vec3 eulerDegrees) {
+    GameObject& pivot = *parent.CreateChild(name);
+    pivot.transform().SetLocalPosition(position);
+    pivot.transform().SetLocalEulerAngles(eulerDegrees);
+    return pivot;
+}
+
+// A soft dark patch under a creature, so it reads as standing on the tile or above it.
+void Shadow(GameObject& root, float width, float length) {
+    GameObject& shadow = Part(root, "Shadow", MeshKind::CYLINDER, {0, 0, 0, 0.25f}, {0, 0.006f, 0},
+                              {width, 0.004f, length});
+    shadow.GetComponent<MeshRenderer>()->material.unlit = true;
+}
+
+// Thin legs fanned out on both sides from just behind `forward`, tips down on the tile.
+void Legs(GameObject& root, int perSide, float length, float height, Color color,
+          float spreadDegrees, float forward) {
+    for (int side = -1; side <= 1; side += 2) {
+        for (int i = 0; i < perSide; ++i) {
+            const float t = perSide > 1 ? static_cast<float>(i) / (perSide - 1) : 0.5f;
+            const float fan = spreadDegrees * (1.0f - 2.0f * t);  // front legs point forward
+            const float a = glm::radians(fan);
+            const glm::vec3 out(side * std::cos(a), 0.0f, std::sin(a));
+            const float yaw = side > 0 ? -fan : 180.0f + fan;
+            const std::string name =
+                std::string("Leg ") + (side < 0 ? "L" : "R") + std::to_string(i + 1);
+            Part(root, name.c_str(), MeshKind::BOX, color,
+                 glm::vec3(0, height, forward) + out * (0.5f * length), {length, 0.03f, 0.03f},
+                 {0, yaw, -28});
+        }
+    }
+}
+
 }  // namespace
 
 Engine::Template CellTemplate() {
@@ -51,8 +91,13 @@ Engine::Template CellTemplate() {
         GameObject& tile = Part(root, "Platform", MeshKind::ROUNDED_BOX, {0.55f, 0.42f, 0.30f, 1},
                                 {0, -0.05f, 0}, {0.94f, 0.1f, 0.94f});
         // The tile's child keeps the tile's turn, so a half turn about x brings it on top.
-        Part(tile, "GoalFace", MeshKind::QUAD, {0.95f, 0.80f, 0.25f, 1}, {0, -0.51f, 0},
-             {0.8f, 1.0f, 0.8f}, {180, 0, 0});
+        GameObject& goal = Part(tile, "GoalFace", MeshKind::QUAD, {0.95f, 0.80f, 0.25f, 1},
+                                {0, -0.51f, 0}, {0.8f, 1.0f, 0.8f}, {180, 0, 0});
+        // A burrow in the goal face, ringed, for the creature to sink into.
+        Part(goal, "Burrow", MeshKind::CYLINDER, {0.2f, 0.12f, 0.06f, 1}, {0, 0.05f, 0},
+             {0.68f, 0.02f, 0.68f});
+        Part(goal, "Rim", MeshKind::TORUS, {0.78f, 0.55f, 0.18f, 1}, {0, 0.06f, 0},
+             {0.8f, 0.3f, 0.8f});
     });
 }
 
@@ -69,102 +114,210 @@ Engine::Template EggTemplate() {
         root.AddComponent<Game::Characters::Egg>();
         Part(root, "Shell", MeshKind::SPHERE, {0.96f, 0.93f, 0.84f, 1}, {0, 0.22f, 0},
              {0.32f, 0.42f, 0.32f});
+        const Color speckle{0.78f, 0.66f, 0.5f, 1};
+        Part(root, "Speckle 1", MeshKind::SPHERE, speckle, {0.14f, 0.25f, 0.05f}, glm::vec3(0.06f));
+        Part(root, "Speckle 2", MeshKind::SPHERE, speckle, {-0.1f, 0.32f, 0.09f}, glm::vec3(0.05f));
+        Part(root, "Speckle 3", MeshKind::SPHERE, speckle, {0.03f, 0.17f, -0.15f},
+             glm::vec3(0.06f));
+        Part(root, "Speckle 4", MeshKind::SPHERE, speckle, {-0.13f, 0.15f, -0.07f},
+             glm::vec3(0.05f));
+        Shadow(root, 0.34f, 0.34f);
     });
 }
 
 Engine::Template SnailTemplate() {
     return Engine::Template("Snail", [](GameObject& root) {
         Creature(root, CharacterType::SNAIL, 1.6f);
-        Part(root, "Foot", MeshKind::ROUNDED_BOX, {0.80f, 0.72f, 0.55f, 1}, {0, 0.05f, 0.05f},
-             {0.25f, 0.1f, 0.6f});
-        Part(root, "Shell", MeshKind::TORUS, {0.72f, 0.40f, 0.16f, 1}, {0, 0.25f, -0.05f},
-             {0.4f, 0.4f, 0.4f}, {0, 90, 90});
+        Part(root, "Foot", MeshKind::ROUNDED_BOX, {0.86f, 0.78f, 0.60f, 1}, {0, 0.06f, 0.06f},
+             {0.26f, 0.12f, 0.68f});
+        Part(root, "Shell", MeshKind::SPHERE, {0.80f, 0.46f, 0.18f, 1}, {0, 0.3f, -0.08f},
+             {0.3f, 0.44f, 0.44f});
+        // A flat band around the shell's side reads as its spiral.
+        Part(root, "Spiral", MeshKind::TORUS, {0.52f, 0.26f, 0.10f, 1}, {0, 0.31f, -0.08f},
+             {0.3f, 1.1f, 0.3f}, {0, 0, 90});
+        Part(root, "Eye Stalk L", MeshKind::CYLINDER, {0.7f, 0.62f, 0.46f, 1},
+             {-0.06f, 0.22f, 0.34f}, {0.035f, 0.22f, 0.035f}, {20, 0, 15});
+        Part(root, "Eye Stalk R", MeshKind::CYLINDER, {0.7f, 0.62f, 0.46f, 1},
+             {0.06f, 0.22f, 0.34f}, {0.035f, 0.22f, 0.035f}, {20, 0, -15});
+        Part(root, "Eye L", MeshKind::SPHERE, DARK, {-0.09f, 0.33f, 0.38f}, glm::vec3(0.065f));
+        Part(root, "Eye R", MeshKind::SPHERE, DARK, {0.09f, 0.33f, 0.38f}, glm::vec3(0.065f));
+        Shadow(root, 0.34f, 0.7f);
     });
 }
 
 Engine::Template SpiderTemplate() {
     return Engine::Template("Spider", [](GameObject& root) {
         Creature(root, CharacterType::SPIDER, 0.8f);
-        Part(root, "Body", MeshKind::SPHERE, {0.12f, 0.11f, 0.14f, 1}, {0, 0.2f, -0.05f},
-             {0.38f, 0.3f, 0.42f});
-        Part(root, "Legs", MeshKind::TORUS, {0.22f, 0.20f, 0.25f, 1}, {0, 0.1f, 0},
-             {0.7f, 0.2f, 0.7f});
-        Part(root, "Head", MeshKind::SPHERE, {0.20f, 0.18f, 0.22f, 1}, {0, 0.2f, 0.22f},
-             {0.18f, 0.16f, 0.18f});
+        Part(root, "Abdomen", MeshKind::SPHERE, {0.14f, 0.12f, 0.16f, 1}, {0, 0.24f, -0.12f},
+             {0.38f, 0.32f, 0.42f});
+        Part(root, "Mark", MeshKind::SPHERE, {0.85f, 0.16f, 0.12f, 1}, {0, 0.39f, -0.14f},
+             {0.1f, 0.04f, 0.14f});
+        Part(root, "Head", MeshKind::SPHERE, {0.2f, 0.17f, 0.22f, 1}, {0, 0.19f, 0.14f},
+             {0.22f, 0.18f, 0.22f});
+        Part(root, "Eye L", MeshKind::SPHERE, {0.95f, 0.25f, 0.2f, 1}, {-0.045f, 0.24f, 0.23f},
+             glm::vec3(0.05f));
+        Part(root, "Eye R", MeshKind::SPHERE, {0.95f, 0.25f, 0.2f, 1}, {0.045f, 0.24f, 0.23f},
+             glm::vec3(0.05f));
+        Legs(root, 4, 0.46f, 0.16f, {0.16f, 0.14f, 0.18f, 1}, 50.0f, 0.04f);
+        Shadow(root, 0.7f, 0.7f);
     });
 }
 
 Engine::Template GrasshopperTemplate() {
     return Engine::Template("Grasshopper", [](GameObject& root) {
         Creature(root, CharacterType::GRASSHOPPER, 1.0f);
-        Part(root, "Body", MeshKind::CONE, {0.36f, 0.70f, 0.20f, 1}, {0, 0.2f, 0},
-             {0.22f, 0.7f, 0.22f}, {90, 0, 0});
-        Part(root, "HindLegs", MeshKind::BOX, {0.25f, 0.52f, 0.14f, 1}, {0, 0.25f, -0.15f},
-             {0.45f, 0.25f, 0.06f}, {-30, 0, 0});
+        const Color green{0.42f, 0.74f, 0.2f, 1};
+        const Color darkGreen{0.26f, 0.5f, 0.12f, 1};
+        Part(root, "Body", MeshKind::SPHERE, green, {0, 0.2f, -0.02f}, {0.2f, 0.2f, 0.58f});
+        Part(root, "Head", MeshKind::SPHERE, green, {0, 0.26f, 0.28f}, {0.18f, 0.22f, 0.18f});
+        Part(root, "Eye L", MeshKind::SPHERE, DARK, {-0.075f, 0.3f, 0.31f}, glm::vec3(0.07f));
+        Part(root, "Eye R", MeshKind::SPHERE, DARK, {0.075f, 0.3f, 0.31f}, glm::vec3(0.07f));
+        // The big hind legs fold into a high V along the body: they say "jumper".
+        Part(root, "Thigh L", MeshKind::ROUNDED_BOX, darkGreen, {-0.13f, 0.3f, -0.12f},
+             {0.07f, 0.1f, 0.42f}, {25, 0, 0});
+        Part(root, "Thigh R", MeshKind::ROUNDED_BOX, darkGreen, {0.13f, 0.3f, -0.12f},
+             {0.07f, 0.1f, 0.42f}, {25, 0, 0});
+        Part(root, "Shin L", MeshKind::BOX, darkGreen, {-0.16f, 0.2f, -0.14f},
+             {0.035f, 0.035f, 0.42f}, {48, 0, 0});
+        Part(root, "Shin R", MeshKind::BOX, darkGreen, {0.16f, 0.2f, -0.14f},
+             {0.035f, 0.035f, 0.42f}, {48, 0, 0});
+        Part(root, "Antenna L", MeshKind::CYLINDER, darkGreen, {-0.05f, 0.42f, 0.38f},
+             {0.015f, 0.34f, 0.015f}, {45, 0, 12});
+        Part(root, "Antenna R", MeshKind::CYLINDER, darkGreen, {0.05f, 0.42f, 0.38f},
+             {0.015f, 0.34f, 0.015f}, {45, 0, -12});
+        Legs(root, 2, 0.22f, 0.1f, darkGreen, 30.0f, 0.12f);
+        Shadow(root, 0.4f, 0.72f);
     });
 }
 
 Engine::Template LadybugTemplate() {
     return Engine::Template("Ladybug", [](GameObject& root) {
         Creature(root, CharacterType::LADYBUG, 1.2f);
-        Part(root, "Shell", MeshKind::SPHERE, {0.85f, 0.10f, 0.08f, 1}, {0, 0.15f, -0.03f},
-             {0.5f, 0.28f, 0.55f});
-        Part(root, "Head", MeshKind::SPHERE, {0.08f, 0.08f, 0.08f, 1}, {0, 0.14f, 0.26f},
-             {0.22f, 0.16f, 0.16f});
+        Part(root, "Shell", MeshKind::SPHERE, {0.9f, 0.12f, 0.08f, 1}, {0, 0.14f, -0.02f},
+             {0.52f, 0.3f, 0.56f});
+        Part(root, "Spot FL", MeshKind::SPHERE, DARK, {-0.12f, 0.258f, 0.08f}, {0.1f, 0.05f, 0.1f});
+        Part(root, "Spot FR", MeshKind::SPHERE, DARK, {0.12f, 0.258f, 0.08f}, {0.1f, 0.05f, 0.1f});
+        Part(root, "Spot BL", MeshKind::SPHERE, DARK, {-0.14f, 0.245f, -0.14f},
+             {0.09f, 0.05f, 0.09f});
+        Part(root, "Spot BR", MeshKind::SPHERE, DARK, {0.14f, 0.245f, -0.14f},
+             {0.09f, 0.05f, 0.09f});
+        Part(root, "Spot Back", MeshKind::SPHERE, DARK, {0, 0.25f, -0.22f}, {0.09f, 0.05f, 0.07f});
+        Part(root, "Head", MeshKind::SPHERE, DARK, {0, 0.12f, 0.26f}, {0.26f, 0.17f, 0.18f});
+        Part(root, "Eye L", MeshKind::SPHERE, WHITE, {-0.07f, 0.15f, 0.33f}, glm::vec3(0.05f));
+        Part(root, "Eye R", MeshKind::SPHERE, WHITE, {0.07f, 0.15f, 0.33f}, glm::vec3(0.05f));
+        Legs(root, 3, 0.2f, 0.06f, DARK, 35.0f, 0.0f);
+        Shadow(root, 0.56f, 0.64f);
     });
 }
 
 Engine::Template ButterflyTemplate() {
     return Engine::Template("Butterfly", [](GameObject& root) {
         Creature(root, CharacterType::BUTTERFLY, 0.6f);
-        Part(root, "Body", MeshKind::CYLINDER, {0.15f, 0.12f, 0.18f, 1}, {0, 0.25f, 0},
-             {0.08f, 0.4f, 0.08f}, {90, 0, 0});
-        Part(root, "LeftWing", MeshKind::QUAD, {0.45f, 0.35f, 0.95f, 1}, {-0.22f, 0.3f, 0},
-             {0.4f, 1.0f, 0.45f}, {0, 0, 20});
-        Part(root, "RightWing", MeshKind::QUAD, {0.45f, 0.35f, 0.95f, 1}, {0.22f, 0.3f, 0},
-             {0.4f, 1.0f, 0.45f}, {0, 0, -20});
+        const Color body{0.16f, 0.12f, 0.2f, 1};
+        const Color fore{0.52f, 0.38f, 0.96f, 1};
+        const Color hind{0.98f, 0.6f, 0.28f, 1};
+        Part(root, "Body", MeshKind::CYLINDER, body, {0, 0.26f, -0.02f}, {0.07f, 0.46f, 0.07f},
+             {90, 0, 0});
+        Part(root, "Head", MeshKind::SPHERE, body, {0, 0.27f, 0.24f}, glm::vec3(0.11f));
+        Part(root, "Antenna L", MeshKind::CYLINDER, body, {-0.04f, 0.36f, 0.33f},
+             {0.012f, 0.22f, 0.012f}, {45, 0, 20});
+        Part(root, "Antenna R", MeshKind::CYLINDER, body, {0.04f, 0.36f, 0.33f},
+             {0.012f, 0.22f, 0.012f}, {45, 0, -20});
+        // Each wing turns about its hinge on the body, so it can flap.
+        GameObject& left = Pivot(root, "Wing L", {-0.03f, 0.28f, 0}, {0, 0, -18});
+        Part(left, "Forewing", MeshKind::QUAD, fore, {-0.19f, 0, 0.09f}, {0.36f, 1, 0.3f},
+             {0, -15, 0});
+        Part(left, "Hindwing", MeshKind::QUAD, hind, {-0.14f, 0.005f, -0.13f}, {0.26f, 1, 0.24f},
+             {0, 20, 0});
+        GameObject& right = Pivot(root, "Wing R", {0.03f, 0.28f, 0}, {0, 0, 18});
+        Part(right, "Forewing", MeshKind::QUAD, fore, {0.19f, 0, 0.09f}, {0.36f, 1, 0.3f},
+             {0, 15, 0});
+        Part(right, "Hindwing", MeshKind::QUAD, hind, {0.14f, 0.005f, -0.13f}, {0.26f, 1, 0.24f},
+             {0, -20, 0});
+        Shadow(root, 0.7f, 0.6f);
     });
 }
 
 Engine::Template BumblebeeTemplate() {
     return Engine::Template("Bumblebee", [](GameObject& root) {
         Creature(root, CharacterType::BUMBLEBEE, 0.4f);
-        Part(root, "Body", MeshKind::SPHERE, {0.98f, 0.78f, 0.10f, 1}, {0, 0.3f, 0},
-             {0.38f, 0.36f, 0.48f});
-        Part(root, "Stripe", MeshKind::CYLINDER, {0.10f, 0.08f, 0.05f, 1}, {0, 0.3f, -0.04f},
-             {0.39f, 0.08f, 0.37f}, {90, 0, 0});
-        Part(root, "Wings", MeshKind::QUAD, {0.90f, 0.95f, 1.0f, 1}, {0, 0.5f, -0.04f},
-             {0.6f, 1.0f, 0.2f});
+        const Color wing{0.88f, 0.95f, 1.0f, 0.6f};
+        Part(root, "Body", MeshKind::SPHERE, {0.98f, 0.78f, 0.12f, 1}, {0, 0.3f, -0.02f},
+             {0.4f, 0.38f, 0.48f});
+        Part(root, "Stripe 1", MeshKind::CYLINDER, DARK, {0, 0.3f, -0.04f}, {0.41f, 0.07f, 0.39f},
+             {90, 0, 0});
+        Part(root, "Stripe 2", MeshKind::CYLINDER, DARK, {0, 0.3f, -0.16f}, {0.34f, 0.06f, 0.32f},
+             {90, 0, 0});
+        Part(root, "Head", MeshKind::SPHERE, DARK, {0, 0.3f, 0.23f}, {0.24f, 0.23f, 0.2f});
+        Part(root, "Stinger", MeshKind::CONE, DARK, {0, 0.29f, -0.29f}, {0.06f, 0.1f, 0.06f},
+             {-90, 0, 0});
+        GameObject& left = Pivot(root, "Wing L", {-0.05f, 0.47f, 0.02f}, {0, 0, -15});
+        Part(left, "Membrane", MeshKind::QUAD, wing, {-0.15f, 0, -0.04f}, {0.28f, 1, 0.16f},
+             {0, 20, 0});
+        GameObject& right = Pivot(root, "Wing R", {0.05f, 0.47f, 0.02f}, {0, 0, 15});
+        Part(right, "Membrane", MeshKind::QUAD, wing, {0.15f, 0, -0.04f}, {0.28f, 1, 0.16f},
+             {0, -20, 0});
+        Shadow(root, 0.46f, 0.56f);
     });
 }
 
 Engine::Template CaterpillarTemplate() {
     return Engine::Template("Caterpillar", [](GameObject& root) {
         Creature(root, CharacterType::CATERPILLAR, 1.4f);
-        Part(root, "Body", MeshKind::CYLINDER, {0.55f, 0.85f, 0.30f, 1}, {0, 0.12f, 0},
-             {0.22f, 0.7f, 0.22f}, {90, 0, 0});
-        Part(root, "Head", MeshKind::SPHERE, {0.90f, 0.55f, 0.20f, 1}, {0, 0.16f, 0.36f},
-             {0.24f, 0.24f, 0.24f});
+        const Color light{0.62f, 0.86f, 0.3f, 1};
+        const Color deep{0.4f, 0.7f, 0.22f, 1};
+        Part(root, "Segment 4", MeshKind::SPHERE, deep, {0, 0.1f, -0.3f}, glm::vec3(0.18f));
+        Part(root, "Segment 3", MeshKind::SPHERE, light, {0, 0.12f, -0.16f}, glm::vec3(0.21f));
+        Part(root, "Segment 2", MeshKind::SPHERE, deep, {0, 0.13f, -0.01f}, glm::vec3(0.22f));
+        Part(root, "Segment 1", MeshKind::SPHERE, light, {0, 0.13f, 0.14f}, glm::vec3(0.21f));
+        Part(root, "Head", MeshKind::SPHERE, {0.95f, 0.55f, 0.18f, 1}, {0, 0.17f, 0.29f},
+             glm::vec3(0.24f));
+        Part(root, "Eye L", MeshKind::SPHERE, DARK, {-0.06f, 0.21f, 0.39f}, glm::vec3(0.05f));
+        Part(root, "Eye R", MeshKind::SPHERE, DARK, {0.06f, 0.21f, 0.39f}, glm::vec3(0.05f));
+        Part(root, "Antenna L", MeshKind::CYLINDER, DARK, {-0.05f, 0.31f, 0.31f},
+             {0.015f, 0.12f, 0.015f}, {15, 0, 20});
+        Part(root, "Antenna R", MeshKind::CYLINDER, DARK, {0.05f, 0.31f, 0.31f},
+             {0.015f, 0.12f, 0.015f}, {15, 0, -20});
+        Shadow(root, 0.3f, 0.76f);
     });
 }
 
 Engine::Template BeetleTemplate() {
     return Engine::Template("Beetle", [](GameObject& root) {
         Creature(root, CharacterType::BEETLE, 1.1f);
-        Part(root, "Shell", MeshKind::ROUNDED_BOX, {0.10f, 0.35f, 0.32f, 1}, {0, 0.17f, -0.02f},
-             {0.5f, 0.3f, 0.6f});
-        Part(root, "Horn", MeshKind::CONE, {0.08f, 0.20f, 0.18f, 1}, {0, 0.2f, 0.38f},
-             {0.1f, 0.25f, 0.1f}, {90, 0, 0});
+        const Color shell{0.12f, 0.32f, 0.42f, 1};
+        const Color dark{0.06f, 0.12f, 0.16f, 1};
+        // Two long wing cases with a seam between them, a shield and a big horn.
+        Part(root, "Elytron L", MeshKind::SPHERE, shell, {-0.115f, 0.17f, -0.07f},
+             {0.26f, 0.3f, 0.56f});
+        Part(root, "Elytron R", MeshKind::SPHERE, shell, {0.115f, 0.17f, -0.07f},
+             {0.26f, 0.3f, 0.56f});
+        Part(root, "Shield", MeshKind::ROUNDED_BOX, dark, {0, 0.17f, 0.22f}, {0.36f, 0.2f, 0.16f});
+        Part(root, "Head", MeshKind::SPHERE, dark, {0, 0.14f, 0.32f}, {0.2f, 0.14f, 0.14f});
+        // The horn in front is what pushes the row.
+        Part(root, "Horn", MeshKind::CONE, {0.16f, 0.26f, 0.3f, 1}, {0, 0.25f, 0.43f},
+             {0.11f, 0.3f, 0.11f}, {55, 0, 0});
+        Legs(root, 3, 0.26f, 0.08f, dark, 35.0f, -0.02f);
+        Shadow(root, 0.6f, 0.74f);
     });
 }
 
 Engine::Template CockroachTemplate() {
     return Engine::Template("Cockroach", [](GameObject& root) {
         Creature(root, CharacterType::COCKROACH, 0.7f);
-        Part(root, "Body", MeshKind::BOX, {0.45f, 0.25f, 0.10f, 1}, {0, 0.08f, 0},
-             {0.36f, 0.12f, 0.7f});
-        Part(root, "Antennae", MeshKind::BOX, {0.30f, 0.16f, 0.06f, 1}, {0, 0.1f, 0.45f},
-             {0.4f, 0.02f, 0.02f});
+        const Color brown{0.52f, 0.29f, 0.12f, 1};
+        const Color dark{0.26f, 0.14f, 0.06f, 1};
+        // Flat and low: it squeezes past walls.
+        Part(root, "Body", MeshKind::SPHERE, brown, {0, 0.1f, -0.05f}, {0.38f, 0.14f, 0.66f});
+        Part(root, "Shield", MeshKind::SPHERE, {0.72f, 0.5f, 0.28f, 1}, {0, 0.12f, 0.2f},
+             {0.3f, 0.1f, 0.2f});
+        Part(root, "Head", MeshKind::SPHERE, dark, {0, 0.09f, 0.31f}, {0.15f, 0.1f, 0.12f});
+        Part(root, "Antenna L", MeshKind::CYLINDER, dark, {-0.075f, 0.13f, 0.52f},
+             {0.014f, 0.36f, 0.014f}, {80, -25, 0});
+        Part(root, "Antenna R", MeshKind::CYLINDER, dark, {0.075f, 0.13f, 0.52f},
+             {0.014f, 0.36f, 0.014f}, {80, 25, 0});
+        Legs(root, 3, 0.3f, 0.06f, dark, 45.0f, 0.0f);
+        Shadow(root, 0.44f, 0.74f);
     });
 }
 
