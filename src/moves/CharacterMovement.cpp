@@ -5,7 +5,10 @@
 #include "board/Direction.h"
 #include "board/Slot.h"
 #include "moves/Character.h"
+#include "moves/Egg.h"
+#include "moves/HatchSequence.h"
 #include "presentation/GoalReachedLegAnimation.h"
+#include "presentation/HatchLegAnimation.h"
 #include "presentation/NoopLegAnimation.h"
 #include "presentation/RotationLegAnimation.h"
 #include "presentation/SharedAssets.h"
@@ -98,6 +101,26 @@ float CharacterMovement::CalculateDuration(const LegList& legs) {
         total += leg->GetDuration();
     }
     return total;
+}
+
+std::unique_ptr<Moves::Sequences::HatchSequence> CharacterMovement::CreateHatchSequence(
+    const LegList& legsUntilEgg, Slot& eggSlot, const SharedAssetsPtr& a) {
+    Egg* egg = eggSlot.GetEgg();
+    if (egg == nullptr) {
+        throw std::logic_error("Slot has no Egg: " + eggSlot.ToString());
+    }
+    const float wait = CalculateDuration(legsUntilEgg);
+    Character* character = egg->InstantiateCharacter();
+    LegList legs;
+    ConsiderAddingDelayLeg(legs, eggSlot, wait);
+    legs.push_back(std::make_unique<Leg>(a->lc.hatch.Animate(*egg, *character), &eggSlot,
+                                         &eggSlot, a->lc.hatch.duration));
+    if (eggSlot.HasGoal()) {
+        legs.push_back(CreateGoalReachedLegWithDirection(character->GetDirection(), *character,
+                                                         eggSlot, a));
+    }
+    return std::make_unique<Moves::Sequences::HatchSequence>(std::move(legs), &eggSlot, &eggSlot,
+                                                             a, egg, character);
 }
 
 }  // namespace Game::Characters

@@ -14,6 +14,9 @@ class SharedAssets;
 namespace Game::Moves::Core {
 class Move;
 }
+namespace Game::Moves::Sequences {
+class HatchSequence;
+}
 namespace Tolvik::Data::Spatial {
 class Direction;
 }
@@ -63,6 +66,10 @@ class CharacterMovement : public Engine::Component {
     // std::logic_error "Unable to determine last direction" when there is none.
     static const Direction& DetermineLastDirection(const LegList& movementLegs);
     static float CalculateDuration(const LegList& legs);
+    // The hatch of the egg on eggSlot, which a creature comes down on after legsUntilEgg: the
+    // new creature is made at once, invisible, and grows when the bounce onto the egg ends.
+    static std::unique_ptr<Moves::Sequences::HatchSequence> CreateHatchSequence(
+        const LegList& legsUntilEgg, Slot& eggSlot, const SharedAssetsPtr& a);
 };
 
 }  // namespace Game::Characters
