@@ -5,12 +5,14 @@
 
 #include "app/Cli.h"
 #include "app/ProgressCommand.h"
+#include "app/ReplayCommand.h"
 
 namespace {
 
 // Subcommands; each lives in its own file under src/app/.
 const std::vector<App::Command>& Commands() {
     static const std::vector<App::Command> commands = {
+        {"replay", "replay LEVEL [--moves \"x,z,D ...\"] [--json] [--seed N]", &App::RunReplay},
         {"progress", "progress show [--json] | export FILE | import FILE | reset [--yes]",
          &App::RunProgress},
     };
