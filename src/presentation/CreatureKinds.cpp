@@ -1,0 +1,162 @@
+#include "presentation/CreatureKinds.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "presentation/AssetFormatError.h"
+
+namespace Game::Assets {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Levels::CharacterType;
+
+enum class FieldKind { DISTANCE, DURATION };
+
+struct Field {
+    const char* name;
+    FieldKind kind;
+};
+
+// The fields of each movement component that a creature kind configures.
+const std::map<std::string, std::vector<Field>>& Movements() {
+    static const std::map<std::string, std::vector<Field>> movements = {
+        {"ground",
+         {{"travelDistance", FieldKind::DISTANCE},
+          {"walkDuration", FieldKind::DURATION},
+          {"stopDuration", FieldKind::DURATION}}},
+    };
+    return movements;
+}
+
+CreatureKind Ground(CharacterType type, int travelDistance, double walkDuration,
+                    double stopDuration) {
+    return CreatureKind{type,
+                        "ground",
+                        {{"travelDistance", travelDistance},
+                         {"walkDuration", walkDuration},
+                         {"stopDuration", stopDuration}}};
+}
+
+}  // namespace
+
+int CreatureKind::Int(const std::string& name) const {
+    auto it = values.find(name);
+    if (it == values.end()) {
+        throw std::out_of_range("Missing creature value: " + name);
+    }
+    return static_cast<int>(it->second);
+}
+
+float CreatureKind::Float(const std::string& name) const {
+    auto it = values.find(name);
+    if (it == values.end()) {
+        throw std::out_of_range("Missing creature value: " + name);
+    }
+    return static_cast<float>(it->second);
+}
+
+const CreatureKind& CreatureKinds::Get(CharacterType type) const {
+    const auto index = static_cast<std::size_t>(type);
+    if (static_cast<int>(type) < 0 || index >= kinds.size()) {
+        throw std::out_of_range("No creature kind for type: " +
+                                std::to_string(static_cast<int>(type)));
+    }
+    return kinds[index];
+}
+
+CreatureKinds CreatureKinds::Parse(std::string_view text, const std::string& source) {
+    Json json;
+    try {
+        json = Json::parse(text);
+    } catch (const nlohmann::json::exception& error) {
+        throw AssetFormatError(source + ": not valid JSON: " + error.what());
+    }
+    const auto fail = [&source](const std::string& field, const std::string& problem) {
+        throw AssetFormatError(source + ": " + field + ": " + problem);
+    };
+    if (!json.is_object()) {
+        fail("record", "expected an object with one entry per creature kind");
+    }
+    for (const auto& [key, value] : json.items()) {
+        bool known = false;
+        for (int type = 0; type < Levels::CHARACTER_TYPE_COUNT; ++type) {
+            known = known || key == Levels::CharacterTypeName(static_cast<CharacterType>(type));
+        }
+        if (!known) {
+            fail(key, "unknown creature kind");
+        }
+    }
+
+    CreatureKinds result;
+    for (int value = 0; value < Levels::CHARACTER_TYPE_COUNT; ++value) {
+        const auto type = static_cast<CharacterType>(value);
+        const std::string name(Levels::CharacterTypeName(type));
+        if (!json.contains(name)) {
+            fail(name, "missing");
+        }
+        const Json& entry = json.at(name);
+        if (!entry.is_object() || !entry.contains("movement") ||
+            !entry.at("movement").is_string()) {
+            fail(name, "expected an object with a \"movement\"");
+        }
+        CreatureKind kind;
+        kind.type = type;
+        kind.movement = entry.at("movement").get<std::string>();
+        auto movement = Movements().find(kind.movement);
+        if (movement == Movements().end()) {
+            fail(name + ".movement", "unknown movement \"" + kind.movement + "\"");
+        }
+        for (const auto& [field, number] : entry.items()) {
+            if (field == "movement") {
+                continue;
+            }
+            const Field* spec = nullptr;
+            for (const Field& candidate : movement->second) {
+                spec = field == candidate.name ? &candidate : spec;
+            }
+            const std::string path = name + "." + field;
+            if (spec == nullptr) {
+                fail(path, "not a field of the " + kind.movement + " movement");
+            }
+            if (spec->kind == FieldKind::DISTANCE) {
+                if (!number.is_number_integer() || number.get<std::int64_t>() < 1 ||
+                    number.get<std::int64_t>() > 1000) {
+                    fail(path, "expected a whole number from 1 to 1000, got " + number.dump());
+                }
+            } else if (!number.is_number() || !std::isfinite(number.get<double>()) ||
+                       !(number.get<double>() > 0.0)) {
+                fail(path, "expected a duration above 0, got " + number.dump());
+            }
+            kind.values[field] = number.get<double>();
+        }
+        for (const Field& field : movement->second) {
+            if (!kind.values.contains(field.name)) {
+                fail(name + "." + field.name, "missing");
+            }
+        }
+        result.kinds.push_back(std::move(kind));
+    }
+    return result;
+}
+
+CreatureKinds CreatureKinds::Default() {
+    // Kinds whose own movement is not built yet walk.
+    CreatureKinds result;
+    result.kinds = {
+        Ground(CharacterType::SNAIL, 1, 0.35, 0.2),
+        Ground(CharacterType::SPIDER, 100, 0.2, 0.2),
+        Ground(CharacterType::GRASSHOPPER, 1, 0.3, 0.2),
+        Ground(CharacterType::LADYBUG, 2, 0.25, 0.2),
+        Ground(CharacterType::BUTTERFLY, 2, 0.3, 0.2),
+        Ground(CharacterType::BUMBLEBEE, 3, 0.25, 0.2),
+        Ground(CharacterType::CATERPILLAR, 1, 0.35, 0.2),
+        Ground(CharacterType::BEETLE, 1, 0.3, 0.2),
+        Ground(CharacterType::COCKROACH, 2, 0.22, 0.2),
+    };
+    return result;
+}
+
+}  // namespace Game::Assets
