@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "app/Cli.h"
+#include "app/GenerateCommand.h"
 #include "app/ProgressCommand.h"
+#include "app/SolveCommand.h"
 #include "app/ReplayCommand.h"
 
 namespace {
@@ -13,6 +15,11 @@ namespace {
 const std::vector<App::Command>& Commands() {
     static const std::vector<App::Command> commands = {
         {"replay", "replay LEVEL [--moves \"x,z,D ...\"] [--json] [--seed N]", &App::RunReplay},
+        {"solve", "solve LEVEL [--max-states N]", &App::RunSolve},
+        {"generate",
+         "generate [--count N] [--seed N] [--size WxH] [--creatures A-B] [--kinds K,...] "
+         "[--min-length N] [--max-states N] [--attempts N]",
+         &App::RunGenerate},
         {"progress", "progress show [--json] | export FILE | import FILE | reset [--yes]",
          &App::RunProgress},
     };

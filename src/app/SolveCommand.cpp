@@ -1,0 +1,186 @@
+#include "app/SolveCommand.h"
+
+#include <charconv>
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+#include "board/LevelFormatError.h"
+#include "board/LevelId.h"
+#include "board/LevelReader.h"
+#include "platform/DirectoryResourceFolder.h"
+#include "platform/MemoryDataFolder.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/MersenneRandomSource.h"
+#include "platform/Services.h"
+#include "platform/SystemClock.h"
+#include "solver/BlueprintLayout.h"
+#include "solver/CompactBoard.h"
+#include "solver/Solver.h"
+
+namespace App {
+
+namespace {
+
+// "P-L" with two decimal numbers.
+std::optional<Tolvik::Levels::Core::LevelId> ParseLevelId(std::string_view text) {
+    const std::size_t dash = text.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == text.size()) {
+        return std::nullopt;
+    }
+    std::int32_t numbers[2] = {};
+    const std::string_view parts[2] = {text.substr(0, dash), text.substr(dash + 1)};
+    for (int i = 0; i < 2; ++i) {
+        const char* end = parts[i].data() + parts[i].size();
+        auto [ptr, error] = std::from_chars(parts[i].data(), end, numbers[i]);
+        if (error != std::errc() || ptr != end || parts[i][0] == '-' || parts[i][0] == '+') {
+            return std::nullopt;
+        }
+    }
+    return Tolvik::Levels::Core::LevelId(numbers[0], numbers[1]);
+}
+
+constexpr std::int64_t TICKS_PER_MS = 10'000;
+constexpr std::int64_t TICKS_PER_SECOND = 10'000'000;
+
+struct SolveOptions {
+    std::string level;
+    std::uint64_t maxStates = Game::Solver::SearchOptions{}.maxStates;
+};
+
+SolveOptions ParseSolveOptions(const std::vector<std::string>& args) {
+    SolveOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--max-states") {
+            options.maxStates = ParseCount(TakeValue(args, i), "--max-states");
+        } else if (args[i].rfind("--", 0) == 0) {
+            throw UsageError("solve: unknown option: " + args[i]);
+        } else if (options.level.empty()) {
+            options.level = args[i];
+        } else {
+            throw UsageError("solve: more than one level given: " + args[i]);
+        }
+    }
+    if (options.level.empty()) {
+        throw UsageError("solve: no level given (burrow solve LEVEL [--max-states N])");
+    }
+    return options;
+}
+
+std::string Milliseconds(std::int64_t ticks) {
+    const std::int64_t tenths = ticks / (TICKS_PER_MS / 10);
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " ms";
+}
+
+}  // namespace
+
+std::uint64_t ParseCount(const std::string& text, const std::string& option) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || ptr != end || value == 0) {
+        throw UsageError(option + " needs a positive whole number: " + text);
+    }
+    return value;
+}
+
+SolverLevel LoadSolverLevel(const std::string& text) {
+    SolverLevel level;
+    try {
+        if (const auto id = ParseLevelId(text)) {
+            level.source = Game::Levels::LevelReader::SourceName(*id);
+            level.blueprint = Game::Levels::LevelReader::ReadFromResources(*id).blueprint;
+        } else {
+            level.source = text;
+            level.blueprint = Game::Levels::LevelReader::ReadFromFileSystem(text);
+        }
+    } catch (const Game::Levels::LevelFormatError& error) {
+        throw UsageError(error.what());
+    }
+    try {
+        level.board =
+            std::make_unique<Game::Solver::CompactBoard>(Game::Solver::LayoutOf(level.blueprint));
+    } catch (const std::invalid_argument& error) {
+        throw UsageError(level.source + ": " + error.what());
+    }
+    return level;
+}
+
+namespace {
+
+// Tools never touch the player's saves or settings; the solver needs the resource folder and
+// a clock.
+Engine::Services SolverServices(const GlobalOptions& options) {
+    std::filesystem::path root;
+    try {
+        std::optional<std::filesystem::path> dataDir;
+        if (!options.dataDir.empty()) {
+            dataDir = options.dataDir;
+        }
+        root = Engine::FindResourceFolder(dataDir, Engine::ExecutableDirectory());
+    } catch (const std::runtime_error& error) {
+        throw UsageError(error.what());
+    }
+    Engine::Services services;
+    services.clock = std::make_shared<Engine::SystemClock>();
+    services.random = std::make_shared<Engine::MersenneRandomSource>(1);
+    services.preferences = std::make_shared<Engine::MemoryPreferenceStore>();
+    services.dataFolder = std::make_shared<Engine::MemoryDataFolder>();
+    services.resources = std::make_shared<Engine::DirectoryResourceFolder>(root);
+    return services;
+}
+
+}  // namespace
+
+int RunSolve(const std::vector<std::string>& args, const GlobalOptions& options) {
+    return RunSolve(args, options, std::cout, std::cerr);
+}
+
+int RunSolve(const std::vector<std::string>& args, const GlobalOptions& globalOptions,
+             std::ostream& out, std::ostream& err) {
+    const SolveOptions options = ParseSolveOptions(args);
+    Engine::ScopedServices scoped(SolverServices(globalOptions));
+    const SolverLevel level = LoadSolverLevel(options.level);
+
+    const Engine::Clock& clock = *Engine::Services::Current().clock;
+    const std::int64_t start = clock.UtcNowTicks();
+    std::int64_t nextReport = start + TICKS_PER_SECOND;
+    Game::Solver::SearchOptions search;
+    search.maxStates = options.maxStates;
+    search.progress = [&](const Game::Solver::SearchProgress& p) {
+        const std::int64_t now = clock.UtcNowTicks();
+        if (now < nextReport) {
+            return;
+        }
+        nextReport = now + TICKS_PER_SECOND;
+        err << "solving: depth " << p.depth << ", " << p.states << " states, "
+            << (now - start) / TICKS_PER_SECOND << " s\n"
+            << std::flush;
+    };
+    const Game::Solver::Solver solver(*level.board);
+    const Game::Solver::SearchResult result = solver.Solve(search);
+    const std::int64_t elapsed = clock.UtcNowTicks() - start;
+
+    using Status = Game::Solver::SearchResult::Status;
+    switch (result.status) {
+        case Status::SOLVED:
+            out << Game::Solver::FormatSolution(result.solution) << "\n"
+                << "length: " << result.solution.size() << "\n";
+            break;
+        case Status::UNSOLVABLE:
+            out << "unsolvable\n";
+            break;
+        case Status::GAVE_UP:
+            out << "gave up\n";
+            break;
+    }
+    out << "states: " << result.states << "\n"
+        << "time: " << Milliseconds(elapsed) << "\n";
+    return result.status == Status::SOLVED ? 0 : 1;
+}
+
+}  // namespace App
