@@ -6,8 +6,8 @@
 #include "app/Cli.h"
 #include "app/GenerateCommand.h"
 #include "app/ProgressCommand.h"
-#include "app/SolveCommand.h"
 #include "app/ReplayCommand.h"
+#include "app/SolveCommand.h"
 
 namespace {
 
