@@ -9,6 +9,10 @@
 
 namespace Game::Persistence {
 
+static_assert(Tolvik::Data::Core::Duplicable<ProgressFile>);
+static_assert(Tolvik::Data::Core::Duplicable<LevelId>);
+static_assert(Tolvik::Data::Core::Duplicable<RegeneratingItemStatus>);
+
 namespace {
 
 using Json = nlohmann::ordered_json;

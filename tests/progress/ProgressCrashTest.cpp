@@ -111,7 +111,8 @@ TEST(ProgressCrash, KilledWriterNeverLosesOrMixesARecord) {
     const int kills = KillCount();
     for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
-        const HelperRun run = SpawnAndKill(dir, std::chrono::microseconds(delayMicroseconds(random)));
+        const HelperRun run =
+            SpawnAndKill(dir, std::chrono::microseconds(delayMicroseconds(random)));
         ASSERT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL)
             << "helper ended by itself: " << run.output;
 
