@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 
 #include "app/PlayTemplates.h"
+#include "app/SharedAssetsLoader.h"
 #include "app/Templates.h"
 #include "board/LevelPopulator.h"
 #include "guidance/Pointers.h"
@@ -35,16 +36,8 @@ using Engine::GameObject;
 using Engine::Ref;
 
 GameSceneSetup DefaultGameSceneSetup(const Engine::ResourceFolder& resources) {
-    auto assets = std::make_shared<Game::Assets::SharedAssets>();
-    assets->lc = Game::Assets::LegConfiguration::Default();
-    assets->selectionTemplate = Templates::SelectionMarkerTemplate();
-    assets->eggTemplate = Templates::EggTemplate();
-    assets->undoParticles = Templates::UndoParticlesTemplate();
-    assets->levelCompletedParticles = Templates::LevelCompletedParticlesTemplate();
-    assets->characterTemplatesPerType = Templates::CreatureTemplatesPerType();
-
     GameSceneSetup setup;
-    setup.sharedAssets = std::move(assets);
+    setup.sharedAssets = LoadSharedAssets(resources);
     setup.progressConfiguration = Game::Persistence::ProgressConfiguration::Load(resources);
     setup.analytics = std::make_shared<Game::Tracking::NullAnalyticsService>();
     setup.theme = Templates::DefaultTheme();
