@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -60,6 +61,10 @@ HelperRun SpawnAndKill(const std::filesystem::path& dir, std::chrono::microsecon
     HelperRun run;
     char buffer[4096];
     while (run.output.find('\n') == std::string::npos) {
+        pollfd ready{pipeFds[0], POLLIN, 0};
+        if (::poll(&ready, 1, 10'000) != 1) {
+            break;  // a helper that hangs at start is killed and reported below
+        }
         const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
         if (n <= 0) {
             break;
