@@ -46,10 +46,6 @@ ProgressKey::Bytes KeyFromSetting() {
     }
 }
 
-ProgressConfiguration LoadConfiguration(const Engine::ResourceFolder& resources) {
-    return ProgressConfiguration::Load(resources);
-}
-
 // The player's progress, opened exactly as the game opens it at start.
 class Session {
   public:
@@ -62,7 +58,7 @@ class Session {
               Engine::ExecutableDirectory()))),
           services(WithFolders(folder, resources)) {
         progress = scene.CreateObject("Progress")
-                       ->AddComponent<Progress>(LoadConfiguration(*resources), key);
+                       ->AddComponent<Progress>(ProgressConfiguration::Load(*resources), key);
     }
 
     Progress& Get() { return *progress; }
