@@ -26,6 +26,8 @@
 #include "moves/Character.h"
 #include "moves/CharacterSequence.h"
 #include "moves/Egg.h"
+#include "moves/EggPushSequence.h"
+#include "moves/HatchSequence.h"
 #include "moves/LegTypes.h"
 #include "moves/LevelMovement.h"
 #include "platform/DirectoryResourceFolder.h"
@@ -237,6 +239,19 @@ SequenceRecord Describe(const Game::Moves::Sequences::Sequence& sequence) {
         record.kind = "character";
         const auto* character = own->GetCharacter();
         record.type = character != nullptr ? static_cast<int>(character->GetType()) : -1;
+    } else if (const auto* push =
+                   dynamic_cast<const Game::Moves::Sequences::EggPushSequence*>(&sequence)) {
+        record.kind = "eggPush";
+        const auto* egg = push->GetEgg();
+        record.type = egg != nullptr ? static_cast<int>(egg->GetCharacterType()) : -1;
+    } else if (const auto* hatch =
+                   dynamic_cast<const Game::Moves::Sequences::HatchSequence*>(&sequence)) {
+        record.kind = "hatch";
+        const auto* egg = hatch->GetEgg();
+        const auto* hatched = hatch->GetCharacter();
+        record.type = egg != nullptr       ? static_cast<int>(egg->GetCharacterType())
+                      : hatched != nullptr ? static_cast<int>(hatched->GetType())
+                                           : -1;
     } else {
         throw std::logic_error("replay does not know this kind of sequence");
     }
