@@ -53,8 +53,8 @@ std::unique_ptr<Moves::Core::Move> CrawlMovement::CreateMove(Slot& fromSlot,
         if (Engine::GameObject* wallObject = current->GetWallInDirectionOrNull(direction)) {
             Engine::GameObject& body = WallBody(*wallObject);
             if (!next->HasPlatform()) {
-                legs.push_back(std::make_unique<Leg>(a->lc.crawl.Animate(*character, body),
-                                                     current, next, crawlDuration));
+                legs.push_back(std::make_unique<Leg>(a->lc.crawl.Animate(*character, body), current,
+                                                     next, crawlDuration));
                 legs.push_back(std::make_unique<Leg>(a->lc.groundToFall.Animate(*character),
                                                      current, next, a->lc.standardFallDuration));
                 break;
@@ -84,8 +84,8 @@ std::unique_ptr<Moves::Core::Move> CrawlMovement::CreateMove(Slot& fromSlot,
         }
         if (next->HasCharacter()) {
             AddStopLeg(legs, *character, *current, *next, stopDuration, a);
-            retreat =
-                GroundMovement::ConsiderCreatingRetreatMove(legs, *next, direction, stopDuration, a);
+            retreat = GroundMovement::ConsiderCreatingRetreatMove(legs, *next, direction,
+                                                                  stopDuration, a);
             break;
         }
         if (next->HasEgg()) {

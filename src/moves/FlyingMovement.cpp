@@ -59,8 +59,8 @@ std::unique_ptr<Moves::Core::Move> FlyingMovement::CreateMove(Slot& fromSlot,
         legs.push_back(std::make_unique<Leg>(lc.flyToFall.Animate(*character), to, to,
                                              lc.standardFallDuration));
     }
-    return CreateAirborneMove(std::move(legs), std::move(hatches), *character, fromSlot,
-                              direction, a);
+    return CreateAirborneMove(std::move(legs), std::move(hatches), *character, fromSlot, direction,
+                              a);
 }
 
 void FlyingMovement::AddBounceChain(LegList& legs, HatchList& hatches, Character& character,

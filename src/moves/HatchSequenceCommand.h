@@ -15,8 +15,8 @@ namespace Game::Undos::Sequences {
 class HatchSequenceCommand final : public SequenceCommand {
   public:
     HatchSequenceCommand(Engine::Ref<Characters::Egg> egg,
-                         Engine::Ref<Characters::Character> character, Engine::Ref<Slots::Slot> slot,
-                         bool goalReached);
+                         Engine::Ref<Characters::Character> character,
+                         Engine::Ref<Slots::Slot> slot, bool goalReached);
 
     Slots::Slot* GetDestinationSlot() const override { return slot.Get(); }
     void Undo(Engine::DestroyStrategy destroyStrategy) override;

@@ -29,8 +29,7 @@ std::unique_ptr<Moves::Core::Move> PushMovement::CreateMove(Slot& fromSlot,
 
 bool PushMovement::ShouldBehaveAsGroundMovement(Slot& fromSlot, const Direction& direction,
                                                 Slot* neighbor) const {
-    if (fromSlot.HasWallInDirection(direction) || neighbor == nullptr ||
-        !neighbor->HasCreature()) {
+    if (fromSlot.HasWallInDirection(direction) || neighbor == nullptr || !neighbor->HasCreature()) {
         return true;
     }
     const std::vector<Slot*> row = DeterminePusheeSlots(fromSlot, direction);
@@ -94,8 +93,8 @@ Moves::Sequences::SequenceList PushMovement::CreatePusheeSequences(Slot& fromSlo
         Creature& creature = from->GetCreature();
 
         LegList legs;
-        legs.push_back(std::make_unique<Leg>(std::make_unique<Moves::Animations::NoopLegAnimation>(),
-                                             from, from, delay));
+        legs.push_back(std::make_unique<Leg>(
+            std::make_unique<Moves::Animations::NoopLegAnimation>(), from, from, delay));
         legs.push_back(
             std::make_unique<Leg>(a->lc.pushed.Animate(creature), from, to, pushedDuration));
         if (pushedCharacter != nullptr) {

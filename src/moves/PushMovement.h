@@ -31,8 +31,7 @@ class PushMovement : public CharacterMovement {
     // A wall on the cell's side towards direction, or no creature on a platform beyond it.
     bool IsLastPusheeSlot(const Slot& pusheeSlot, const Direction& direction) const;
     std::unique_ptr<Move> CreatePushMove(Slot& fromSlot, const Direction& direction);
-    Moves::Sequences::SequenceList CreatePusheeSequences(Slot& fromSlot,
-                                                         const Direction& direction,
+    Moves::Sequences::SequenceList CreatePusheeSequences(Slot& fromSlot, const Direction& direction,
                                                          float optionalRotationDelay);
 };
 
