@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -35,9 +36,37 @@ struct HelperRun {
     int status = 0;
 };
 
-// Starts the helper on dir, waits for its "ready" line, lets it save for the given
-// time and kills it with SIGKILL.
-HelperRun SpawnAndKill(const std::filesystem::path& dir, std::chrono::microseconds saveFor) {
+// How long one save takes on this machine, learnt as the test goes, so that the kills
+// fall inside saves on a fast disk and on a slow one alike.
+struct SaveTiming {
+    double microseconds = 2000.0;
+    void Learn(std::chrono::microseconds elapsed, int saves) {
+        if (saves > 0) {
+            microseconds =
+                0.8 * microseconds + 0.2 * (elapsed.count() / static_cast<double>(saves));
+        }
+    }
+};
+
+// Reads what the helper wrote until it holds `lines` lines, or until 10 s of silence.
+void ReadLines(int fd, std::string& output, std::size_t lines) {
+    char buffer[4096];
+    while (static_cast<std::size_t>(std::count(output.begin(), output.end(), '\n')) < lines) {
+        pollfd ready{fd, POLLIN, 0};
+        if (::poll(&ready, 1, 10'000) != 1) {
+            return;  // a helper that hangs is killed and reported by the caller
+        }
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0) {
+            return;
+        }
+        output.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+// Starts the helper on dir, waits for its "ready" line and for a few saves, then
+// kills it with SIGKILL at a random moment within the next save.
+HelperRun SpawnAndKill(const std::filesystem::path& dir, std::mt19937& random, SaveTiming& timing) {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) {
         throw std::runtime_error("pipe failed");
@@ -59,21 +88,18 @@ HelperRun SpawnAndKill(const std::filesystem::path& dir, std::chrono::microsecon
     }
 
     HelperRun run;
-    char buffer[4096];
-    while (run.output.find('\n') == std::string::npos) {
-        pollfd ready{pipeFds[0], POLLIN, 0};
-        if (::poll(&ready, 1, 10'000) != 1) {
-            break;  // a helper that hangs at start is killed and reported below
-        }
-        const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
-        if (n <= 0) {
-            break;
-        }
-        run.output.append(buffer, static_cast<std::size_t>(n));
-    }
-    std::this_thread::sleep_for(saveFor);
+    ReadLines(pipeFds[0], run.output, 1);
+    const int saves = std::uniform_int_distribution<int>(0, 2)(random);
+    const auto start = std::chrono::steady_clock::now();
+    ReadLines(pipeFds[0], run.output, 1 + static_cast<std::size_t>(saves));
+    timing.Learn(std::chrono::duration_cast<std::chrono::microseconds>(
+                     std::chrono::steady_clock::now() - start),
+                 saves);
+    std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>(
+        std::uniform_real_distribution<double>(0.0, 1.2 * timing.microseconds)(random))));
     ::kill(pid, SIGKILL);
     ::waitpid(pid, &run.status, 0);
+    char buffer[4096];
     for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
         run.output.append(buffer, static_cast<std::size_t>(n));
     }
@@ -109,15 +135,14 @@ TEST(ProgressCrash, KilledWriterNeverLosesOrMixesARecord) {
     Engine::FileDataFolder folder(dir);
 
     std::mt19937 random(20240611u);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 4000);
+    SaveTiming timing;
     int confirmed = 0;    // coins of the main file after the last kill
     int backupCoins = 0;  // coins of the backup after the last kill
     int inFlightLanded = 0;
     const int kills = KillCount();
     for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
-        const HelperRun run =
-            SpawnAndKill(dir, std::chrono::microseconds(delayMicroseconds(random)));
+        const HelperRun run = SpawnAndKill(dir, random, timing);
         ASSERT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL)
             << "helper ended by itself: " << run.output;
 
@@ -164,6 +189,7 @@ TEST(ProgressCrash, KilledWriterNeverLosesOrMixesARecord) {
     RecordProperty("kills", kills);
     RecordProperty("savesWritten", confirmed);
     RecordProperty("unreportedSavesThatLanded", inFlightLanded);
+    RecordProperty("microsecondsPerSave", static_cast<int>(timing.microseconds));
     std::filesystem::remove_all(dir);
 }
 
