@@ -1,6 +1,7 @@
 #include "solver/Solver.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "solver/StateSet.h"
@@ -192,24 +193,58 @@ SearchResult Solver::Search(const Position& start, const SearchOptions& options)
     int depth = 0;
     std::size_t layerEnd = 1;
 
-    // The children of one state, keyed and hashed before any is looked up, so that their table
-    // slots can be fetched from memory together.
+    // The children of one state, keyed and hashed before any is looked up. The lookups run as a
+    // pipeline over three states: while the children of one state are made, the table slots of
+    // the previous state's children are fetched and then the keys they name, and the children of
+    // the state before that are inserted, so the fetches from memory overlap with work.
     struct Child {
         std::uint64_t key[W];
         std::uint64_t hash;
     };
-    std::vector<Child> batch;
-    batch.reserve(4 * static_cast<std::size_t>(codec.Slots()) + 4);
+    struct Batch {
+        std::uint32_t parent = 0;
+        std::vector<Child> children;
+    };
+    std::array<Batch, 3> ring;
+    for (Batch& b : ring) {
+        b.children.reserve(4 * static_cast<std::size_t>(codec.Slots()) + 4);
+    }
+    std::size_t oldest = 0;
+    std::size_t pending = 0;
+    const auto commitOldest = [&] {
+        const Batch& b = ring[oldest];
+        oldest = (oldest + 1) % ring.size();
+        --pending;
+        for (const Child& c : b.children) {
+            set.Insert(c.key, c.hash, b.parent);
+            if (set.Size() >= maxStates) {
+                gaveUp = true;
+                return;
+            }
+        }
+    };
 
-    for (std::size_t i = 0; i < set.Size() && !gaveUp; ++i) {
-        if (i == layerEnd) {
-            ++depth;
-            layerEnd = set.Size();
+    for (std::size_t i = 0;; ++i) {
+        if (i == set.Size() || i == layerEnd) {
+            // Every state of the layer so far must be in before the next layer starts.
+            while (pending > 0 && !gaveUp) {
+                commitOldest();
+            }
+            if (gaveUp || i == set.Size()) {
+                break;
+            }
+            if (i == layerEnd) {
+                ++depth;
+                layerEnd = set.Size();
+            }
         }
         const auto index = static_cast<std::uint32_t>(i);
         const std::uint64_t parentKey = set.KeyAt(index)[0];
         Load(codec, set.KeyAt(index), x);
-        batch.clear();
+        Batch& batch = ring[(oldest + pending) % ring.size()];
+        ++pending;
+        batch.parent = index;
+        batch.children.clear();
         for (std::size_t k = 0; k < x.elements.size() && !(found && options.stopAtSolution); ++k) {
             const int cell = codec.ElementCell(x.elements[k]);
             if (!IsCharacter(x.cells[cell])) {
@@ -241,7 +276,7 @@ SearchResult Solver::Search(const Position& start, const SearchOptions& options)
                         if (moved == 0 && x.characters == 1) {
                             continue;
                         }
-                        Child& c = batch.emplace_back();
+                        Child& c = batch.children.emplace_back();
                         c.key[0] = codec.MovedKey(parentKey, x.elements.data(),
                                                   static_cast<int>(x.elements.size()),
                                                   static_cast<int>(k), moved, goals);
@@ -255,7 +290,7 @@ SearchResult Solver::Search(const Position& start, const SearchOptions& options)
                 if (characters == 0) {
                     continue;
                 }
-                Child& c = batch.emplace_back();
+                Child& c = batch.children.emplace_back();
                 codec.Encode(child.data(), n, goals, c.key);
                 c.hash = StateSet<W>::Hash(c.key);
                 set.Prefetch(c.hash);
@@ -265,14 +300,15 @@ SearchResult Solver::Search(const Position& start, const SearchOptions& options)
         if (found && options.stopAtSolution) {
             break;
         }
-        for (const Child& c : batch) {
-            set.PrefetchKey(c.hash);
-        }
-        for (const Child& c : batch) {
-            set.Insert(c.key, c.hash, index);
-            if (set.Size() >= maxStates) {
-                gaveUp = true;
+        if (pending == ring.size()) {
+            commitOldest();
+            if (gaveUp) {
                 break;
+            }
+        }
+        if (pending == 2) {
+            for (const Child& c : ring[oldest].children) {
+                set.PrefetchKey(c.hash);
             }
         }
         if (options.progress && result.expanded % SearchOptions::PROGRESS_INTERVAL == 0) {

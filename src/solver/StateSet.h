@@ -109,8 +109,8 @@ class StateSet {
 
     void Append(const std::uint64_t* key, std::uint32_t parent) {
         if ((count & CHUNK_MASK) == 0) {
-            keyChunks.push_back(std::make_unique<std::uint64_t[]>(CHUNK * W));
-            parentChunks.push_back(std::make_unique<std::uint32_t[]>(CHUNK));
+            keyChunks.push_back(std::make_unique_for_overwrite<std::uint64_t[]>(CHUNK * W));
+            parentChunks.push_back(std::make_unique_for_overwrite<std::uint32_t[]>(CHUNK));
         }
         std::memcpy(keyChunks.back().get() + (count & CHUNK_MASK) * W, key,
                     sizeof(std::uint64_t) * W);
