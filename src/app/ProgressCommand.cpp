@@ -320,14 +320,19 @@ int Reset(bool confirmed, const GlobalOptions& options, std::istream& in, std::o
             throw std::runtime_error("reset cancelled; nothing was changed");
         }
     }
+    bool kept = false;
     for (const std::string& name : {main, backup}) {
         if (session.Folder().Exists(name)) {
             session.Folder().Copy(name, name + ".old");
+            kept = true;
         }
     }
     session.Store(session.Get().DefaultFile());
-    out << "Progress reset in " << session.Where() << "; the old files are kept as " << main
-        << ".old and " << backup << ".old\n";
+    out << "Progress reset in " << session.Where();
+    if (kept) {
+        out << "; the old files are kept as " << main << ".old and " << backup << ".old";
+    }
+    out << "\n";
     return 0;
 }
 
