@@ -8,7 +8,11 @@
 #include "app/LegTemplates.h"
 #include "app/PlayTemplates.h"
 #include "app/Templates.h"
+#include "moves/CrawlMovement.h"
+#include "moves/FlyingMovement.h"
 #include "moves/GroundMovement.h"
+#include "moves/JumpingMovement.h"
+#include "moves/PushMovement.h"
 #include "platform/GameObject.h"
 #include "platform/Services.h"
 #include "presentation/AssetFormatError.h"
@@ -115,6 +119,49 @@ void AddMovement(Engine::GameObject& root, const Game::Assets::CreatureKind& kin
         movement->travelDistance = kind.Int("travelDistance");
         movement->walkDuration = kind.Float("walkDuration");
         movement->stopDuration = kind.Float("stopDuration");
+        return;
+    }
+    if (kind.movement == "crawl") {
+        auto* movement = root.AddComponent<Game::Characters::CrawlMovement>();
+        movement->a = std::move(a);
+        movement->travelDistance = kind.Int("travelDistance");
+        movement->walkDuration = kind.Float("walkDuration");
+        movement->stopDuration = kind.Float("stopDuration");
+        movement->crawlDuration = kind.Float("crawlDuration");
+        movement->crawlToStopDuration = kind.Float("crawlToStopDuration");
+        return;
+    }
+    if (kind.movement == "fly") {
+        auto* movement =
+            root.AddComponent<Game::Characters::FlyingMovement>(kind.Int("travelDistance"));
+        movement->a = std::move(a);
+        movement->takeOffDuration = kind.Float("takeOffDuration");
+        movement->flyDuration = kind.Float("flyDuration");
+        movement->landDuration = kind.Float("landDuration");
+        movement->flyToBounceDuration = kind.Float("flyToBounceDuration");
+        movement->bounceToBounceDuration = kind.Float("bounceToBounceDuration");
+        movement->bounceToGroundDuration = kind.Float("bounceToGroundDuration");
+        movement->bounceToFallDuration = kind.Float("bounceToFallDuration");
+        return;
+    }
+    if (kind.movement == "jump") {
+        auto* movement = root.AddComponent<Game::Characters::JumpingMovement>();
+        movement->a = std::move(a);
+        movement->jumpDuration = kind.Float("jumpDuration");
+        movement->jumpToBounceDuration = kind.Float("jumpToBounceDuration");
+        movement->jumpToFallDuration = kind.Float("jumpToFallDuration");
+        movement->bounceToBounceDuration = kind.Float("bounceToBounceDuration");
+        movement->bounceToGroundDuration = kind.Float("bounceToGroundDuration");
+        movement->bounceToFallDuration = kind.Float("bounceToFallDuration");
+        return;
+    }
+    if (kind.movement == "push") {
+        auto* movement = root.AddComponent<Game::Characters::PushMovement>();
+        movement->a = std::move(a);
+        movement->walkDuration = kind.Float("walkDuration");
+        movement->stopDuration = kind.Float("stopDuration");
+        movement->pushedDelay = kind.Float("pushedDelay");
+        movement->pushedDuration = kind.Float("pushedDuration");
         return;
     }
     throw std::invalid_argument("Unknown movement: " + kind.movement);

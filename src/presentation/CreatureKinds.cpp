@@ -27,6 +27,33 @@ const std::map<std::string, std::vector<Field>>& Movements() {
          {{"travelDistance", FieldKind::DISTANCE},
           {"walkDuration", FieldKind::DURATION},
           {"stopDuration", FieldKind::DURATION}}},
+        {"crawl",
+         {{"travelDistance", FieldKind::DISTANCE},
+          {"walkDuration", FieldKind::DURATION},
+          {"stopDuration", FieldKind::DURATION},
+          {"crawlDuration", FieldKind::DURATION},
+          {"crawlToStopDuration", FieldKind::DURATION}}},
+        {"fly",
+         {{"travelDistance", FieldKind::DISTANCE},
+          {"takeOffDuration", FieldKind::DURATION},
+          {"flyDuration", FieldKind::DURATION},
+          {"landDuration", FieldKind::DURATION},
+          {"flyToBounceDuration", FieldKind::DURATION},
+          {"bounceToBounceDuration", FieldKind::DURATION},
+          {"bounceToGroundDuration", FieldKind::DURATION},
+          {"bounceToFallDuration", FieldKind::DURATION}}},
+        {"jump",
+         {{"jumpDuration", FieldKind::DURATION},
+          {"jumpToBounceDuration", FieldKind::DURATION},
+          {"jumpToFallDuration", FieldKind::DURATION},
+          {"bounceToBounceDuration", FieldKind::DURATION},
+          {"bounceToGroundDuration", FieldKind::DURATION},
+          {"bounceToFallDuration", FieldKind::DURATION}}},
+        {"push",
+         {{"walkDuration", FieldKind::DURATION},
+          {"stopDuration", FieldKind::DURATION},
+          {"pushedDelay", FieldKind::DURATION},
+          {"pushedDuration", FieldKind::DURATION}}},
     };
     return movements;
 }
@@ -38,6 +65,20 @@ CreatureKind Ground(CharacterType type, int travelDistance, double walkDuration,
                         {{"travelDistance", travelDistance},
                          {"walkDuration", walkDuration},
                          {"stopDuration", stopDuration}}};
+}
+
+// A flyer; flyDuration is one cell of flight, the other legs are timed around it.
+CreatureKind Fly(CharacterType type, int travelDistance, double flyDuration) {
+    return CreatureKind{type,
+                        "fly",
+                        {{"travelDistance", travelDistance},
+                         {"takeOffDuration", 0.25},
+                         {"flyDuration", flyDuration},
+                         {"landDuration", 0.25},
+                         {"flyToBounceDuration", 0.3},
+                         {"bounceToBounceDuration", 0.35},
+                         {"bounceToGroundDuration", 0.35},
+                         {"bounceToFallDuration", 0.45}}};
 }
 
 }  // namespace
@@ -143,18 +184,35 @@ CreatureKinds CreatureKinds::Parse(std::string_view text, const std::string& sou
 }
 
 CreatureKinds CreatureKinds::Default() {
-    // Kinds whose own movement is not built yet walk.
     CreatureKinds result;
     result.kinds = {
         Ground(CharacterType::SNAIL, 1, 0.35, 0.2),
         Ground(CharacterType::SPIDER, 100, 0.2, 0.2),
-        Ground(CharacterType::GRASSHOPPER, 1, 0.3, 0.2),
+        CreatureKind{CharacterType::GRASSHOPPER,
+                     "jump",
+                     {{"jumpDuration", 0.35},
+                      {"jumpToBounceDuration", 0.35},
+                      {"jumpToFallDuration", 0.5},
+                      {"bounceToBounceDuration", 0.35},
+                      {"bounceToGroundDuration", 0.35},
+                      {"bounceToFallDuration", 0.45}}},
         Ground(CharacterType::LADYBUG, 2, 0.25, 0.2),
-        Ground(CharacterType::BUTTERFLY, 2, 0.3, 0.2),
-        Ground(CharacterType::BUMBLEBEE, 3, 0.25, 0.2),
+        Fly(CharacterType::BUTTERFLY, 2, 0.3),
+        Fly(CharacterType::BUMBLEBEE, 3, 0.22),
         Ground(CharacterType::CATERPILLAR, 1, 0.35, 0.2),
-        Ground(CharacterType::BEETLE, 1, 0.3, 0.2),
-        Ground(CharacterType::COCKROACH, 2, 0.22, 0.2),
+        CreatureKind{CharacterType::BEETLE,
+                     "push",
+                     {{"walkDuration", 0.3},
+                      {"stopDuration", 0.2},
+                      {"pushedDelay", 0.06},
+                      {"pushedDuration", 0.3}}},
+        CreatureKind{CharacterType::COCKROACH,
+                     "crawl",
+                     {{"travelDistance", 2},
+                      {"walkDuration", 0.22},
+                      {"stopDuration", 0.2},
+                      {"crawlDuration", 0.4},
+                      {"crawlToStopDuration", 0.35}}},
     };
     return result;
 }

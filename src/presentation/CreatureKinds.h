@@ -13,7 +13,8 @@ namespace Game::Assets {
 // values of that component's fields (editor data of the template).
 struct CreatureKind {
     Levels::CharacterType type = Levels::CharacterType::SNAIL;
-    // "ground" for GroundMovement.
+    // "ground", "crawl", "fly", "jump" or "push": GroundMovement, CrawlMovement,
+    // FlyingMovement, JumpingMovement or PushMovement.
     std::string movement;
     // The movement's fields by name; the reader has checked that the movement's fields are
     // all present and valid.

@@ -18,7 +18,7 @@ using Game::Characters::Character;
 using Game::Characters::GroundMovement;
 using Game::Levels::CharacterType;
 
-TEST(SharedAssetsLoaderTest, EveryCreatureWalksWithTheValuesOfItsKind) {
+TEST(SharedAssetsLoaderTest, WalkersWalkWithTheValuesOfTheirKind) {
     const Engine::DirectoryResourceFolder resources(BURROW_SOURCE_ASSETS);
     const auto assets = App::LoadSharedAssets(resources);
     const auto kinds = Game::Assets::CreatureKinds::Default();
@@ -36,6 +36,9 @@ TEST(SharedAssetsLoaderTest, EveryCreatureWalksWithTheValuesOfItsKind) {
         Engine::GameObject* creature = scene.Instantiate(assets->GetCharacterTemplate(type));
         ASSERT_NE(creature->GetComponent<Character>(), nullptr);
         EXPECT_EQ(creature->GetComponent<Character>()->type, type);
+        if (kinds.Get(type).movement != "ground") {
+            continue;
+        }
         const auto* movement = creature->GetComponent<GroundMovement>();
         ASSERT_NE(movement, nullptr);
         EXPECT_EQ(movement->a, assets);
