@@ -611,9 +611,11 @@ int RunReplay(const std::vector<std::string>& args, const GlobalOptions& globalO
     GameScene parts = LoadGameScene(scene, setup);
     std::vector<SequenceRecord> captured;
     bool started = false;
+    bool counts = false;
     parts.levelMovement->SetMoveStartedListener(
         [&](const Game::Moves::Core::Move& move) {
             started = true;
+            counts = move.CountsAsMove();
             captured.clear();
             for (const auto& sequence : move.GetSequences()) {
                 captured.push_back(Describe(*sequence));
@@ -629,6 +631,7 @@ int RunReplay(const std::vector<std::string>& args, const GlobalOptions& globalO
     }
     for (const ReplaySwipe& swipe : swipes) {
         records.push_back(PlaySwipe(scene, parts, swipe, captured, started));
+        records.back().counts = counts;
         if (!options.json) {
             out << DescribeForText(records.back()) << '\n' << Picture(parts);
         }
