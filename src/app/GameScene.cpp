@@ -69,6 +69,10 @@ Ref<Game::Cameras::CameraPositioner> CameraRig(Engine::Scene& scene) {
     GameObject& cameraObject = *pivot.CreateChild("Main Camera");
     cameraObject.SetTag(Engine::Camera::MAIN_CAMERA_TAG);
     auto* camera = cameraObject.AddComponent<Engine::Camera>();
+    // A narrow lens: the board looks like a diorama, not a fish-eye view. The framing's
+    // distances in CameraPositioner go with this angle.
+    camera->fieldOfView = 30.0f;
+    camera->backgroundColor = {0.28f, 0.45f, 0.36f, 1.0f};
     auto* positioner = pivot.AddComponent<Game::Cameras::CameraPositioner>();
     positioner->theCamera = camera;
     return positioner;

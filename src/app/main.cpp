@@ -8,6 +8,9 @@
 #include "app/ProgressCommand.h"
 #include "app/ReplayCommand.h"
 #include "app/SolveCommand.h"
+#ifdef BURROW_HAS_WINDOW
+#include "app/WindowGame.h"
+#endif
 
 namespace {
 
@@ -30,7 +33,14 @@ void PrintHelp(std::ostream& out) {
     out << "Burrow " << BURROW_VERSION << ": a puzzle game of insects on a grid of tiles.\n"
         << "\n"
         << "Usage:\n"
-        << "  burrow [--data-dir DIR]             start the game\n";
+        << "  burrow [--data-dir DIR]             start the game\n"
+#ifdef BURROW_HAS_WINDOW
+        << "  burrow [--windowed | --fullscreen] [--size WxH] [--level P-L] [--seed N]\n"
+        << "  burrow [--screenshot FILE] --frames N [--level P-L] [--moves \"x,z,D ...\"] [--size WxH]\n"
+        << "                                      play the moves, then N frames, and quit; with\n"
+        << "                                      --screenshot offscreen, writing the last as a PNG\n"
+#endif
+        ;
     for (const auto& command : Commands()) {
         out << "  burrow " << command.synopsis << "\n";
     }
@@ -71,11 +81,15 @@ int main(int argc, char** argv) {
             }
             throw App::UsageError("unknown command: " + rest[0] + " (see burrow --help)");
         }
+#ifdef BURROW_HAS_WINDOW
+        return App::RunWindowGame(rest, options);
+#else
         if (!rest.empty()) {
             throw App::UsageError("unknown option: " + rest[0] + " (see burrow --help)");
         }
         PrintHelp(std::cout);
         return 0;
+#endif
     } catch (const App::UsageError& e) {
         std::cerr << "burrow: " << e.what() << "\n";
         return 2;

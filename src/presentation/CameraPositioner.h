@@ -19,15 +19,18 @@ class CameraPositioner : public Engine::Component {
   public:
     Engine::Ref<Engine::Camera> theCamera;
     // Level widths (cells along x - z) over which the distance grows ...
-    Tolvik::Data::Core::Span levelWidthSpan{1.0f, 16.0f};
-    // ... and the distances at the two ends of that range.
-    Tolvik::Data::Core::Span cameraZSpan{6.0f, 40.0f};
+    Tolvik::Data::Core::Span levelWidthSpan{3.0f, 16.0f};
+    // ... and the distances at the two ends of that range: for a 30 degree lens on a
+    // 9:16 screen, the level's width across the screen with a margin on each side.
+    Tolvik::Data::Core::Span cameraZSpan{10.8f, 45.9f};
     // Screen width over height for which the distance needs no correction.
     float standardAspect = 9.0f / 16.0f;
     float tallExtremeAspect = 9.0f / 21.0f;
     float tallExtremeZMultiplier = 21.0f / 16.0f;
-    float wideExtremeAspect = 3.0f / 4.0f;
-    float wideExtremeZMultiplier = 1.0f;
+    // Wider screens have room to spare across, so the camera comes closer, but no closer
+    // than a landscape screen lets the board's depth fit its height.
+    float wideExtremeAspect = 16.0f / 9.0f;
+    float wideExtremeZMultiplier = 0.62f;
     // The level last framed.
     std::optional<Levels::LevelBlueprint> level;
     Tolvik::Device::ViewportTracker viewportTracker;

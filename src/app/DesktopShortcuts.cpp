@@ -1,0 +1,158 @@
+#include "app/DesktopShortcuts.h"
+
+#include "board/LevelId.h"
+#include "moves/UndoManager.h"
+#include "platform/Application.h"
+#include "platform/Input.h"
+#include "play/CurrentLevel.h"
+#include "play/LevelStarter.h"
+#include "progress/Progress.h"
+#include "ui/DeathMenu.h"
+#include "ui/GameMenu.h"
+#include "ui/Menus.h"
+#include "ui/OutOfMovesMenu.h"
+#include "ui/PackCompletedMenu.h"
+#include "ui/ProceedMenu.h"
+
+namespace App {
+
+using Engine::KeyCode;
+using Tolvik::Levels::Core::LevelId;
+
+DesktopShortcuts::Screen DesktopShortcuts::CurrentScreen() const {
+    const Tolvik::UI::Core::Menu* menu = menus ? menus->GetCurrentMenu() : nullptr;
+    if (dynamic_cast<const Game::UI::Death::DeathMenu*>(menu) != nullptr) {
+        return Screen::FELL;
+    }
+    if (dynamic_cast<const Game::UI::OutOfMoves::OutOfMovesMenu*>(menu) != nullptr) {
+        return Screen::OUT_OF_MOVES;
+    }
+    if (dynamic_cast<const Game::UI::Proceed::ProceedMenu*>(menu) != nullptr) {
+        return Screen::COMPLETED;
+    }
+    if (dynamic_cast<const Game::UI::PackCompleted::PackCompletedMenu*>(menu) != nullptr) {
+        return Screen::PACK_COMPLETED;
+    }
+    return Screen::PLAYING;
+}
+
+void DesktopShortcuts::Update(float dt) {
+    const Engine::Input& input = GetInput();
+    if (input.GetKeyDown(KeyCode::Z) || input.GetKeyDown(KeyCode::U)) {
+        Undo();
+    }
+    if (input.GetKeyDown(KeyCode::R)) {
+        Restart();
+    }
+    if (input.GetKeyDown(KeyCode::N)) {
+        NextLevel();
+    }
+    if (input.GetKeyDown(KeyCode::ESCAPE) && !Back()) {
+        Engine::Application::Quit();
+    }
+
+    const Screen screen = CurrentScreen();
+    if (screen != Screen::COMPLETED && screen != Screen::PACK_COMPLETED) {
+        completedFor = 0.0f;
+        return;
+    }
+    completedFor += dt;
+    if (autoAdvanceSeconds > 0.0f && completedFor >= autoAdvanceSeconds) {
+        NextLevel();
+    }
+}
+
+bool DesktopShortcuts::Undo() {
+    switch (CurrentScreen()) {
+        case Screen::PLAYING:
+            // Not while a move plays: the menu's buttons are off then.
+            if (gameMenu && gameMenu->IsUndoEnabled() && gameMenu->AllButtonsEnabled()) {
+                gameMenu->UndoClicked();
+                return true;
+            }
+            return false;
+        case Screen::FELL:
+        case Screen::OUT_OF_MOVES:
+            if (undoManager) {
+                undoManager->Undo();
+                BackToTheBoard();
+                return true;
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+bool DesktopShortcuts::Restart() {
+    const Screen screen = CurrentScreen();
+    const bool allowed = screen == Screen::FELL || screen == Screen::OUT_OF_MOVES ||
+                         (screen == Screen::PLAYING && gameMenu && gameMenu->IsRestartEnabled() &&
+                          gameMenu->AllButtonsEnabled());
+    if (!allowed || !levelStarter || !currentLevel) {
+        return false;
+    }
+    currentLevel->Restarted();
+    levelStarter->StartCurrentLevel(false, false);
+    BackToTheBoard();
+    return true;
+}
+
+bool DesktopShortcuts::NextLevel() {
+    if (!currentLevel || !progress) {
+        return false;
+    }
+    const LevelId current = currentLevel->id;
+    switch (CurrentScreen()) {
+        case Screen::COMPLETED:
+            if (const LevelId next = current.Next(); progress->IsLevelUnlocked(next)) {
+                StartLevel(next);
+            }
+            BackToTheBoard();
+            return true;
+        case Screen::PACK_COMPLETED:
+            // On the phone this leads to the level selection; here straight into the next
+            // pack when it is open, else the completed level afresh.
+            if (const LevelId first(current.packNo + 1, 1); progress->IsLevelUnlocked(first)) {
+                progress->UpdateCurrentLevel(first);
+                StartLevel(first);
+            } else {
+                StartLevel(current);
+            }
+            BackToTheBoard();
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool DesktopShortcuts::Back() {
+    switch (CurrentScreen()) {
+        case Screen::FELL:
+        case Screen::OUT_OF_MOVES:
+            BackToTheBoard();
+            return true;
+        case Screen::COMPLETED:
+        case Screen::PACK_COMPLETED:
+            return NextLevel();
+        default:
+            return false;
+    }
+}
+
+void DesktopShortcuts::StartLevel(const LevelId& id) {
+    if (!levelStarter) {
+        return;
+    }
+    currentLevel->ChangeTo(id);
+    levelStarter->StartCurrentLevel(true, false);
+}
+
+void DesktopShortcuts::BackToTheBoard() {
+    completedFor = 0.0f;
+    if (menus && gameMenu) {
+        menus->Transition(*gameMenu);
+    }
+}
+
+}  // namespace App

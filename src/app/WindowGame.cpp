@@ -1,0 +1,212 @@
+#include "app/WindowGame.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/DesktopShortcuts.h"
+#include "app/GameScene.h"
+#include "app/ReplayCommand.h"
+#include "app/WindowGameOptions.h"
+#include "board/Direction.h"
+#include "board/Slot.h"
+#include "moves/LevelMovement.h"
+#include "platform/DirectoryResourceFolder.h"
+#include "platform/FileDataFolder.h"
+#include "platform/FilePreferenceStore.h"
+#include "platform/GameObject.h"
+#include "platform/Light.h"
+#include "platform/MemoryDataFolder.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/MersenneRandomSource.h"
+#include "platform/Scene.h"
+#include "platform/SystemClock.h"
+#include "platform/sdl/SdlHost.h"
+#include "play/CurrentLevel.h"
+#include "progress/Progress.h"
+#include "ui/GameMenu.h"
+
+namespace App {
+
+namespace {
+
+constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+// A move that has not settled after a minute of play is stuck.
+constexpr int MAX_FRAMES_PER_MOVE = 3600;
+
+Engine::Services WindowServices(const WindowGameOptions& options,
+                                std::shared_ptr<Engine::ResourceFolder> resources) {
+    Engine::Services services;
+    services.clock = std::make_shared<Engine::SystemClock>();
+    const std::uint64_t seed =
+        options.seed ? *options.seed : static_cast<std::uint64_t>(services.clock->UtcNowTicks());
+    services.random = std::make_shared<Engine::MersenneRandomSource>(seed);
+    if (options.IsCounted()) {
+        // Screenshots and counted runs are tools: the player's files stay untouched.
+        services.preferences = std::make_shared<Engine::MemoryPreferenceStore>();
+        services.dataFolder = std::make_shared<Engine::MemoryDataFolder>();
+    } else {
+        services.preferences = std::make_shared<Engine::FilePreferenceStore>(
+            Engine::FilePreferenceStore::DefaultFile());
+        services.dataFolder =
+            std::make_shared<Engine::FileDataFolder>(Engine::FileDataFolder::DefaultDirectory());
+    }
+    services.resources = std::move(resources);
+    return services;
+}
+
+// The sun: from behind the player's right shoulder, so the creatures' faces are lit.
+void Sun(Engine::Scene& scene) {
+    Engine::GameObject& sun = *scene.CreateObject("Sun");
+    sun.transform().SetLocalEulerAngles({55.0f, 20.0f, 0.0f});
+    auto* light = sun.AddComponent<Engine::Light>();
+    light->color = {1.0f, 0.97f, 0.9f, 1.0f};
+    light->intensity = 0.85f;
+    light->ambientColor = {0.42f, 0.44f, 0.5f, 1.0f};
+}
+
+DesktopShortcuts& Shortcuts(Engine::Scene& scene, const GameScene& parts) {
+    auto* shortcuts = scene.CreateObject("Desktop Shortcuts")->AddComponent<DesktopShortcuts>();
+    shortcuts->menus = parts.menus;
+    shortcuts->gameMenu = parts.gameMenu;
+    shortcuts->undoManager = parts.undoManager;
+    shortcuts->levelStarter = parts.levelStarter;
+    shortcuts->currentLevel = parts.currentLevel;
+    shortcuts->progress = parts.progress;
+    return *shortcuts;
+}
+
+Game::Slots::Slot* CellAt(const GameScene& parts, int x, int z) {
+    Engine::GameObject* slots = parts.slotsParent.Get();
+    Engine::GameObject* cell =
+        slots != nullptr ? slots->Find("Slot " + std::to_string(x) + "-" + std::to_string(z))
+                         : nullptr;
+    return cell != nullptr ? cell->GetComponent<Game::Slots::Slot>() : nullptr;
+}
+
+// Plays the swipes as the mouse would, through the input plane, each until it settles.
+void PlaySwipes(Engine::Scene& scene, const GameScene& parts, const std::string& moves) {
+    const std::vector<ReplaySwipe> swipes = ParseReplayMoves(moves);
+    for (std::size_t i = 0; i < swipes.size(); ++i) {
+        const ReplaySwipe& swipe = swipes[i];
+        const auto& direction =
+            Tolvik::Data::Spatial::Direction::ForName(std::string(1, swipe.direction));
+        Game::Slots::Slot* from = CellAt(parts, swipe.x, swipe.z);
+        Game::Slots::Slot* to = from != nullptr ? from->GetNeighborInDirection(direction) : nullptr;
+        const auto refusal = parts.levelMovement->CheckSwipe(from, to);
+        if (refusal != Game::Levels::SwipeRefusal::NONE) {
+            throw UsageError(
+                "move " + std::to_string(i + 1) + " (" + swipe.Text() +
+                ") is refused: " + std::string(Game::Levels::SwipeRefusalReason(refusal)));
+        }
+        const glm::vec3 press(static_cast<float>(swipe.x), 0.0f, static_cast<float>(swipe.z));
+        const glm::vec3 target = press + direction.ToVector3();
+        Engine::Input& input = scene.GetInput();
+        input.QueuePointerHit(Engine::PointerPhase::DOWN, parts.inputPlaneObject.Get(), press);
+        input.QueuePointerHit(Engine::PointerPhase::DRAG, parts.inputPlaneObject.Get(), target);
+        input.QueuePointerHit(Engine::PointerPhase::UP, parts.inputPlaneObject.Get(), target);
+        scene.Frame(FRAME_SECONDS);
+        for (int frames = 0; parts.levelMovement->GetCurrentMove() != nullptr; ++frames) {
+            if (frames > MAX_FRAMES_PER_MOVE) {
+                throw std::logic_error("the move " + swipe.Text() + " did not settle");
+            }
+            scene.Frame(FRAME_SECONDS);
+        }
+    }
+}
+
+// Keeps the window title on what the menus will show: the level, the moves left, the outcome.
+class TitleHooks : public Engine::Sdl::FrameHooks {
+  public:
+    TitleHooks(const GameScene& parts, const DesktopShortcuts& shortcuts)
+        : parts(parts), shortcuts(&shortcuts) {}
+
+    std::string Title(Engine::Scene& /*scene*/) override {
+        std::ostringstream title;
+        title << "Burrow";
+        if (!parts.currentLevel || !parts.gameMenu) {
+            return title.str();
+        }
+        title << "  -  level " << parts.currentLevel->id.DebugOutput();
+        switch (shortcuts->CurrentScreen()) {
+            case DesktopShortcuts::Screen::PLAYING: {
+                const int moves = parts.gameMenu->GetMovesLeft();
+                title << "  -  " << moves << (moves == 1 ? " move" : " moves") << " left";
+                break;
+            }
+            case DesktopShortcuts::Screen::FELL:
+                title << "  -  fell off: Z undo, R restart";
+                break;
+            case DesktopShortcuts::Screen::OUT_OF_MOVES:
+                title << "  -  out of moves: Z undo, R restart";
+                break;
+            case DesktopShortcuts::Screen::COMPLETED:
+            case DesktopShortcuts::Screen::PACK_COMPLETED:
+                title << "  -  completed!";
+                break;
+        }
+        return title.str();
+    }
+
+  private:
+    GameScene parts;
+    const DesktopShortcuts* shortcuts;
+};
+
+}  // namespace
+
+int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& globalOptions) {
+    const WindowGameOptions options = ParseWindowGameOptions(args);
+
+    std::filesystem::path resourceRoot;
+    try {
+        std::optional<std::filesystem::path> dataDir;
+        if (!globalOptions.dataDir.empty()) {
+            dataDir = globalOptions.dataDir;
+        }
+        resourceRoot = Engine::FindResourceFolder(dataDir, Engine::ExecutableDirectory());
+    } catch (const std::runtime_error& error) {
+        throw UsageError(error.what());
+    }
+    auto resources = std::make_shared<Engine::DirectoryResourceFolder>(resourceRoot);
+    Engine::ScopedServices scoped(WindowServices(options, resources));
+
+    Engine::Sdl::WindowOptions window;
+    window.width = options.width;
+    window.height = options.height;
+    window.fullscreen = options.fullscreen;
+    // The window first, so the scene is built for the real screen size.
+    Engine::Sdl::SdlHost host(window, !options.screenshotPath.empty());
+
+    Engine::Scene scene;
+    scene.MakeActive();
+    const GameScene parts = LoadGameScene(scene, DefaultGameSceneSetup(*resources));
+    Sun(scene);
+    DesktopShortcuts& shortcuts = Shortcuts(scene, parts);
+    if (options.level) {
+        if (!parts.progress->LevelExists(*options.level)) {
+            throw UsageError("no level " + options.level->DebugOutput() + " in " +
+                             resources->Describe());
+        }
+        parts.currentLevel->ChangeTo(*options.level);
+    }
+    if (options.moves) {
+        scene.Frame(FRAME_SECONDS);  // the level starts at the first frame
+        PlaySwipes(scene, parts, *options.moves);
+    }
+
+    Engine::Sdl::RunOptions run;
+    run.frames = options.frames;
+    run.screenshotPath = options.screenshotPath;
+    run.fixedDeltaTime = FRAME_SECONDS;
+    TitleHooks hooks(parts, shortcuts);
+    const int code = host.Run(scene, run, hooks);
+    if (auto* progress = parts.progress.Get()) {
+        progress->Quit();  // the last save is on disk before the window goes
+    }
+    return code;
+}
+
+}  // namespace App

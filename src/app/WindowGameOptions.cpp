@@ -1,0 +1,110 @@
+#include "app/WindowGameOptions.h"
+
+#include <charconv>
+#include <string_view>
+#include <system_error>
+
+#include "app/Cli.h"
+#include "app/ReplayCommand.h"
+
+namespace App {
+
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& value) {
+    if (text.empty() || text.front() == '+' || text.front() == '-') {
+        return false;
+    }
+    const char* end = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && ptr == end;
+}
+
+std::optional<Tolvik::Levels::Core::LevelId> ParseLevel(std::string_view text) {
+    const std::size_t dash = text.find('-');
+    std::int32_t pack = 0;
+    std::int32_t level = 0;
+    if (dash == std::string_view::npos || !ParseNumber(text.substr(0, dash), pack) ||
+        !ParseNumber(text.substr(dash + 1), level) || pack < 1 || level < 1) {
+        return std::nullopt;
+    }
+    return Tolvik::Levels::Core::LevelId(pack, level);
+}
+
+}  // namespace
+
+WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args) {
+    WindowGameOptions options;
+    bool windowed = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--windowed") {
+            windowed = true;
+        } else if (arg == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (arg == "--size") {
+            const std::string value = TakeValue(args, i);
+            const std::size_t x = value.find('x');
+            if (x == std::string::npos ||
+                !ParseNumber(std::string_view(value).substr(0, x), options.width) ||
+                !ParseNumber(std::string_view(value).substr(x + 1), options.height) ||
+                options.width < WindowGameOptions::MIN_SIDE ||
+                options.height < WindowGameOptions::MIN_SIDE ||
+                options.width > WindowGameOptions::MAX_SIDE ||
+                options.height > WindowGameOptions::MAX_SIDE) {
+                throw UsageError("--size needs WIDTHxHEIGHT with sides from " +
+                                 std::to_string(WindowGameOptions::MIN_SIDE) + " to " +
+                                 std::to_string(WindowGameOptions::MAX_SIDE) +
+                                 ", such as 540x960, not \"" + value + "\"");
+            }
+        } else if (arg == "--level") {
+            const std::string value = TakeValue(args, i);
+            options.level = ParseLevel(value);
+            if (!options.level) {
+                throw UsageError("--level needs PACK-LEVEL, such as 1-3, not \"" + value + "\"");
+            }
+        } else if (arg == "--frames") {
+            const std::string value = TakeValue(args, i);
+            if (!ParseNumber(value, options.frames) || options.frames < 1 ||
+                options.frames > WindowGameOptions::MAX_FRAMES) {
+                throw UsageError("--frames needs a whole number from 1 to " +
+                                 std::to_string(WindowGameOptions::MAX_FRAMES) + ", not \"" +
+                                 value + "\"");
+            }
+        } else if (arg == "--screenshot") {
+            options.screenshotPath = TakeValue(args, i);
+            if (options.screenshotPath.empty()) {
+                throw UsageError("--screenshot needs the name of the PNG file to write");
+            }
+        } else if (arg == "--moves") {
+            options.moves = TakeValue(args, i);
+            ParseReplayMoves(*options.moves);  // a bad move fails now, before a window opens
+        } else if (arg == "--seed") {
+            const std::string value = TakeValue(args, i);
+            std::uint64_t seed = 0;
+            if (!ParseNumber(value, seed)) {
+                throw UsageError(
+                    "--seed needs a whole number from 0 to 18446744073709551615, not \"" + value +
+                    "\"");
+            }
+            options.seed = seed;
+        } else {
+            throw UsageError("unknown option: " + arg + " (see burrow --help)");
+        }
+    }
+    if (windowed && options.fullscreen) {
+        throw UsageError("--windowed and --fullscreen exclude each other");
+    }
+    if (!options.screenshotPath.empty() && options.frames == 0) {
+        throw UsageError(
+            "--screenshot needs --frames N: the frames to play before the picture is taken");
+    }
+    if (options.moves && options.frames == 0) {
+        throw UsageError(
+            "--moves needs --frames N: the moves are played before the counted frames");
+    }
+    return options;
+}
+
+}  // namespace App

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/LevelId.h"
+
+namespace App {
+
+// The options of `burrow` without a command: the desktop game in a window.
+//   burrow [--windowed | --fullscreen] [--size WxH] [--level P-L] [--seed N]
+//   burrow --screenshot FILE --frames N [--level P-L] [--moves "..."] [--size WxH] [--seed N]
+struct WindowGameOptions {
+    static constexpr int DEFAULT_WIDTH = 540;
+    static constexpr int DEFAULT_HEIGHT = 960;
+    static constexpr int MIN_SIDE = 64;
+    static constexpr int MAX_SIDE = 8192;
+    static constexpr int MAX_FRAMES = 1000000;
+
+    bool fullscreen = false;
+    int width = DEFAULT_WIDTH;
+    int height = DEFAULT_HEIGHT;
+    // The level to start instead of the player's current one.
+    std::optional<Tolvik::Levels::Core::LevelId> level;
+    // A counted run: this many frames, then the program ends (after the screenshot, if any).
+    int frames = 0;
+    std::string screenshotPath;
+    // Swipes in the notation of the level solutions, played before the counted frames.
+    std::optional<std::string> moves;
+    std::optional<std::uint64_t> seed;
+
+    // Counted runs are tools: they never touch the player's saves or settings.
+    bool IsCounted() const { return frames > 0; }
+};
+
+// Throws UsageError naming the bad option or value.
+WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args);
+
+}  // namespace App

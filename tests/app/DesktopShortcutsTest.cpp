@@ -1,0 +1,140 @@
+#include "app/DesktopShortcuts.h"
+
+#include <gtest/gtest.h>
+
+#include "board/LevelWriter.h"
+#include "platform/Application.h"
+#include "support/SceneFixture.h"
+
+namespace {
+
+using App::DesktopShortcuts;
+using Engine::KeyCode;
+using Screen = DesktopShortcuts::Screen;
+using TestSupport::SceneFixture;
+using Tolvik::Data::Spatial::Direction;
+
+// The game scene with the desktop keys on it, as the window has it.
+class Keys {
+  public:
+    explicit Keys(const TestSupport::SceneLevel& level, const char* secondLevel = ". s G")
+        : game(level) {
+        auto blueprint = TestSupport::BlueprintFromPicture(secondLevel);
+        game.resources->Add("Levels/1/2", Game::Levels::LevelWriter::Write(blueprint));
+        shortcuts = game.scene.CreateObject("Desktop Shortcuts")->AddComponent<DesktopShortcuts>();
+        shortcuts->menus = game.parts.menus;
+        shortcuts->gameMenu = game.parts.gameMenu;
+        shortcuts->undoManager = game.parts.undoManager;
+        shortcuts->levelStarter = game.parts.levelStarter;
+        shortcuts->currentLevel = game.parts.currentLevel;
+        shortcuts->progress = game.parts.progress;
+        shortcuts->autoAdvanceSeconds = 0.0f;
+        game.Frames(1);
+    }
+    ~Keys() { Engine::Application::Reset(); }
+
+    void Press(KeyCode key) {
+        game.scene.GetInput().QueueKey(key, true);
+        game.Frames(1);
+        game.scene.GetInput().QueueKey(key, false);
+        game.Frames(1);
+    }
+    void Play(int x, int z, const Direction& direction) {
+        game.Swipe(x, z, direction);
+        game.Settle();
+        game.Frames(1);
+    }
+    bool SnailOn(int x, int z) const { return game.At(x, z).HasCharacter(); }
+    Screen On() const { return shortcuts->CurrentScreen(); }
+    const Tolvik::Levels::Core::LevelId& Level() const { return game.parts.currentLevel->id; }
+
+    SceneFixture game;
+    DesktopShortcuts* shortcuts = nullptr;
+};
+
+TEST(DesktopShortcuts, UndoTakesBackTheLastMoveWithEveryKeyButNotBeforeAMove) {
+    for (const KeyCode key : {KeyCode::Z, KeyCode::U}) {
+        Keys keys({"s . . . G", "", 0});
+        keys.Press(key);  // nothing to undo yet
+        EXPECT_TRUE(keys.SnailOn(1, 1));
+        keys.Play(1, 1, Direction::EAST());
+        ASSERT_TRUE(keys.SnailOn(2, 1));
+        const int movesLeft = keys.game.Menu().GetMovesLeft();
+        keys.Press(key);
+        EXPECT_TRUE(keys.SnailOn(1, 1));
+        EXPECT_EQ(keys.game.Menu().GetMovesLeft(), movesLeft + 1);
+    }
+}
+
+TEST(DesktopShortcuts, UndoWaitsWhileAMovePlays) {
+    Keys keys({"s . . . G", "", 0});
+    keys.game.Swipe(1, 1, Direction::EAST());
+    ASSERT_NE(keys.game.Driver().GetCurrentMove(), nullptr);
+    EXPECT_FALSE(keys.shortcuts->Undo());
+    keys.game.Settle();
+    EXPECT_TRUE(keys.SnailOn(2, 1));
+}
+
+TEST(DesktopShortcuts, AfterAFallUndoBringsTheBoardBackAndPlayGoesOn) {
+    Keys keys({". s . G", "", 0});
+    keys.Play(2, 1, Direction::WEST());
+    keys.Play(1, 1, Direction::WEST());  // off the board
+    ASSERT_EQ(keys.On(), Screen::FELL);
+    keys.Press(KeyCode::Z);
+    EXPECT_EQ(keys.On(), Screen::PLAYING);
+    EXPECT_TRUE(keys.SnailOn(1, 1));
+    keys.Play(1, 1, Direction::EAST());  // the swipe input takes swipes again
+    EXPECT_TRUE(keys.SnailOn(2, 1));
+}
+
+TEST(DesktopShortcuts, RestartGivesTheFullBudgetOnceThereIsSomethingToRestart) {
+    Keys keys({"s . . G", "1,1,E", 0});  // a budget of one move
+    keys.Press(KeyCode::R);
+    EXPECT_EQ(keys.game.parts.currentLevel->restarts, 0) << "nothing to restart at the start";
+    keys.Play(1, 1, Direction::EAST());
+    ASSERT_EQ(keys.On(), Screen::OUT_OF_MOVES);
+    keys.Press(KeyCode::R);
+    EXPECT_EQ(keys.On(), Screen::PLAYING);
+    EXPECT_TRUE(keys.SnailOn(1, 1));
+    EXPECT_EQ(keys.game.Menu().GetMovesLeft(), 1);
+    EXPECT_EQ(keys.game.parts.currentLevel->restarts, 1);
+    keys.Play(1, 1, Direction::EAST());
+    EXPECT_TRUE(keys.SnailOn(2, 1)) << "the restarted level plays";
+}
+
+TEST(DesktopShortcuts, NextLevelOnlyOnceCompleted) {
+    Keys keys({"s G", "1,1,E", 0});
+    keys.Press(KeyCode::N);
+    EXPECT_EQ(keys.Level(), Tolvik::Levels::Core::LevelId(1, 1));
+    keys.Play(1, 1, Direction::EAST());
+    ASSERT_EQ(keys.On(), Screen::COMPLETED);
+    keys.Press(KeyCode::N);
+    EXPECT_EQ(keys.Level(), Tolvik::Levels::Core::LevelId(1, 2));
+    EXPECT_EQ(keys.On(), Screen::PLAYING);
+    EXPECT_TRUE(keys.SnailOn(2, 1)) << "the board of level 1-2";
+}
+
+TEST(DesktopShortcuts, ACompletedLevelMovesOnByItselfAfterTheDelay) {
+    Keys keys({"s G", "1,1,E", 0});
+    keys.shortcuts->autoAdvanceSeconds = 0.5f;
+    keys.Play(1, 1, Direction::EAST());
+    ASSERT_EQ(keys.On(), Screen::COMPLETED);
+    keys.game.Frames(20);
+    EXPECT_EQ(keys.Level(), Tolvik::Levels::Core::LevelId(1, 1));
+    keys.game.Frames(20);
+    EXPECT_EQ(keys.Level(), Tolvik::Levels::Core::LevelId(1, 2));
+    EXPECT_EQ(keys.On(), Screen::PLAYING);
+}
+
+TEST(DesktopShortcuts, EscapeGoesBackFromAnOutcomeAndQuitsFromTheBoard) {
+    Keys keys({"s . G", "", 0});
+    keys.Play(1, 1, Direction::WEST());
+    ASSERT_EQ(keys.On(), Screen::FELL);
+    keys.Press(KeyCode::ESCAPE);
+    EXPECT_EQ(keys.On(), Screen::PLAYING);
+    EXPECT_FALSE(Engine::Application::IsQuitRequested());
+    keys.Press(KeyCode::ESCAPE);
+    EXPECT_TRUE(Engine::Application::IsQuitRequested());
+}
+
+}  // namespace

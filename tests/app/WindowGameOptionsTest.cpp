@@ -1,0 +1,70 @@
+#include "app/WindowGameOptions.h"
+
+#include <gtest/gtest.h>
+
+#include "app/Cli.h"
+
+namespace {
+
+using App::ParseWindowGameOptions;
+using App::UsageError;
+
+TEST(WindowGameOptions, NoArgumentsPlayInAPortraitWindow) {
+    const auto options = ParseWindowGameOptions({});
+    EXPECT_FALSE(options.fullscreen);
+    EXPECT_EQ(options.width, 540);
+    EXPECT_EQ(options.height, 960);
+    EXPECT_FALSE(options.IsCounted());
+    EXPECT_FALSE(options.level.has_value());
+}
+
+TEST(WindowGameOptions, AScreenshotRun) {
+    const auto options =
+        ParseWindowGameOptions({"--screenshot", "shot.png", "--frames", "30", "--level", "2-15",
+                                "--moves", "1,1,E 2,1,N", "--size", "720x1280", "--seed", "7"});
+    EXPECT_TRUE(options.IsCounted());
+    EXPECT_EQ(options.frames, 30);
+    EXPECT_EQ(options.screenshotPath, "shot.png");
+    EXPECT_EQ(options.level, Tolvik::Levels::Core::LevelId(2, 15));
+    EXPECT_EQ(options.moves, "1,1,E 2,1,N");
+    EXPECT_EQ(options.width, 720);
+    EXPECT_EQ(options.height, 1280);
+    EXPECT_EQ(options.seed, 7u);
+    EXPECT_TRUE(ParseWindowGameOptions({"--fullscreen"}).fullscreen);
+    EXPECT_FALSE(ParseWindowGameOptions({"--windowed"}).fullscreen);
+}
+
+TEST(WindowGameOptions, BadCommandLinesNameTheProblem) {
+    const struct {
+        std::vector<std::string> args;
+        const char* mentions;
+    } cases[] = {
+        {{"--size", "540"}, "--size"},
+        {{"--size", "540x-960"}, "--size"},
+        {{"--size", "10x10"}, "--size"},
+        {{"--size", "100000x960"}, "--size"},
+        {{"--size"}, "needs a value"},
+        {{"--level", "3"}, "--level"},
+        {{"--level", "0-1"}, "--level"},
+        {{"--frames", "0"}, "--frames"},
+        {{"--frames", "ten"}, "--frames"},
+        {{"--screenshot", "a.png"}, "--frames"},
+        {{"--screenshot", "", "--frames", "1"}, "--screenshot"},
+        {{"--frames", "5", "--moves", "1,1,Q"}, "1,1,Q"},
+        {{"--moves", "1,1,E"}, "--frames"},
+        {{"--windowed", "--fullscreen"}, "exclude"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--sizes", "1x1"}, "unknown option: --sizes"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ParseWindowGameOptions(c.args);
+            ADD_FAILURE() << "accepted: " << testing::PrintToString(c.args);
+        } catch (const UsageError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.mentions), std::string::npos)
+                << error.what();
+        }
+    }
+}
+
+}  // namespace
