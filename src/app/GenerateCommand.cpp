@@ -114,9 +114,16 @@ int RunGenerate(const std::vector<std::string>& args, const GlobalOptions& optio
     return RunGenerate(args, options, std::cout);
 }
 
-int RunGenerate(const std::vector<std::string>& args, const GlobalOptions& /*options*/,
+int RunGenerate(const std::vector<std::string>& args, const GlobalOptions& globalOptions,
                 std::ostream& out) {
     const GenerateOptions options = ParseGenerateOptions(args);
+    Engine::ScopedServices scoped(SolverServices(globalOptions));
+    Game::Solver::KindRules rules;
+    try {
+        rules = ShippedKindRules(*Engine::Services::Current().resources);
+    } catch (const std::exception& error) {
+        throw UsageError(error.what());
+    }
     const std::uint64_t seed =
         options.seed ? *options.seed : Engine::MersenneRandomSource::EntropySeed();
     Engine::MersenneRandomSource random(seed);
@@ -127,7 +134,7 @@ int RunGenerate(const std::vector<std::string>& args, const GlobalOptions& /*opt
     for (std::uint64_t attempt = 0; attempt < options.attempts && found < options.count;
          ++attempt) {
         const Game::Solver::LevelLayout layout = generator.Propose();
-        const Game::Solver::CompactBoard board(layout);
+        const Game::Solver::CompactBoard board(layout, rules);
         const Game::Solver::LevelMetrics m = Game::Solver::MeasureLevel(board, options.maxStates);
         if (m.status != Game::Solver::SearchResult::Status::SOLVED ||
             m.solution.size() < options.minLength) {

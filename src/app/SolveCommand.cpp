@@ -18,6 +18,10 @@
 #include "platform/MersenneRandomSource.h"
 #include "platform/Services.h"
 #include "platform/SystemClock.h"
+#include "presentation/AssetFormatError.h"
+#include "presentation/CreatureKinds.h"
+#include "presentation/LegConfiguration.h"
+#include "presentation/LegConfigurationJson.h"
 #include "solver/BlueprintLayout.h"
 #include "solver/CompactBoard.h"
 #include "solver/Solver.h"
@@ -88,7 +92,42 @@ std::uint64_t ParseCount(const std::string& text, const std::string& option) {
     return value;
 }
 
-SolverLevel LoadSolverLevel(const std::string& text) {
+Game::Solver::KindRules ShippedKindRules(const Engine::ResourceFolder& resources) {
+    constexpr const char* KINDS = "config/creatures.json";
+    constexpr const char* LEGS = "config/leg-configuration.json";
+    const auto kindsText = resources.ReadText(KINDS);
+    const Game::Assets::CreatureKinds kinds =
+        kindsText ? Game::Assets::CreatureKinds::Parse(*kindsText, KINDS)
+                  : Game::Assets::CreatureKinds::Default();
+    const auto legsText = resources.ReadText(LEGS);
+    const Game::Assets::LegConfiguration lc =
+        legsText ? Game::Assets::LegConfigurationJson::Parse(*legsText, LEGS)
+                 : Game::Assets::LegConfiguration{};
+    using Game::Solver::Locomotion;
+    Game::Solver::KindRules rules = Game::Solver::KindRules::Default();
+    rules.retreatTravel = lc.retreatTravelDistance;
+    for (int type = 0; type < Game::Solver::KindRules::KIND_COUNT; ++type) {
+        const auto& kind = kinds.Get(static_cast<Game::Levels::CharacterType>(type));
+        Game::Solver::KindRule& rule = rules.kinds[type];
+        if (kind.movement == "ground") {
+            rule = {Locomotion::GROUND, kind.Int("travelDistance")};
+        } else if (kind.movement == "crawl") {
+            rule = {Locomotion::CRAWL, kind.Int("travelDistance")};
+        } else if (kind.movement == "fly") {
+            rule = {Locomotion::FLY, kind.Int("travelDistance")};
+        } else if (kind.movement == "jump") {
+            rule = {Locomotion::JUMP, 1};
+        } else if (kind.movement == "push") {
+            rule = {Locomotion::PUSH, 1};
+        } else {
+            throw std::invalid_argument(std::string(KINDS) +
+                                        ": movement unknown to the solver: " + kind.movement);
+        }
+    }
+    return rules;
+}
+
+SolverLevel LoadSolverLevel(const std::string& text, const Game::Solver::KindRules& rules) {
     SolverLevel level;
     try {
         if (const auto id = ParseLevelId(text)) {
@@ -102,18 +141,14 @@ SolverLevel LoadSolverLevel(const std::string& text) {
         throw UsageError(error.what());
     }
     try {
-        level.board =
-            std::make_unique<Game::Solver::CompactBoard>(Game::Solver::LayoutOf(level.blueprint));
+        level.board = std::make_unique<Game::Solver::CompactBoard>(
+            Game::Solver::LayoutOf(level.blueprint), rules);
     } catch (const std::invalid_argument& error) {
         throw UsageError(level.source + ": " + error.what());
     }
     return level;
 }
 
-namespace {
-
-// Tools never touch the player's saves or settings; the solver needs the resource folder and
-// a clock.
 Engine::Services SolverServices(const GlobalOptions& options) {
     std::filesystem::path root;
     try {
@@ -134,8 +169,6 @@ Engine::Services SolverServices(const GlobalOptions& options) {
     return services;
 }
 
-}  // namespace
-
 int RunSolve(const std::vector<std::string>& args, const GlobalOptions& options) {
     return RunSolve(args, options, std::cout, std::cerr);
 }
@@ -144,7 +177,13 @@ int RunSolve(const std::vector<std::string>& args, const GlobalOptions& globalOp
              std::ostream& out, std::ostream& err) {
     const SolveOptions options = ParseSolveOptions(args);
     Engine::ScopedServices scoped(SolverServices(globalOptions));
-    const SolverLevel level = LoadSolverLevel(options.level);
+    Game::Solver::KindRules rules;
+    try {
+        rules = ShippedKindRules(*Engine::Services::Current().resources);
+    } catch (const std::exception& error) {
+        throw UsageError(error.what());
+    }
+    const SolverLevel level = LoadSolverLevel(options.level, rules);
 
     const Engine::Clock& clock = *Engine::Services::Current().clock;
     const std::int64_t start = clock.UtcNowTicks();

@@ -8,7 +8,9 @@
 
 #include "app/Cli.h"
 #include "board/LevelBlueprint.h"
+#include "platform/Services.h"
 #include "solver/CompactBoard.h"
+#include "solver/KindRules.h"
 
 namespace App {
 
@@ -19,10 +21,20 @@ struct SolverLevel {
     std::unique_ptr<Game::Solver::CompactBoard> board;
 };
 
-// Reads LEVEL (P-L for a shipped level, otherwise a path to a level file). Needs the services
-// that RunSolve sets. Bad level data and levels the solver cannot model are UsageErrors naming
-// the level.
-SolverLevel LoadSolverLevel(const std::string& level);
+// Reads LEVEL (P-L for a shipped level, otherwise a path to a level file) through the process's
+// resource folder. Bad level data and levels the solver cannot model are UsageErrors naming the
+// level.
+SolverLevel LoadSolverLevel(const std::string& level, const Game::Solver::KindRules& rules);
+
+// The movement of each creature kind as the game's creature templates have it: the creature-kinds
+// and leg-configuration asset records of the resource folder (the defaults in code where a record
+// is not there). Throws for a record that is wrong or a movement the solver does not know.
+Game::Solver::KindRules ShippedKindRules(const Engine::ResourceFolder& resources);
+
+// The services of the solver's commands: the resource folder (--data-dir or the search), the
+// system clock, and in-memory stand-ins for everything else, so that the player's saves and
+// settings are never touched.
+Engine::Services SolverServices(const GlobalOptions& options);
 
 // A positive count option such as --max-states; UsageError otherwise.
 std::uint64_t ParseCount(const std::string& text, const std::string& option);
