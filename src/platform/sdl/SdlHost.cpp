@@ -201,6 +201,23 @@ bool SdlHost::PumpEvents(Scene& scene) {
     return keepRunning;
 }
 
+void SdlHost::PushMouseEvent(PointerPhase phase, int windowX, int windowY) {
+    SDL_Event event{};
+    if (phase == PointerPhase::DRAG) {
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = windowX;
+        event.motion.y = windowY;
+        event.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        event.type = phase == PointerPhase::DOWN ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = phase == PointerPhase::DOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.x = windowX;
+        event.button.y = windowY;
+    }
+    SDL_PushEvent(&event);
+}
+
 void SdlHost::RenderFrame(Scene& scene) {
     int width = 0;
     int height = 0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/Input.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace Engine {
@@ -56,6 +57,10 @@ class SdlHost {
     int Run(Scene& scene, const RunOptions& options, FrameHooks& hooks);
 
     SdlWindow& Window() { return *window; }
+
+    // Puts a left-button mouse event at a window point (points, origin top left) into
+    // SDL's queue, so it takes the same road as the player's mouse; for tests and demos.
+    void PushMouseEvent(PointerPhase phase, int windowX, int windowY);
 
   private:
     void UpdateScreen();

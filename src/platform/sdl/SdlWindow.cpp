@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Engine::Sdl {
@@ -135,6 +136,29 @@ void SdlWindow::SavePng(const std::string& path, int width, int height,
     if (result != 0) {
         throw std::runtime_error("Cannot write the screenshot: " + path + ": " + IMG_GetError());
     }
+}
+
+std::vector<std::uint8_t> SdlWindow::LoadPng(const std::string& path, int& width, int& height) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded == nullptr) {
+        throw std::runtime_error("Cannot read the image: " + path + ": " + IMG_GetError());
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (rgba == nullptr) {
+        throw std::runtime_error("Cannot convert the image: " + path + ": " + SDL_GetError());
+    }
+    width = rgba->w;
+    height = rgba->h;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) +
+                          static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        std::copy(row, row + width * 4,
+                  pixels.begin() + static_cast<std::ptrdiff_t>(y) * width * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return pixels;
 }
 
 }  // namespace Engine::Sdl

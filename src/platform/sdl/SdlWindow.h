@@ -43,6 +43,8 @@ class SdlWindow {
     // Writes RGBA rows, top row first, to a PNG file; throws with the reason on failure.
     static void SavePng(const std::string& path, int width, int height,
                         const std::vector<std::uint8_t>& rgba);
+    // Reads a PNG back as RGBA rows, top row first; throws with the reason on failure.
+    static std::vector<std::uint8_t> LoadPng(const std::string& path, int& width, int& height);
 
   private:
     SDL_Window* window = nullptr;

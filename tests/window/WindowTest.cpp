@@ -1,0 +1,116 @@
+// The window backend end to end, offscreen: what is drawn lands where the camera says,
+// unmirrored, and a mouse swipe on the drawn creature moves it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+#include "platform/Camera.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Screen.h"
+#include "platform/sdl/SdlHost.h"
+#include "support/SceneFixture.h"
+#include "support/TestServices.h"
+
+namespace {
+
+using Engine::Sdl::SdlHost;
+using TestSupport::SceneFixture;
+
+constexpr int WIDTH = 540;
+constexpr int HEIGHT = 960;
+
+class Window : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        try {
+            host =
+                std::make_unique<SdlHost>(Engine::Sdl::WindowOptions{"test", WIDTH, HEIGHT}, true);
+        } catch (const std::runtime_error& error) {
+            GTEST_SKIP() << "no offscreen video here: " << error.what();
+        }
+    }
+
+    void Play(const char* picture) {
+        game = std::make_unique<SceneFixture>(TestSupport::SceneLevel{picture, "", 0});
+    }
+
+    // Where a world point is drawn: image pixel, origin top left.
+    glm::ivec2 ImagePoint(const glm::vec3& world) const {
+        const glm::vec3 screen = Engine::Camera::Main()->WorldToScreenPoint(world);
+        return {static_cast<int>(screen.x),
+                Engine::Screen::Height() - 1 - static_cast<int>(screen.y)};
+    }
+
+    // A red ball over the creature on a cell, to find it in the picture.
+    void MarkCreature(int x, int z) {
+        Engine::GameObject* creature = game->At(x, z).GetCharacter()->gameObject();
+        Engine::GameObject* ball = creature->CreateChild("Marker");
+        ball->transform().SetLocalPosition({0, 0.9f, 0});
+        ball->transform().SetLocalScale(glm::vec3(0.5f));
+        Engine::Material red;
+        red.color = {1, 0, 0, 1};
+        red.unlit = true;
+        ball->AddComponent<Engine::MeshRenderer>(Engine::MeshKind::SPHERE, red);
+    }
+
+    struct NoHooks : Engine::Sdl::FrameHooks {};
+
+    std::unique_ptr<SdlHost> host;
+    std::unique_ptr<SceneFixture> game;
+    Burrow::Testing::TempDirectory folder{"burrow-window-test"};
+};
+
+bool IsRed(const std::vector<std::uint8_t>& rgba, int width, glm::ivec2 p) {
+    const std::size_t i = (static_cast<std::size_t>(p.y) * width + p.x) * 4;
+    return rgba[i] > 200 && rgba[i + 1] < 60 && rgba[i + 2] < 60;
+}
+
+TEST_F(Window, TheCreatureIsDrawnWhereTheCameraSeesItAndEastIsOnTheRight) {
+    Play(". . . s");  // the creature at the east end of a row
+    MarkCreature(4, 1);
+    const std::string shot = (folder.Path() / "shot.png").string();
+    NoHooks hooks;
+    ASSERT_EQ(host->Run(game->scene, {2, shot}, hooks), 0);
+
+    int width = 0;
+    int height = 0;
+    const auto rgba = Engine::Sdl::SdlWindow::LoadPng(shot, width, height);
+    ASSERT_EQ(width, WIDTH);
+    ASSERT_EQ(height, HEIGHT);
+    const glm::ivec2 ball = ImagePoint(glm::vec3(4, 0.9f, 1));
+    ASSERT_GE(ball.x, 0);
+    ASSERT_LT(ball.x, width);
+    EXPECT_TRUE(IsRed(rgba, width, ball)) << "at " << ball.x << "," << ball.y;
+    // Not mirrored: the east end of the board is right of the west end, and the mirror
+    // image of the ball's spot is not red.
+    EXPECT_GT(ball.x, ImagePoint(glm::vec3(1, 0.9f, 1)).x);
+    EXPECT_FALSE(IsRed(rgba, width, {width - 1 - ball.x, ball.y}));
+}
+
+TEST_F(Window, AMouseSwipeOnTheCreatureMovesIt) {
+    Play(". s . .");
+    const glm::ivec2 from = ImagePoint(glm::vec3(2, 0, 1));
+    const glm::ivec2 to = ImagePoint(glm::vec3(3, 0, 1));
+    // Window points equal image pixels without HiDPI; the host turns them into the
+    // engine's pixels with y up.
+    ASSERT_FLOAT_EQ(host->Window().PixelScaleX(), 1.0f);
+    host->PushMouseEvent(Engine::PointerPhase::DOWN, from.x, from.y);
+    host->PushMouseEvent(Engine::PointerPhase::DRAG, (from.x + to.x) / 2, (from.y + to.y) / 2);
+    host->PushMouseEvent(Engine::PointerPhase::DRAG, to.x, to.y);
+    host->PushMouseEvent(Engine::PointerPhase::UP, to.x, to.y);
+    NoHooks hooks;
+    ASSERT_EQ(host->Run(game->scene, {90, ""}, hooks), 0);
+    EXPECT_FALSE(game->At(2, 1).HasCharacter());
+    EXPECT_TRUE(game->At(3, 1).HasCharacter());
+}
+
+TEST_F(Window, AScreenshotNeedsFrames) {
+    Play(". s");
+    NoHooks hooks;
+    EXPECT_THROW(host->Run(game->scene, {0, (folder.Path() / "x.png").string()}, hooks),
+                 std::invalid_argument);
+}
+
+}  // namespace
