@@ -378,7 +378,7 @@ std::string Picture(const App::GameScene& parts) {
                 }
             }
             if (any) {
-                out << walls << '\n';
+                out << walls.substr(0, walls.find_last_not_of(' ') + 1) << '\n';
             }
         }
     }
