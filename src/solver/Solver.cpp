@@ -170,7 +170,7 @@ SearchResult Solver::Search(const Position& start, const SearchOptions& options)
         return result;
     }
     const std::uint64_t maxStates =
-        std::max<std::uint64_t>(1, std::min(options.maxStates, StateSet<W>::MAX_STATES));
+        std::max<std::uint64_t>(1, std::min(options.maxStates, StateSet<W>::MAX_STATES - 1));
 
     StateSet<W> set;
     Expansion x;
@@ -216,8 +216,8 @@ SearchResult Solver::Search(const Position& start, const SearchOptions& options)
         oldest = (oldest + 1) % ring.size();
         --pending;
         for (const Child& c : b.children) {
-            set.Insert(c.key, c.hash, b.parent);
-            if (set.Size() >= maxStates) {
+            // Gave up when a state beyond the limit turns up; the limit itself can be reached.
+            if (set.Insert(c.key, c.hash, b.parent).second && set.Size() > maxStates) {
                 gaveUp = true;
                 return;
             }
@@ -316,7 +316,7 @@ SearchResult Solver::Search(const Position& start, const SearchOptions& options)
         }
     }
 
-    result.states = set.Size();
+    result.states = std::min<std::uint64_t>(set.Size(), maxStates);
     result.bytes = set.BytesUsed();
     result.exhausted = !gaveUp && !(found && options.stopAtSolution);
     if (found) {
