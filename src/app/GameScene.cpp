@@ -138,9 +138,9 @@ void LevelObject(Engine::Scene& scene, const GameSceneSetup& setup,
 
     auto* driver = level.AddComponent<Game::Levels::LevelMovement>();
     driver->currentLevel = currentLevel;
-    driver->theCamera =
-        cameraPositioner && cameraPositioner->theCamera ? cameraPositioner->theCamera->gameObject()
-                                                        : nullptr;
+    driver->theCamera = cameraPositioner && cameraPositioner->theCamera
+                            ? cameraPositioner->theCamera->gameObject()
+                            : nullptr;
     driver->slotsParent = &slots;
     driver->menus = parts.menus;
     driver->progress = parts.progress;
@@ -154,12 +154,12 @@ void LevelObject(Engine::Scene& scene, const GameSceneSetup& setup,
     input->fx = parts.fx;
     input->a = setup.sharedAssets;
     parts.inputManager = input;
-    populator->slotSelectorHandOver = [input = Ref<Game::Slots::InputManager>(input)](
-                                          const Game::Slots::SlotGrid& grid) {
-        if (input) {
-            input->SetSlotSelector(std::make_unique<Game::Slots::SlotSelector>(grid));
-        }
-    };
+    populator->slotSelectorHandOver =
+        [input = Ref<Game::Slots::InputManager>(input)](const Game::Slots::SlotGrid& grid) {
+            if (input) {
+                input->SetSlotSelector(std::make_unique<Game::Slots::SlotSelector>(grid));
+            }
+        };
 
     auto* undo = level.AddComponent<Game::Undos::Core::UndoManager>();
     undo->movesLeft = parts.movesLeft;
@@ -216,9 +216,8 @@ GameScene LoadGameScene(Engine::Scene& scene, const GameSceneSetup& setup) {
     });
     scene.LoadScene(GAME_SCENE_NAME);
     // The registered builder must not keep pointing at this frame's handles.
-    scene.RegisterScene(GAME_SCENE_NAME, [setup](Engine::Scene& target) {
-        AssembleGameScene(target, setup);
-    });
+    scene.RegisterScene(GAME_SCENE_NAME,
+                        [setup](Engine::Scene& target) { AssembleGameScene(target, setup); });
     return parts;
 }
 

@@ -11,8 +11,7 @@ using Engine::GameObject;
 
 namespace {
 
-Engine::Template BurstTemplate(const char* name, Engine::Color color, int burstCount,
-                               float speed) {
+Engine::Template BurstTemplate(const char* name, Engine::Color color, int burstCount, float speed) {
     return Engine::Template(name, [color, burstCount, speed](GameObject& root) {
         auto* particles = root.AddComponent<Engine::ParticleSystem>();
         particles->loop = false;

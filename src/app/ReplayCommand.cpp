@@ -58,7 +58,9 @@ bool ParseInt32(std::string_view text, std::int32_t& value) {
     return error == std::errc() && ptr == end;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 ReplaySwipe ParseSwipe(std::string_view piece) {
     auto fail = [&]() -> ReplaySwipe {
@@ -69,8 +71,8 @@ ReplaySwipe ParseSwipe(std::string_view piece) {
     std::size_t start = 0;
     while (true) {
         std::size_t comma = piece.find(',', start);
-        parts.push_back(piece.substr(start, comma == std::string_view::npos ? piece.npos
-                                                                            : comma - start));
+        parts.push_back(
+            piece.substr(start, comma == std::string_view::npos ? piece.npos : comma - start));
         if (comma == std::string_view::npos) {
             break;
         }
@@ -149,8 +151,9 @@ ReplayOptions ParseReplayOptions(const std::vector<std::string>& args) {
         } else if (arg == "--seed") {
             std::string value = TakeValue(args, i);
             if (!ParseSeed(value, options.seed)) {
-                throw UsageError("--seed needs a whole number from 0 to 18446744073709551615, not \"" +
-                                 value + "\"");
+                throw UsageError(
+                    "--seed needs a whole number from 0 to 18446744073709551615, not \"" + value +
+                    "\"");
             }
         } else if (arg.rfind("--", 0) == 0 && arg.size() > 2) {
             throw UsageError("replay: unknown option " + arg);
@@ -235,7 +238,8 @@ struct BoardRecord {
 
 SequenceRecord Describe(const Game::Moves::Sequences::Sequence& sequence) {
     SequenceRecord record;
-    if (const auto* own = dynamic_cast<const Game::Moves::Sequences::CharacterSequence*>(&sequence)) {
+    if (const auto* own =
+            dynamic_cast<const Game::Moves::Sequences::CharacterSequence*>(&sequence)) {
         record.kind = "character";
         const auto* character = own->GetCharacter();
         record.type = character != nullptr ? static_cast<int>(character->GetType()) : -1;
@@ -448,9 +452,10 @@ std::string DescribeForText(const MoveRecord& record) {
     out << (record.counts ? "played" : "played, does not count");
     for (const SequenceRecord& sequence : record.sequences) {
         out << "; " << sequence.kind << ' '
-            << Game::Levels::CharacterTypeName(static_cast<Game::Levels::CharacterType>(sequence.type))
-            << " " << sequence.originX << "," << sequence.originZ << " -> "
-            << sequence.destinationX << "," << sequence.destinationZ;
+            << Game::Levels::CharacterTypeName(
+                   static_cast<Game::Levels::CharacterType>(sequence.type))
+            << " " << sequence.originX << "," << sequence.originZ << " -> " << sequence.destinationX
+            << "," << sequence.destinationZ;
         for (const std::string& leg : sequence.legs) {
             out << ' ' << leg;
         }
@@ -538,7 +543,8 @@ LoadedLevel LoadLevel(const ReplayOptions& options) {
 std::vector<ReplaySwipe> SolutionSwipes(const LoadedLevel& level) {
     std::shared_ptr<const Game::Solutions::Solution> solution;
     try {
-        solution = Game::Solutions::SolutionFactory::Create(level.blueprint.metadata.solutionString);
+        solution =
+            Game::Solutions::SolutionFactory::Create(level.blueprint.metadata.solutionString);
     } catch (const std::exception& error) {
         throw UsageError(level.source + ": bad solutionString: " + error.what());
     }
@@ -612,15 +618,14 @@ int RunReplay(const std::vector<std::string>& args, const GlobalOptions& globalO
     std::vector<SequenceRecord> captured;
     bool started = false;
     bool counts = false;
-    parts.levelMovement->SetMoveStartedListener(
-        [&](const Game::Moves::Core::Move& move) {
-            started = true;
-            counts = move.CountsAsMove();
-            captured.clear();
-            for (const auto& sequence : move.GetSequences()) {
-                captured.push_back(Describe(*sequence));
-            }
-        });
+    parts.levelMovement->SetMoveStartedListener([&](const Game::Moves::Core::Move& move) {
+        started = true;
+        counts = move.CountsAsMove();
+        captured.clear();
+        for (const auto& sequence : move.GetSequences()) {
+            captured.push_back(Describe(*sequence));
+        }
+    });
     parts.currentLevel->ChangeTo(level.id);
     scene.Frame(FRAME_SECONDS);  // the level starts at the first frame
 

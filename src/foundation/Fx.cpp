@@ -12,7 +12,8 @@ void Fx::Awake() {
     soundSource = GetComponent<Engine::AudioSource>();
     if (auto* source = soundSource.Get()) {
         const auto& preferences = Engine::Services::Current().preferences;
-        source->mute = preferences && preferences->GetInt(PrefConstants::KEY_AUDIO_FX_ENABLED, 1) == 0;
+        source->mute =
+            preferences && preferences->GetInt(PrefConstants::KEY_AUDIO_FX_ENABLED, 1) == 0;
     }
 }
 

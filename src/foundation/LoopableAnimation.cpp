@@ -40,11 +40,20 @@ void LoopableAnimation::DoUpdate(float time) {
 
 void LoopableAnimation::ApplyEndAction() {
     switch (endAction) {
-        case AnimationEndAction::NONE: break;
-        case AnimationEndAction::DESTROY_GAME_OBJECT: Destroy(gameObject()); break;
-        case AnimationEndAction::DESTROY_COMPONENT: Destroy(this); break;
-        case AnimationEndAction::DEACTIVATE_GAME_OBJECT: gameObject()->SetActive(false); break;
-        case AnimationEndAction::DISABLE_COMPONENT: enabled = false; break;
+        case AnimationEndAction::NONE:
+            break;
+        case AnimationEndAction::DESTROY_GAME_OBJECT:
+            Destroy(gameObject());
+            break;
+        case AnimationEndAction::DESTROY_COMPONENT:
+            Destroy(this);
+            break;
+        case AnimationEndAction::DEACTIVATE_GAME_OBJECT:
+            gameObject()->SetActive(false);
+            break;
+        case AnimationEndAction::DISABLE_COMPONENT:
+            enabled = false;
+            break;
     }
 }
 

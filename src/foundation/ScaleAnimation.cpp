@@ -19,8 +19,12 @@ glm::vec3 VectorTransformAnimation::CalculateVectorForProgress(float progress) c
     return v;
 }
 
-glm::vec3 ScaleAnimation::ReadCurrentValues() const { return transform().LocalScale(); }
+glm::vec3 ScaleAnimation::ReadCurrentValues() const {
+    return transform().LocalScale();
+}
 
-void ScaleAnimation::DoSpecificUpdate(const glm::vec3& value) { transform().SetLocalScale(value); }
+void ScaleAnimation::DoSpecificUpdate(const glm::vec3& value) {
+    transform().SetLocalScale(value);
+}
 
 }  // namespace Tolvik::Animation

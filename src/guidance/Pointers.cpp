@@ -20,9 +20,13 @@ void Pointers::InitializeForLevel(const Levels::Level& level, bool newLevel, boo
     RefreshHintPanel();
 }
 
-int Pointers::DueUntil() const { return std::max(tutorialPointerCount, lastHintPointerNumber); }
+int Pointers::DueUntil() const {
+    return std::max(tutorialPointerCount, lastHintPointerNumber);
+}
 
-bool Pointers::ForcedMovesRemaining() const { return movesPerformed < DueUntil(); }
+bool Pointers::ForcedMovesRemaining() const {
+    return movesPerformed < DueUntil();
+}
 
 bool Pointers::ApprovesMove(const Slots::Slot& fromSlot,
                             const Tolvik::Data::Spatial::Direction& direction) const {
@@ -59,7 +63,9 @@ void Pointers::Undo() {
     RefreshHintPanel();
 }
 
-bool Pointers::ShouldOfferHint() const { return false; }
+bool Pointers::ShouldOfferHint() const {
+    return false;
+}
 
 void Pointers::RefreshHintPanel() {
     if (auto* menu = gameMenu.Get()) {

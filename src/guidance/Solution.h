@@ -13,7 +13,9 @@ class Solution {
 
     int GetMoveCount() const { return static_cast<int>(moves.size()); }
     const std::vector<SolutionMove>& GetMoves() const { return moves; }
-    const SolutionMove& GetMove(int index) const { return moves.at(static_cast<std::size_t>(index)); }
+    const SolutionMove& GetMove(int index) const {
+        return moves.at(static_cast<std::size_t>(index));
+    }
 
   private:
     std::vector<SolutionMove> moves;

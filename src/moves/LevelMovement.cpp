@@ -29,22 +29,32 @@ namespace Game::Levels {
 
 std::string_view LevelPhaseName(LevelPhase phase) {
     switch (phase) {
-        case LevelPhase::ONGOING: return "ONGOING";
-        case LevelPhase::OUT_OF_MOVES: return "OUT_OF_MOVES";
-        case LevelPhase::DEATH: return "DEATH";
-        case LevelPhase::LEVEL_COMPLETED: return "LEVEL_COMPLETED";
+        case LevelPhase::ONGOING:
+            return "ONGOING";
+        case LevelPhase::OUT_OF_MOVES:
+            return "OUT_OF_MOVES";
+        case LevelPhase::DEATH:
+            return "DEATH";
+        case LevelPhase::LEVEL_COMPLETED:
+            return "LEVEL_COMPLETED";
     }
     return "UNKNOWN";
 }
 
 std::string_view SwipeRefusalReason(SwipeRefusal refusal) {
     switch (refusal) {
-        case SwipeRefusal::NONE: return "";
-        case SwipeRefusal::LEVEL_OVER: return "level over";
-        case SwipeRefusal::NO_MOVES_LEFT: return "no moves left";
-        case SwipeRefusal::NO_CHARACTER: return "no character";
-        case SwipeRefusal::NO_NEIGHBOUR: return "no neighbour";
-        case SwipeRefusal::NOT_THE_GUIDED_MOVE: return "not the guided move";
+        case SwipeRefusal::NONE:
+            return "";
+        case SwipeRefusal::LEVEL_OVER:
+            return "level over";
+        case SwipeRefusal::NO_MOVES_LEFT:
+            return "no moves left";
+        case SwipeRefusal::NO_CHARACTER:
+            return "no character";
+        case SwipeRefusal::NO_NEIGHBOUR:
+            return "no neighbour";
+        case SwipeRefusal::NOT_THE_GUIDED_MOVE:
+            return "not the guided move";
     }
     return "";
 }
@@ -197,8 +207,7 @@ void LevelMovement::HandleGoalReachedAndOtherSequencesFinished() {
             }
         }
         if (a && a->levelCompletedParticles) {
-            const glm::vec3 at =
-                theCamera ? theCamera->transform().Position() : glm::vec3(0.0f);
+            const glm::vec3 at = theCamera ? theCamera->transform().Position() : glm::vec3(0.0f);
             Instantiate(a->levelCompletedParticles, gameObject(), at,
                         glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         }
@@ -279,10 +288,17 @@ void LevelMovement::EnableRestartAndReturnControl() {
 void LevelMovement::HandleLevelTerminated(LevelPhase levelPhase) {
     levelOver = true;
     switch (levelPhase) {
-        case LevelPhase::OUT_OF_MOVES: HandleOutOfMoves(); break;
-        case LevelPhase::DEATH: HandleFatalFall(); break;
-        case LevelPhase::LEVEL_COMPLETED: HandleLevelCompleted(); break;
-        case LevelPhase::ONGOING: break;
+        case LevelPhase::OUT_OF_MOVES:
+            HandleOutOfMoves();
+            break;
+        case LevelPhase::DEATH:
+            HandleFatalFall();
+            break;
+        case LevelPhase::LEVEL_COMPLETED:
+            HandleLevelCompleted();
+            break;
+        case LevelPhase::ONGOING:
+            break;
     }
 }
 

@@ -11,7 +11,9 @@ AudioSource::Player& CurrentPlayer() {
 }
 }  // namespace
 
-void AudioSource::SetPlayer(Player player) { CurrentPlayer() = std::move(player); }
+void AudioSource::SetPlayer(Player player) {
+    CurrentPlayer() = std::move(player);
+}
 
 void AudioSource::PlayOneShot(const std::string& clip) {
     ++playCount;

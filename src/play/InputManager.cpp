@@ -41,9 +41,8 @@ void InputManager::PointerDown(const glm::vec3& position) {
     startPosition = position;
     // While the guidance forces another creature's move, the swipe goes on without marker or
     // sound; the driver refuses it.
-    if (auto* guidance = pointers.Get();
-        guidance != nullptr && guidance->ForcedMovesRemaining() &&
-        !guidance->SlotMatchesCurrentMove(*cell)) {
+    if (auto* guidance = pointers.Get(); guidance != nullptr && guidance->ForcedMovesRemaining() &&
+                                         !guidance->SlotMatchesCurrentMove(*cell)) {
         return;
     }
     ScaleDownAndForgetAnyExistingSelection();

@@ -14,7 +14,9 @@
 
 namespace Game::Levels {
 
-void LevelStarter::Start() { StartCurrentLevel(true, true); }
+void LevelStarter::Start() {
+    StartCurrentLevel(true, true);
+}
 
 void LevelStarter::StartCurrentLevel(bool newLevel, bool gameStartingUp) {
     CurrentLevel& current = *currentLevel;
@@ -68,7 +70,8 @@ void LevelStarter::ClearSolution() {
 }
 
 int LevelStarter::MoveBudget(const LevelBlueprint& levelBlueprint) {
-    const auto solution = Solutions::SolutionFactory::Create(levelBlueprint.metadata.solutionString);
+    const auto solution =
+        Solutions::SolutionFactory::Create(levelBlueprint.metadata.solutionString);
     return solution ? solution->GetMoveCount() : DEFAULT_MOVES;
 }
 

@@ -31,8 +31,10 @@ Slot* SlotSelector::GetSelectedSlotOrNull(const glm::vec3& worldPosition,
     if (nearest == nullptr) {
         return nullptr;
     }
-    const bool withinX = std::abs(worldPosition.x - static_cast<float>(nearest->x)) < distanceThreshold;
-    const bool withinZ = std::abs(worldPosition.z - static_cast<float>(nearest->z)) < distanceThreshold;
+    const bool withinX =
+        std::abs(worldPosition.x - static_cast<float>(nearest->x)) < distanceThreshold;
+    const bool withinZ =
+        std::abs(worldPosition.z - static_cast<float>(nearest->z)) < distanceThreshold;
     return withinX && withinZ ? nearest : nullptr;
 }
 

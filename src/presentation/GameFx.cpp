@@ -12,31 +12,56 @@ using Moves::Core::LegType;
 void GameFx::PlayCharacterLegAudio(const Characters::Character& character,
                                    const Moves::Core::Leg& leg) {
     switch (leg.Type()) {
-        case LegType::WALK: PlayWalk(character); break;
+        case LegType::WALK:
+            PlayWalk(character);
+            break;
         case LegType::STOP:
-        case LegType::CRAWL_TO_STOP: Play(stop); break;
+        case LegType::CRAWL_TO_STOP:
+            Play(stop);
+            break;
         case LegType::GROUND_TO_FALL:
         case LegType::FLY_TO_FALL:
-        case LegType::JUMP_TO_FALL: Play(fall); break;
-        case LegType::TAKE_OFF: Play(takeOff); break;
+        case LegType::JUMP_TO_FALL:
+            Play(fall);
+            break;
+        case LegType::TAKE_OFF:
+            Play(takeOff);
+            break;
         case LegType::FLY:
-        case LegType::FLY_TO_BOUNCE: PlayFly(character); break;
-        case LegType::LAND: Play(land); break;
+        case LegType::FLY_TO_BOUNCE:
+            PlayFly(character);
+            break;
+        case LegType::LAND:
+            Play(land);
+            break;
         case LegType::BOUNCE_TO_GROUND:
-        case LegType::BOUNCE_TO_BOUNCE: PlayBounce(leg); break;
+        case LegType::BOUNCE_TO_BOUNCE:
+            PlayBounce(leg);
+            break;
         case LegType::BOUNCE_TO_FALL:
             Play(bounce);
             Play(fall);
             break;
         case LegType::JUMP:
-        case LegType::JUMP_TO_BOUNCE: Play(jump); break;
-        case LegType::GOAL_REACHED: Play(goalReached); break;
-        case LegType::PUSHED: Play(pushed); break;
-        case LegType::CRAWL: Play(crawlCockroach); break;
-        case LegType::RETREAT_REACTION: Play(retreat); break;
+        case LegType::JUMP_TO_BOUNCE:
+            Play(jump);
+            break;
+        case LegType::GOAL_REACHED:
+            Play(goalReached);
+            break;
+        case LegType::PUSHED:
+            Play(pushed);
+            break;
+        case LegType::CRAWL:
+            Play(crawlCockroach);
+            break;
+        case LegType::RETREAT_REACTION:
+            Play(retreat);
+            break;
         case LegType::ROTATION:
         case LegType::NOOP:
-        case LegType::HATCH: break;
+        case LegType::HATCH:
+            break;
     }
 }
 
@@ -58,15 +83,28 @@ void GameFx::PlayHatchLegAudio(const Moves::Core::Leg& leg) {
 
 void GameFx::PlayWalk(const Characters::Character& character) {
     switch (character.GetType()) {
-        case CharacterType::SNAIL: Play(walkSnail); break;
-        case CharacterType::SPIDER: Play(walkSpider); break;
-        case CharacterType::LADYBUG: Play(walkLadybug); break;
-        case CharacterType::CATERPILLAR: Play(walkCaterpillar); break;
-        case CharacterType::BEETLE: Play(walkBeetle); break;
-        case CharacterType::COCKROACH: Play(walkCockroach); break;
+        case CharacterType::SNAIL:
+            Play(walkSnail);
+            break;
+        case CharacterType::SPIDER:
+            Play(walkSpider);
+            break;
+        case CharacterType::LADYBUG:
+            Play(walkLadybug);
+            break;
+        case CharacterType::CATERPILLAR:
+            Play(walkCaterpillar);
+            break;
+        case CharacterType::BEETLE:
+            Play(walkBeetle);
+            break;
+        case CharacterType::COCKROACH:
+            Play(walkCockroach);
+            break;
         case CharacterType::GRASSHOPPER:
         case CharacterType::BUTTERFLY:
-        case CharacterType::BUMBLEBEE: break;
+        case CharacterType::BUMBLEBEE:
+            break;
     }
 }
 

@@ -21,11 +21,21 @@ MovesLeft& GameMenu::RequireMovesLeft() const {
     return *counter;
 }
 
-void GameMenu::SetMovesLeft(int levelMoves) { RequireMovesLeft().SetValue(levelMoves); }
-void GameMenu::IncrementMovesLeft() { RequireMovesLeft().Increment(); }
-void GameMenu::DecrementMovesLeft() { RequireMovesLeft().Decrement(); }
-int GameMenu::GetMovesLeft() const { return RequireMovesLeft().GetMovesLeft(); }
-bool GameMenu::AnyMovesLeft() const { return RequireMovesLeft().AnyMovesLeft(); }
+void GameMenu::SetMovesLeft(int levelMoves) {
+    RequireMovesLeft().SetValue(levelMoves);
+}
+void GameMenu::IncrementMovesLeft() {
+    RequireMovesLeft().Increment();
+}
+void GameMenu::DecrementMovesLeft() {
+    RequireMovesLeft().Decrement();
+}
+int GameMenu::GetMovesLeft() const {
+    return RequireMovesLeft().GetMovesLeft();
+}
+bool GameMenu::AnyMovesLeft() const {
+    return RequireMovesLeft().AnyMovesLeft();
+}
 
 void GameMenu::ControlReturningAfterMove(bool shouldOfferHint) {
     (void)shouldOfferHint;

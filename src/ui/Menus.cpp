@@ -4,7 +4,9 @@
 
 namespace Tolvik::UI::Core {
 
-void Menu::SetMenus(Menus& value) { menus = &value; }
+void Menu::SetMenus(Menus& value) {
+    menus = &value;
+}
 
 void Menus::Awake() {
     allMenus.clear();

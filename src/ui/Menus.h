@@ -13,7 +13,12 @@ namespace Tolvik::UI::Core {
 // with the menu screens.
 class Menus : public Engine::Component {
   public:
-    enum class State { INACTIVE = 0, ACTIVE_VEIL_UNCHANGED = 1, ACTIVE_VEIL_IN = 2, ACTIVE_VEIL_OUT = 3 };
+    enum class State {
+        INACTIVE = 0,
+        ACTIVE_VEIL_UNCHANGED = 1,
+        ACTIVE_VEIL_IN = 2,
+        ACTIVE_VEIL_OUT = 3
+    };
 
     // The menu on screen; its editor value is the menu shown when the scene starts.
     Engine::Ref<Menu> currentMenu;

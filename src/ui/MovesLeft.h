@@ -17,9 +17,8 @@ class MovesLeft : public Engine::Component {
     // Rotation in turns and uniform scale of the number over the change (editor data).
     Tolvik::Data::Curves::Core::EditorCurve rotationCurve =
         Tolvik::Data::Curves::Core::EditorCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
-    Tolvik::Data::Curves::Core::EditorCurve scaleCurve{{{0.0f, 1.0f, 0.0f, 0.0f},
-                                                        {0.5f, 0.0f, 0.0f, 0.0f},
-                                                        {1.0f, 1.0f, 0.0f, 0.0f}}};
+    Tolvik::Data::Curves::Core::EditorCurve scaleCurve{
+        {{0.0f, 1.0f, 0.0f, 0.0f}, {0.5f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}}};
     float duration = 0.4f;
 
     void Update(float dt) override;

@@ -50,7 +50,8 @@ TEST_P(Refusal, LeavesEverythingAsItWas) {
     const RefusalCase& c = GetParam();
     SceneFixture game({R"(
         s 0 . G
-    )", "", 0});
+    )",
+                       "", 0});
     game.Menu().SetMovesLeft(c.movesLeft);
     Game::Slots::Slot* from = nullptr;
     for (Game::Slots::Slot* cell : game.Cells()) {
@@ -72,10 +73,11 @@ TEST_P(Refusal, LeavesEverythingAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Swipes, Refusal,
-    testing::Values(RefusalCase{"NoMovesLeft", 1, 1, Direction::NORTH(), 0, SwipeRefusal::NO_MOVES_LEFT},
-                    RefusalCase{"EmptyCell", 3, 1, Direction::EAST(), 5, SwipeRefusal::NO_CHARACTER},
-                    RefusalCase{"EggCell", 2, 1, Direction::EAST(), 5, SwipeRefusal::NO_CHARACTER},
-                    RefusalCase{"OffTheBoard", 9, 9, Direction::EAST(), 5, SwipeRefusal::NO_CHARACTER}),
+    testing::Values(
+        RefusalCase{"NoMovesLeft", 1, 1, Direction::NORTH(), 0, SwipeRefusal::NO_MOVES_LEFT},
+        RefusalCase{"EmptyCell", 3, 1, Direction::EAST(), 5, SwipeRefusal::NO_CHARACTER},
+        RefusalCase{"EggCell", 2, 1, Direction::EAST(), 5, SwipeRefusal::NO_CHARACTER},
+        RefusalCase{"OffTheBoard", 9, 9, Direction::EAST(), 5, SwipeRefusal::NO_CHARACTER}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelMovement, RefusesACellThatIsNoNeighbourAndASwipeOffTheOuterRing) {
@@ -93,7 +95,8 @@ TEST(LevelMovement, AMoveThatOnlyTurnsCostsNothingAndReturnsControlAtItsEnd) {
         . .
         -
         s G
-    )", "", 0});
+    )",
+                       "", 0});
     game.Swipe(1, 1, Direction::NORTH());
     ASSERT_NE(game.Driver().GetCurrentMove(), nullptr);
     EXPECT_FALSE(game.Driver().GetCurrentMove()->CountsAsMove());
@@ -127,7 +130,8 @@ TEST(LevelMovement, AGoalWithAnotherStillOpenLetsTheNextSwipePlayWhileItLingers)
     SceneFixture game({R"(
         l . . .
         s G . G
-    )", "", 0});
+    )",
+                       "", 0});
     game.Swipe(1, 1, Direction::EAST());
     int frames = 0;
     while (game.Driver().GetCurrentMove() != nullptr && frames++ < 600) {
@@ -154,7 +158,8 @@ TEST(LevelMovement, UndoAndRestartDropALingeringGoalAnimationWhereItIs) {
         SceneFixture game({R"(
             l . . .
             s G . G
-        )", "", 0});
+        )",
+                           "", 0});
         game.Swipe(1, 1, Direction::EAST());
         game.Settle();
         ASSERT_EQ(game.Driver().GetLingeringMoves().size(), 1u);
@@ -225,10 +230,10 @@ TEST_P(OutcomeMenu, FollowsThePackAndItsUnlocking) {
 
 INSTANTIATE_TEST_SUITE_P(
     Completion, OutcomeMenu,
-    testing::Values(
-        OutcomeMenuCase{"LastOfPackWinsOverUnlocked", 1,
-                        MenuIs<Game::UI::PackCompleted::PackCompletedMenu>},
-        OutcomeMenuCase{"PackUnlocked", 2, MenuIs<Game::UI::Proceed::PackUnlockedMenu>}),
+    testing::Values(OutcomeMenuCase{"LastOfPackWinsOverUnlocked", 1,
+                                    MenuIs<Game::UI::PackCompleted::PackCompletedMenu>},
+                    OutcomeMenuCase{"PackUnlocked", 2,
+                                    MenuIs<Game::UI::Proceed::PackUnlockedMenu>}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelMovement, ALevelCompletedWithoutUnlockingAPackOpensTheCompletionMenu) {
@@ -273,7 +278,8 @@ TEST(LevelMovement, OnlyEggsLeftWithAGoalOpenIsDeathWithNothingShrunk) {
     SceneFixture game({R"(
         0 . .
         s G G
-    )", "", 0});
+    )",
+                       "", 0});
     game.Swipe(1, 1, Direction::EAST());
     game.Settle();
     EXPECT_EQ(game.Driver().GetLastJudgedPhase(), LevelPhase::DEATH);

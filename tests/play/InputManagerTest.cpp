@@ -68,7 +68,9 @@ TEST_P(Gesture, FiresOnceInTheDominantDirection) {
         . . .
         . s .
         . . .
-    )", "", 0}, Direction::SOUTH());
+    )",
+                       "", 0},
+                      Direction::SOUTH());
     game.Press({2.0f, 0.0f, 2.0f});
     game.Drag(c.drag);
     game.Release(c.release, c.releaseOnSurface);
@@ -92,7 +94,8 @@ TEST(InputManager, WhileAMovePlaysPressesAreIgnoredAndTheMenuButtonsAreOff) {
     SceneFixture game({R"(
         l . . .
         s . . G
-    )", "", 0});
+    )",
+                       "", 0});
     game.Swipe(1, 1, Direction::EAST());
     ASSERT_EQ(game.Input().GetState(), InputManager::State::BLOCKED);
     EXPECT_FALSE(game.Menu().AllButtonsEnabled());
@@ -120,7 +123,8 @@ TEST(InputManager, TheSolutionLogRecordsCountedMovesAndDropsUndoneOnes) {
     SceneFixture game({R"(
         . . . .
         s|. . G
-    )", "", 0});
+    )",
+                       "", 0});
     std::vector<std::string> logged;
     game.Input().solutionLog = [&](const std::string& line) { logged.push_back(line); };
     game.Swipe(1, 1, Direction::EAST());  // a bump: does not count

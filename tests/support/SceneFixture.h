@@ -86,14 +86,16 @@ class SceneFixture {
     using Direction = Tolvik::Data::Spatial::Direction;
     static constexpr float FRAME = 1.0f / 60.0f;
 
-    explicit SceneFixture(const SceneLevel& level, const Direction& facing = Direction::EAST())
+    // Creatures walk unless `sharedAssets` gives them other movements.
+    explicit SceneFixture(const SceneLevel& level, const Direction& facing = Direction::EAST(),
+                          std::shared_ptr<Game::Assets::SharedAssets> sharedAssets = nullptr)
         : scoped(Install()) {
         Game::Levels::LevelBlueprint blueprint = BlueprintFromPicture(level.picture);
         blueprint.metadata.solutionString = level.solutionString;
         blueprint.metadata.pointerCount = level.pointerCount;
         resources->Add("Levels/1/1", Game::Levels::LevelWriter::Write(blueprint));
 
-        auto assets = TestSharedAssets();
+        auto assets = sharedAssets ? std::move(sharedAssets) : TestSharedAssets();
         assets->selectionTemplate = App::Templates::SelectionMarkerTemplate();
         assets->levelCompletedParticles = App::Templates::LevelCompletedParticlesTemplate();
         assets->undoParticles = App::Templates::UndoParticlesTemplate();
@@ -179,9 +181,7 @@ class SceneFixture {
     Game::Undos::Core::UndoManager& Undo() const { return *parts.undoManager; }
     Game::Persistence::Progress& Record() const { return *parts.progress; }
     Tolvik::UI::Core::Menu* CurrentMenu() const { return parts.menus->GetCurrentMenu(); }
-    const std::deque<std::string>& Sounds() const {
-        return parts.fx->GetSoundSource()->History();
-    }
+    const std::deque<std::string>& Sounds() const { return parts.fx->GetSoundSource()->History(); }
 
     Burrow::Testing::TestServices services;
     std::shared_ptr<Engine::MemoryResourceFolder> resources =
