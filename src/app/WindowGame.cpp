@@ -86,7 +86,8 @@ Game::Slots::Slot* CellAt(const GameScene& parts, int x, int z) {
     return cell != nullptr ? cell->GetComponent<Game::Slots::Slot>() : nullptr;
 }
 
-// Plays the swipes as the mouse would, through the input plane, each until it settles.
+// Plays the swipes as the mouse would, through the input plane, each but the last until it
+// settles: the counted frames start with the last move under way, so a picture can catch it.
 void PlaySwipes(Engine::Scene& scene, const GameScene& parts, const std::string& moves) {
     const std::vector<ReplaySwipe> swipes = ParseReplayMoves(moves);
     for (std::size_t i = 0; i < swipes.size(); ++i) {
@@ -107,6 +108,9 @@ void PlaySwipes(Engine::Scene& scene, const GameScene& parts, const std::string&
         input.QueuePointerHit(Engine::PointerPhase::DOWN, parts.inputPlaneObject.Get(), press);
         input.QueuePointerHit(Engine::PointerPhase::DRAG, parts.inputPlaneObject.Get(), target);
         input.QueuePointerHit(Engine::PointerPhase::UP, parts.inputPlaneObject.Get(), target);
+        if (i + 1 == swipes.size()) {
+            return;  // the counted frames play it
+        }
         scene.Frame(FRAME_SECONDS);
         for (int frames = 0; parts.levelMovement->GetCurrentMove() != nullptr; ++frames) {
             if (frames > MAX_FRAMES_PER_MOVE) {

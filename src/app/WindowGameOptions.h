@@ -27,7 +27,8 @@ struct WindowGameOptions {
     // A counted run: this many frames, then the program ends (after the screenshot, if any).
     int frames = 0;
     std::string screenshotPath;
-    // Swipes in the notation of the level solutions, played before the counted frames.
+    // Swipes in the notation of the level solutions, played before the counted frames; the
+    // last one starts as they begin, so a short count catches it under way.
     std::optional<std::string> moves;
     std::optional<std::uint64_t> seed;
 

@@ -278,9 +278,11 @@ int SdlHost::Run(Scene& scene, const RunOptions& options, FrameHooks& hooks) {
             scene.NotifyApplicationQuit();
             return 0;
         }
-        // Without vsync, keep to the frame rate the game asked for.
-        if (const int fps = Application::TargetFrameRate();
-            fps > 0 && SDL_GL_GetSwapInterval() == 0 && !counted) {
+        // Keep to the frame rate the game asked for (60 by default), also where vsync does
+        // not hold the swap back, so a fast frame does not spin the processor.
+        if (!counted) {
+            const int fps =
+                Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : 60;
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
                                  static_cast<double>(frequency);
             const double wait = 1.0 / fps - spent;
