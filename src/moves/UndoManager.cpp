@@ -33,11 +33,17 @@ void UndoManager::Undo() {
             sounds->Play(sounds->undo);
         }
         // A move still playing is on top of the stack when it counts: this takes it back.
+        bool moveWasPlaying = false;
         if (auto* driver = GetComponent<Levels::LevelMovement>()) {
+            moveWasPlaying = driver->GetCurrentMove() != nullptr;
             driver->CancelAnyOngoingMovement();
         }
         if (auto* input = GetComponent<Slots::InputManager>()) {
             input->Undo();
+            // The dropped move will never hand control back by itself.
+            if (moveWasPlaying) {
+                input->ReturnControl();
+            }
         }
         std::unique_ptr<MoveCommand> command = std::move(moveCommandStack.back());
         moveCommandStack.pop_back();

@@ -11,6 +11,14 @@ CrawlLegAnimation::CrawlLegAnimation(const Configuration::CrawlLegConfiguration&
                                      Characters::Character& character, Engine::GameObject& wall)
     : cfg(cfg), character(&character), wall(&wall) {}
 
+CrawlLegAnimation::~CrawlLegAnimation() {
+    if (Engine::GameObject* body = wall.Get(); body != nullptr && started && !ended) {
+        glm::vec3 position = body->transform().LocalPosition();
+        position.y = wallRestY;
+        body->transform().SetLocalPosition(position);
+    }
+}
+
 Core::LegType CrawlLegAnimation::Type() const {
     return cfg.type;
 }
@@ -30,6 +38,11 @@ void CrawlLegAnimation::Apply(Slots::Slot& from, Slots::Slot& to, float progress
     }
     if (Engine::GameObject* body = wall.Get()) {
         glm::vec3 position = body->transform().LocalPosition();
+        if (!started) {
+            wallRestY = position.y;
+            started = true;
+        }
+        ended = progress >= 1.0f;
         position.y = cfg.wallTranslationY.Evaluate(progress);
         body->transform().SetLocalPosition(position);
     }

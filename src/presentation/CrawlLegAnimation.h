@@ -20,6 +20,8 @@ class CrawlLegAnimation final : public LegAnimation {
   public:
     CrawlLegAnimation(const Configuration::CrawlLegConfiguration& cfg,
                       Characters::Character& character, Engine::GameObject& wall);
+    // A crawl dropped part-way (undo during the move) puts the wall's body back where it was.
+    ~CrawlLegAnimation() override;
 
     void Apply(Slots::Slot& from, Slots::Slot& to, float progress,
                const Assets::SharedAssets& a) override;
@@ -29,6 +31,9 @@ class CrawlLegAnimation final : public LegAnimation {
     const Configuration::CrawlLegConfiguration& cfg;
     Engine::Ref<Characters::Character> character;
     Engine::Ref<Engine::GameObject> wall;
+    bool started = false;
+    bool ended = false;
+    float wallRestY = 0.0f;
 };
 
 }  // namespace Game::Moves::Animations

@@ -296,6 +296,18 @@ TEST(CrawlMovementTest, CrawlMovesTheWallBodyAndPutsItBack) {
     EXPECT_EQ(board.At(2, 1).GetCharacter()->GetType(), CharacterType::COCKROACH);
 }
 
+TEST(CrawlMovementTest, ACrawlDroppedPartWayPutsTheWallBodyBack) {
+    BoardFixture board("r|. .", Direction::EAST(), RosterSharedAssets());
+    Engine::GameObject* body =
+        board.At(1, 1).GetWallInDirectionOrNull(Direction::EAST())->GetChild(0);
+    const float rest = body->transform().LocalPosition().y;
+    auto move = board.Swipe(1, 1, Direction::EAST());
+    move->Apply(Durations::CRAWL / 2);
+    ASSERT_NE(body->transform().LocalPosition().y, rest);
+    move.reset();
+    EXPECT_FLOAT_EQ(body->transform().LocalPosition().y, rest);
+}
+
 TEST(PushMovementTest, PusheesStartOneDelayApartAfterTheTurn) {
     BoardFixture board("e 0 s 1 .", Direction::EAST(), RosterSharedAssets());
     board.Face(1, 1, Direction::NORTH());

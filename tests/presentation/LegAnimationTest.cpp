@@ -244,7 +244,8 @@ TEST(CrawlLegAnimationTest, SqueezesTheCreatureAndMovesTheWallBody) {
     GameObject* body =
         board.population.walls.at(0)->GetComponent<Game::Slots::Wall>()->mainWallObject.Get();
     const auto& crawl = board.assets->lc.crawl;
-    crawl.Animate(cockroach, *body)->Apply(board.At(1, 1), board.At(2, 1), 0.5f, *board.assets);
+    auto halfway = crawl.Animate(cockroach, *body);
+    halfway->Apply(board.At(1, 1), board.At(2, 1), 0.5f, *board.assets);
     ExpectNear(cockroach.transform().Position(), {1.0f + crawl.translationXz.Evaluate(0.5f), 0, 1});
     EXPECT_NEAR(cockroach.transform().LocalScale().y, crawl.scaleY.Evaluate(0.5f), 1e-6f);
     EXPECT_NEAR(cockroach.transform().LocalScale().x, 1.0f, 1e-6f);
