@@ -326,7 +326,7 @@ char CreatureLetter(Game::Levels::CharacterType type) {
 
 // The board in the picture notation of the test boards: top row first, '.' platform, 'G'
 // open goal, '_' no platform, a letter per creature kind, a digit per egg, walls as '|' and
-// '-'. The empty ring around the board is left out.
+// '-'. The empty ring around the board is left out unless something stands on it.
 std::string Picture(const App::GameScene& parts) {
     const std::vector<Slot*> cells = Cells(parts);
     int maxX = 0;
@@ -335,13 +335,18 @@ std::string Picture(const App::GameScene& parts) {
         maxX = std::max(maxX, slot->x);
         maxZ = std::max(maxZ, slot->z);
     }
-    auto at = [&](int x, int z) -> const Slot* {
-        for (const Slot* slot : cells) {
-            if (slot->x == x && slot->z == z) {
-                return slot;
-            }
+    int left = 1, right = maxX - 1, bottom = 1, top = maxZ - 1;
+    for (const Slot* slot : cells) {
+        if (slot->HasCreature()) {
+            left = std::min(left, slot->x);
+            right = std::max(right, slot->x);
+            bottom = std::min(bottom, slot->z);
+            top = std::max(top, slot->z);
         }
-        return nullptr;
+    }
+    auto at = [&](int x, int z) -> const Slot* {
+        const auto index = static_cast<std::size_t>(x * (maxZ + 1) + z);
+        return index < cells.size() ? cells[index] : nullptr;
     };
     auto glyph = [](const Slot* slot) {
         if (slot == nullptr) {
@@ -359,25 +364,25 @@ std::string Picture(const App::GameScene& parts) {
         return slot->HasPlatform() ? '.' : '_';
     };
     std::ostringstream out;
-    for (int z = maxZ - 1; z >= 1; --z) {
+    for (int z = top; z >= bottom; --z) {
         std::string row = "  ";
-        for (int x = 1; x <= maxX - 1; ++x) {
+        for (int x = left; x <= right; ++x) {
             const Slot* slot = at(x, z);
             row += glyph(slot);
-            if (x < maxX - 1) {
+            if (x < right) {
                 row += slot != nullptr && slot->HasWallInDirection(Direction::EAST()) ? '|' : ' ';
             }
         }
         out << row << '\n';
-        if (z > 1) {
+        if (z > bottom) {
             std::string walls = "  ";
             bool any = false;
-            for (int x = 1; x <= maxX - 1; ++x) {
+            for (int x = left; x <= right; ++x) {
                 const Slot* slot = at(x, z);
                 const bool wall = slot != nullptr && slot->HasWallInDirection(Direction::SOUTH());
                 any = any || wall;
                 walls += wall ? '-' : ' ';
-                if (x < maxX - 1) {
+                if (x < right) {
                     walls += ' ';
                 }
             }

@@ -61,7 +61,7 @@ TEST_P(ReplayCase, PrintsTheExpectedJson) {
 INSTANTIATE_TEST_SUITE_P(HandMade, ReplayCase,
                          testing::Values("own_solution", "refusals", "death", "out_of_moves",
                                          "retreat_fall_completes", "bump_and_two_goals",
-                                         "push_and_fly"));
+                                         "push_and_fly", "off_the_ring"));
 
 TEST(Replay, PlaysAShippedLevelByItsIdAndDrawsTheBoardWithoutJson) {
     const std::string text = Replay({"1-1"});
