@@ -52,6 +52,10 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (!life->alive) {
         throw std::logic_error("Cannot move a removed object: " + name);
     }
+    if (newParent != nullptr && !newParent->life->alive) {
+        // Below a removed object it would never be removed itself, and its handles would dangle.
+        throw std::logic_error("Cannot parent an object to a removed object: " + newParent->name);
+    }
     const glm::vec3 position = ownTransform.Position();
     const glm::quat rotation = ownTransform.Rotation();
     const glm::vec3 scale = ownTransform.LossyScale();

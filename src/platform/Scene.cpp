@@ -206,10 +206,7 @@ void Scene::DestroyTree(GameObject& object) {
     }
     object.beingDestroyed = true;
     // Children first; OnDestroy may remove siblings or add children, so look again each time.
-    while (!object.children.empty()) {
-        GameObject& child = *object.children.front();
-        DestroyTree(child);
-    }
+    DestroyChildren(object);
     for (std::size_t i = 0; i < object.components.size(); ++i) {
         Component& component = *object.components[i];
         if (component.awoken && component.life->alive) {
@@ -218,6 +215,8 @@ void Scene::DestroyTree(GameObject& object) {
             component.OnDestroy();
         }
     }
+    // Children that arrived during this object's own OnDestroy go with it too.
+    DestroyChildren(object);
     for (const auto& component : object.components) {
         component->life->alive = false;
     }
@@ -228,6 +227,22 @@ void Scene::DestroyTree(GameObject& object) {
                            [&object](const auto& p) { return p.get() == &object; });
     graveyard.push_back(std::move(*it));
     siblings.erase(it);
+}
+
+GameObject* Scene::FirstNotBeingDestroyed(const std::vector<std::unique_ptr<GameObject>>& list) {
+    // Objects whose removal is already under way further up the call stack finish there.
+    for (const auto& object : list) {
+        if (!object->beingDestroyed) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+void Scene::DestroyChildren(GameObject& object) {
+    while (GameObject* child = FirstNotBeingDestroyed(object.children)) {
+        DestroyTree(*child);
+    }
 }
 
 void Scene::DestroyComponentNow(Component& component) {
@@ -549,8 +564,8 @@ void Scene::NotifyApplicationQuit() {
 }
 
 void Scene::Clear() {
-    while (!roots.empty()) {
-        DestroyTree(*roots.front());
+    while (GameObject* root = FirstNotBeingDestroyed(roots)) {
+        DestroyTree(*root);
     }
     pendingDestroys.clear();
     pendingAwakes.clear();

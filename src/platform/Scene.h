@@ -162,6 +162,8 @@ class Scene {
     void AwakeSubtree(GameObject& root);
     void AwakeLeftovers();
     void DestroyTree(GameObject& object);
+    void DestroyChildren(GameObject& object);
+    static GameObject* FirstNotBeingDestroyed(const std::vector<std::unique_ptr<GameObject>>& list);
     void DestroyComponentNow(Component& component);
     void Sweep();
     void PerformLoad(const std::string& name);

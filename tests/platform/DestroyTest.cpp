@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -131,6 +133,71 @@ TEST(Destroy, OnDestroyMayRemoveOthersAndTheSceneEndsEverything) {
     survivor->CreateObject("s")->CreateChild("t")->AddComponent<Probe>(log, "t");
     delete survivor;
     EXPECT_EQ(log, (Log{"t.Awake", "t.OnDestroy"}));
+}
+
+// Runs an action from OnDestroy.
+class OnDestroyDo : public Engine::Component {
+  public:
+    explicit OnDestroyDo(std::function<void(OnDestroyDo&)> action) : action(std::move(action)) {}
+    void OnDestroy() override { action(*this); }
+    std::function<void(OnDestroyDo&)> action;
+};
+
+TEST(Destroy, OnDestroyMayRemoveAnAncestorAtOnce) {
+    // The removal starts below the parent; a component on the way takes the parent with it.
+    const char* const startsBelowParent[] = {"a", "x"};
+    for (const std::string taker : startsBelowParent) {
+        Family family;
+        GameObject* object = taker == "a" ? family.a : family.x;
+        object->AddComponent<OnDestroyDo>(
+            [&](OnDestroyDo&) { family.scene.Destroy(family.parent, DestroyStrategy::IMMEDIATE); });
+        const Ref<GameObject> refs[] = {family.parent, family.a, family.b, family.x};
+        family.scene.Destroy(family.a, DestroyStrategy::IMMEDIATE);
+        for (const Ref<GameObject>& ref : refs) {
+            EXPECT_FALSE(ref) << taker;
+        }
+        EXPECT_EQ(family.scene.RootCount(), 0u) << taker;
+        for (const char* event : {"x1.OnDestroy", "a1.OnDestroy", "b1.OnDestroy", "p1.OnDestroy"}) {
+            EXPECT_EQ(std::count(family.log.begin(), family.log.end(), event), 1) << taker << event;
+        }
+        family.scene.Frame(0.0f);
+    }
+}
+
+TEST(Destroy, NothingLivesOnInsideARemovedObject) {
+    // Ways an object could end up below one that is being removed, from its OnDestroy.
+    const std::function<GameObject*(Scene&, GameObject&)> arrivals[] = {
+        [](Scene&, GameObject& dying) { return dying.CreateChild("late child"); },
+        [](Scene& scene, GameObject& dying) {
+            GameObject* moved = scene.CreateObject("moved in");
+            moved->SetParent(&dying);
+            return moved;
+        },
+    };
+    for (const auto& arrive : arrivals) {
+        Log log;
+        Scene scene;
+        GameObject* dying = scene.CreateObject("dying");
+        Ref<GameObject> newcomer;
+        dying->AddComponent<OnDestroyDo>([&](OnDestroyDo& self) {
+            GameObject* arrived = arrive(scene, *self.gameObject());
+            arrived->AddComponent<Probe>(log, "newcomer");
+            newcomer = arrived;
+        });
+        scene.Destroy(dying, DestroyStrategy::IMMEDIATE);
+        EXPECT_FALSE(newcomer);
+        EXPECT_EQ(scene.RootCount(), 0u);
+        EXPECT_EQ(log, (Log{"newcomer.Awake", "newcomer.OnDestroy"}));
+        scene.Frame(0.0f);  // the removed objects are freed; the handle must not reach them
+        EXPECT_FALSE(newcomer);
+    }
+
+    Scene scene;
+    GameObject* removed = scene.CreateObject("removed");
+    GameObject* other = scene.CreateObject("other");
+    scene.Destroy(removed, DestroyStrategy::IMMEDIATE);  // still allocated until the frame ends
+    EXPECT_THROW(other->SetParent(removed), std::logic_error);
+    EXPECT_EQ(other->Parent(), nullptr);
 }
 
 }  // namespace
