@@ -24,7 +24,7 @@ void SetContextAttributes(int samples) {
 
 }  // namespace
 
-SdlWindow::SdlWindow(const WindowOptions& options) {
+SdlWindow::SdlWindow(const WindowOptions& options) : hidden(options.hidden) {
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     // Touch screens also send mouse events; the touch events are the ones we keep.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -119,6 +119,11 @@ bool SdlWindow::IsFullscreen() const {
 }
 
 void SdlWindow::Swap() {
+    if (hidden) {
+        // Swapping a surface nobody sees does not flush, and a software renderer then keeps
+        // frame after frame queued; finishing each one keeps its memory flat.
+        glFinish();
+    }
     SDL_GL_SwapWindow(window);
 }
 

@@ -47,6 +47,7 @@ class SdlWindow {
     static std::vector<std::uint8_t> LoadPng(const std::string& path, int& width, int& height);
 
   private:
+    bool hidden = false;
     SDL_Window* window = nullptr;
     void* context = nullptr;
 };
