@@ -30,6 +30,7 @@
 #include "moves/HatchSequence.h"
 #include "moves/LegTypes.h"
 #include "moves/LevelMovement.h"
+#include "moves/UndoManager.h"
 #include "platform/DirectoryResourceFolder.h"
 #include "platform/GameObject.h"
 #include "platform/MemoryDataFolder.h"
@@ -43,6 +44,7 @@
 #include "play/LevelStarter.h"
 #include "progress/Progress.h"
 #include "ui/GameMenu.h"
+#include "ui/Menus.h"
 
 namespace App {
 
@@ -65,8 +67,13 @@ bool IsBlank(char c) {
 ReplaySwipe ParseSwipe(std::string_view piece) {
     auto fail = [&]() -> ReplaySwipe {
         throw UsageError("malformed move \"" + std::string(piece) +
-                         "\" in --moves: expected x,z,D with D one of N, W, E, S");
+                         "\" in --moves: expected x,z,D with D one of N, W, E, S, or U for undo");
     };
+    if (piece == "U") {
+        ReplaySwipe undo;
+        undo.undo = true;
+        return undo;
+    }
     std::vector<std::string_view> parts;
     std::size_t start = 0;
     while (true) {
@@ -118,6 +125,9 @@ std::optional<Tolvik::Levels::Core::LevelId> ParseLevelId(std::string_view text)
 }  // namespace
 
 std::string ReplaySwipe::Text() const {
+    if (undo) {
+        return "U";
+    }
     return std::to_string(x) + "," + std::to_string(z) + "," + std::string(1, direction);
 }
 
@@ -219,6 +229,8 @@ struct SequenceRecord {
 
 struct MoveRecord {
     std::string move;
+    // A press of undo: it has a phase and a counter, no sequences.
+    bool undo = false;
     bool accepted = false;
     std::string reason;
     bool counts = false;
@@ -402,6 +414,11 @@ Json ToJson(const MoveRecord& record) {
         json["reason"] = record.reason;
         return json;
     }
+    if (record.undo) {
+        json["phase"] = record.phase;
+        json["movesLeft"] = record.movesLeft;
+        return json;
+    }
     json["counts"] = record.counts;
     Json sequences = Json::array();
     for (const SequenceRecord& sequence : record.sequences) {
@@ -452,6 +469,10 @@ std::string DescribeForText(const MoveRecord& record) {
     out << record.move << ": ";
     if (!record.accepted) {
         out << "refused (" << record.reason << ")";
+        return out.str();
+    }
+    if (record.undo) {
+        out << "undone; " << record.phase << ", " << record.movesLeft << " moves left";
         return out.str();
     }
     out << (record.counts ? "played" : "played, does not count");
@@ -518,6 +539,19 @@ MoveRecord PlaySwipe(Engine::Scene& scene, const App::GameScene& parts, const Re
     return record;
 }
 
+MoveRecord PlayUndo(Engine::Scene& scene, const App::GameScene& parts) {
+    MoveRecord record;
+    record.move = "U";
+    record.undo = true;
+    record.reason = PressUndo(scene, parts);
+    record.accepted = record.reason.empty();
+    if (record.accepted) {
+        record.phase = std::string(LevelPhaseName(parts.levelMovement->GetLastJudgedPhase()));
+        record.movesLeft = parts.gameMenu->GetMovesLeft();
+    }
+    return record;
+}
+
 struct LoadedLevel {
     LevelId id;
     Game::Levels::LevelBlueprint blueprint;
@@ -563,6 +597,29 @@ std::vector<ReplaySwipe> SolutionSwipes(const LoadedLevel& level) {
 }
 
 }  // namespace
+
+std::string PressUndo(Engine::Scene& scene, const GameScene& parts) {
+    LevelMovement& driver = *parts.levelMovement;
+    // A completed level offers no undo.
+    if (driver.IsLevelOver() &&
+        driver.GetLastJudgedPhase() == Game::Levels::LevelPhase::LEVEL_COMPLETED) {
+        return std::string(Game::Levels::SwipeRefusalReason(SwipeRefusal::LEVEL_OVER));
+    }
+    if (parts.undoManager->Count() == 0) {
+        return "nothing to undo";
+    }
+    Game::UI::Game::GameMenu& gameMenu = *parts.gameMenu;
+    Tolvik::UI::Core::Menus& menus = *parts.menus;
+    if (menus.GetCurrentMenu() == &gameMenu) {
+        gameMenu.UndoClicked();
+    } else {
+        parts.undoManager->Undo();
+        menus.Transition(gameMenu);
+    }
+    // Removals asked for by the undo happen at the end of the frame.
+    scene.Frame(FRAME_SECONDS);
+    return "";
+}
 
 int RunReplay(const std::vector<std::string>& args, const GlobalOptions& options) {
     return RunReplay(args, options, std::cout);
@@ -640,8 +697,12 @@ int RunReplay(const std::vector<std::string>& args, const GlobalOptions& globalO
             << Picture(parts);
     }
     for (const ReplaySwipe& swipe : swipes) {
-        records.push_back(PlaySwipe(scene, parts, swipe, captured, started));
-        records.back().counts = counts;
+        if (swipe.undo) {
+            records.push_back(PlayUndo(scene, parts));
+        } else {
+            records.push_back(PlaySwipe(scene, parts, swipe, captured, started));
+            records.back().counts = counts;
+        }
         if (!options.json) {
             out << DescribeForText(records.back()) << '\n' << Picture(parts);
         }

@@ -9,22 +9,36 @@
 #include "app/Cli.h"
 #include "board/LevelId.h"
 
+namespace Engine {
+class Scene;
+}
+
 namespace App {
 
-// One swipe of a replay: the creature on (x, z) towards a direction letter (N, W, E, S).
+struct GameScene;
+
+// One step of a replay: the creature on (x, z) swiped towards a direction letter (N, W, E, S),
+// or a press of undo.
 struct ReplaySwipe {
     std::int32_t x = 0;
     std::int32_t z = 0;
     char direction = 'N';
+    bool undo = false;
 
-    // "x,z,D", the notation of the level solutions.
+    // "x,z,D", the notation of the level solutions, or "U".
     std::string Text() const;
 };
 
-// The swipes of a move string in the notation of the level solutions ("2,1,E 3,1,N").
-// Blanks around and between moves are tolerated; anything else that is not a move is a
-// UsageError naming the bad piece.
+// The steps of a move string in the notation of the level solutions, with "U" for a press of
+// undo ("2,1,E U 3,1,N"). Blanks around and between moves are tolerated; anything else that
+// is not a move is a UsageError naming the bad piece.
 std::vector<ReplaySwipe> ParseReplayMoves(const std::string& moves);
+
+// A press of undo on the menu that is open, as the player would make it: the in-game menu's
+// button, or that of the death and out-of-moves menus, which take the fatal move back and
+// return to the in-game menu; then one frame. Answers why nothing was undone ("level over"
+// after a completed level, "nothing to undo"), or empty.
+std::string PressUndo(Engine::Scene& scene, const GameScene& parts);
 
 // What the command line asked for.
 struct ReplayOptions {

@@ -92,6 +92,12 @@ void PlaySwipes(Engine::Scene& scene, const GameScene& parts, const std::string&
     const std::vector<ReplaySwipe> swipes = ParseReplayMoves(moves);
     for (std::size_t i = 0; i < swipes.size(); ++i) {
         const ReplaySwipe& swipe = swipes[i];
+        if (swipe.undo) {
+            if (const std::string refusal = PressUndo(scene, parts); !refusal.empty()) {
+                throw UsageError("move " + std::to_string(i + 1) + " (U) is refused: " + refusal);
+            }
+            continue;
+        }
         const auto& direction =
             Tolvik::Data::Spatial::Direction::ForName(std::string(1, swipe.direction));
         Game::Slots::Slot* from = CellAt(parts, swipe.x, swipe.z);

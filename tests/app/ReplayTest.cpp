@@ -61,7 +61,8 @@ TEST_P(ReplayCase, PrintsTheExpectedJson) {
 INSTANTIATE_TEST_SUITE_P(HandMade, ReplayCase,
                          testing::Values("own_solution", "refusals", "death", "out_of_moves",
                                          "retreat_fall_completes", "bump_and_two_goals",
-                                         "push_and_fly", "off_the_ring"));
+                                         "push_and_fly", "off_the_ring", "undo_after_death",
+                                         "kinds_and_undo", "hatch_on_goal"));
 
 TEST(Replay, PlaysAShippedLevelByItsIdAndDrawsTheBoardWithoutJson) {
     const std::string text = Replay({"1-1"});
@@ -134,6 +135,17 @@ TEST(ReplayMoves, ParseTheSolutionNotationAndToleratesExtraBlanks) {
     EXPECT_EQ(swipes[1].Text(), "-1,30,S");
     EXPECT_EQ(swipes[2].Text(), "4,4,N");
     EXPECT_TRUE(App::ParseReplayMoves("").empty());
+}
+
+TEST(ReplayMoves, UIsAPressOfUndo) {
+    const auto steps = App::ParseReplayMoves("U 2,1,E U");
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_TRUE(steps[0].undo);
+    EXPECT_FALSE(steps[1].undo);
+    EXPECT_EQ(steps[2].Text(), "U");
+    for (const char* bad : {"u", "UU", "U,1", "1,1,U"}) {
+        EXPECT_THROW(App::ParseReplayMoves(bad), App::UsageError) << bad;
+    }
 }
 
 }  // namespace
