@@ -19,6 +19,9 @@
 #include "play/SlotSelector.h"
 #include "presentation/CameraPositioner.h"
 #include "presentation/GameFx.h"
+#include "presentation/LevelIntroAnimation.h"
+#include "presentation/LevelSpecificBackground.h"
+#include "presentation/ThemeSelector.h"
 #include "progress/Progress.h"
 #include "services/GameAnalytics.h"
 #include "ui/DeathMenu.h"
@@ -29,6 +32,7 @@
 #include "ui/OutOfMovesMenu.h"
 #include "ui/PackCompletedMenu.h"
 #include "ui/PackUnlockedMenu.h"
+#include "ui/SkipLevelMenu.h"
 
 namespace App {
 
@@ -41,6 +45,7 @@ GameSceneSetup DefaultGameSceneSetup(const Engine::ResourceFolder& resources) {
     setup.progressConfiguration = Game::Persistence::ProgressConfiguration::Load(resources);
     setup.analytics = std::make_shared<Game::Tracking::NullAnalyticsService>();
     setup.theme = Templates::DefaultTheme();
+    setup.playLevelIntro = true;
     return setup;
 }
 
@@ -101,6 +106,11 @@ void Canvas(Engine::Scene& scene, GameScene& parts) {
     MenuObject<Game::UI::Proceed::PackUnlockedMenu>(canvas, "Pack Unlocked Menu")->progress =
         parts.progress;
     MenuObject<Game::UI::PackCompleted::PackCompletedMenu>(canvas, "Pack Completed Menu");
+    auto* skip = MenuObject<Game::UI::SkipLevel::SkipLevelMenu>(canvas, "Skip Level Menu");
+    skip->progress = parts.progress;
+    skip->analytics = parts.analytics;
+    skip->restartsBeforeDisplaying = 3;
+    parts.skipLevelMenu = skip;
     auto* menus = canvas.AddComponent<Tolvik::UI::Core::Menus>();
     menus->currentMenu = parts.gameMenu.Get();
     parts.menus = menus;
@@ -124,6 +134,7 @@ void LevelObject(Engine::Scene& scene, const GameSceneSetup& setup,
 
     auto* pointers = level.AddComponent<Game::Guidance::Pointers>();
     pointers->gameMenu = parts.gameMenu;
+    pointers->a = setup.sharedAssets;
     parts.pointers = pointers;
 
     auto* populator = level.AddComponent<Game::Levels::LevelPopulator>();
@@ -169,19 +180,51 @@ void LevelObject(Engine::Scene& scene, const GameSceneSetup& setup,
     undo->a = setup.sharedAssets;
     parts.undoManager = undo;
 
+    if (setup.playLevelIntro) {
+        auto* intro = level.AddComponent<Game::Levels::LevelIntroAnimation>();
+        intro->delayMax = 0.45f;
+        intro->delayRandomness = Tolvik::Data::Core::Span(0.0f, 0.08f);
+        // A little past full size before settling, so the tiles pop into place.
+        intro->scaleCurve = Tolvik::Data::Curves::Core::EditorCurve(
+            {{0.0f, 0.0f, 0.0f, 2.6f}, {0.7f, 1.08f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+        intro->scaleDuration = 0.3f;
+        parts.levelIntro = intro;
+    }
+
     auto* starter = level.AddComponent<Game::Levels::LevelStarter>();
     starter->currentLevel = currentLevel;
+    starter->levelSpecificBackground = parts.background;
     starter->cameraPositioner = cameraPositioner;
+    starter->themeSelector = parts.themeSelector;
+    starter->environmentParticlesParent = parts.environmentParticlesParent;
+    starter->menus = parts.menus;
     starter->gameMenu = parts.gameMenu;
     starter->progress = parts.progress;
     starter->analytics = parts.analytics;
-    starter->theme = setup.theme;
     starter->enabled = setup.startLevelOnFirstFrame;
     parts.levelStarter = starter;
 
     parts.gameMenu->currentLevel = currentLevel;
+    parts.gameMenu->levelStarter = starter;
+    if (auto* skip = parts.skipLevelMenu.Get()) {
+        skip->currentLevel = currentLevel;
+        skip->levelStarter = starter;
+    }
     parts.gameMenu->inputManager = input;
     parts.gameMenu->undoManager = undo;
+}
+
+// The looks of the levels, the background behind the board and the holder of the theme's
+// ambient effect. The background's picture sheet comes with the themes; until then it has no
+// renderer and shows nothing.
+void LookObjects(Engine::Scene& scene, const GameSceneSetup& setup, GameScene& parts) {
+    GameObject& themes = *scene.CreateObject("Themes");
+    auto* selector = themes.AddComponent<Game::Levels::ThemeSelector>();
+    selector->defaultTheme = setup.theme;
+    parts.themeSelector = selector;
+    GameObject& background = *scene.CreateObject("Background");
+    parts.background = background.AddComponent<Game::Levels::LevelSpecificBackground>();
+    parts.environmentParticlesParent = scene.CreateObject("Environment Particles");
 }
 
 // The invisible surface over the board that takes the pointer.
@@ -202,6 +245,7 @@ void AssembleGameScene(Engine::Scene& scene, const GameSceneSetup& setup, GameSc
     FxObject(scene, parts);
     const auto cameraPositioner = CameraRig(scene);
     Canvas(scene, parts);
+    LookObjects(scene, setup, parts);
     LevelObject(scene, setup, cameraPositioner, parts);
     InputPlaneObject(scene, parts);
     if (partsOut != nullptr) {

@@ -21,9 +21,12 @@ class Pointers;
 }
 namespace Game::Levels {
 class CurrentLevel;
+class LevelIntroAnimation;
 class LevelMovement;
 class LevelPopulator;
+class LevelSpecificBackground;
 class LevelStarter;
+class ThemeSelector;
 }  // namespace Game::Levels
 namespace Game::Persistence {
 class Progress;
@@ -39,6 +42,9 @@ namespace Game::UI::Game {
 class GameMenu;
 class MovesLeft;
 }  // namespace Game::UI::Game
+namespace Game::UI::SkipLevel {
+class SkipLevelMenu;
+}
 namespace Game::Undos::Core {
 class UndoManager;
 }
@@ -57,6 +63,8 @@ struct GameSceneSetup {
     Game::Assets::Theme theme;
     // Start the current level at the first frame, as the game does.
     bool startLevelOnFirstFrame = true;
+    // Boards grow into view at each level start, as in the game; off, they stand at once.
+    bool playLevelIntro = false;
 };
 
 // The templates and records of the shipped game, read through the resource folder.
@@ -81,6 +89,11 @@ struct GameScene {
     Engine::Ref<Game::Slots::InputPlane> inputPlane;
     Engine::Ref<Game::Undos::Core::UndoManager> undoManager;
     Engine::Ref<Game::Guidance::Pointers> pointers;
+    Engine::Ref<Game::Levels::LevelIntroAnimation> levelIntro;
+    Engine::Ref<Game::Levels::ThemeSelector> themeSelector;
+    Engine::Ref<Game::Levels::LevelSpecificBackground> background;
+    Engine::Ref<Engine::GameObject> environmentParticlesParent;
+    Engine::Ref<Game::UI::SkipLevel::SkipLevelMenu> skipLevelMenu;
 };
 
 inline constexpr const char* GAME_SCENE_NAME = "Game";

@@ -36,8 +36,8 @@ Json DefaultRecord() {
         "lc": "config/leg-configuration.json",
         "creatureKinds": "config/creatures.json",
         "selectionTemplate": "Selection",
-        "tutorialPointerTemplate": "",
-        "hintPointerTemplate": "",
+        "tutorialPointerTemplate": "Tutorial Pointer",
+        "hintPointerTemplate": "Hint Pointer",
         "eggTemplate": "Egg",
         "hatchingEggTemplate": "Hatching Egg",
         "bounceParticles": "Bounce Particles",
@@ -102,6 +102,8 @@ std::map<std::string, Engine::Template> TemplateCatalogue() {
         add(std::move(creature));
     }
     add(Templates::SelectionMarkerTemplate());
+    add(Templates::TutorialPointerTemplate());
+    add(Templates::HintPointerTemplate());
     add(Templates::LevelCompletedParticlesTemplate());
     add(Templates::UndoParticlesTemplate());
     add(Templates::HatchingEggTemplate());

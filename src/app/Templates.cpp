@@ -8,11 +8,14 @@
 
 #include "board/Slot.h"
 #include "board/Wall.h"
+#include "guidance/Pointer.h"
 #include "moves/Character.h"
 #include "moves/Egg.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"
+#include "platform/ParticleSystem.h"
+#include "platform/TrailRenderer.h"
 
 namespace App::Templates {
 
@@ -325,6 +328,63 @@ std::vector<Engine::Template> CreatureTemplatesPerType() {
     return {SnailTemplate(),       SpiderTemplate(),    GrasshopperTemplate(),
             LadybugTemplate(),     ButterflyTemplate(), BumblebeeTemplate(),
             CaterpillarTemplate(), BeetleTemplate(),    CockroachTemplate()};
+}
+
+namespace {
+
+// A fingertip over the board that presses in, glides one cell and lifts off, again and again.
+void PointerBody(GameObject& root, Color color) {
+    auto* pointer = root.AddComponent<Game::Guidance::Pointer>();
+    pointer->offsetY = 0.65f;
+    pointer->offsetTowardsCamera = 0.3f;
+    // Rests a moment on the creature, glides, and rests on the target cell.
+    pointer->movementCurve = Tolvik::Data::Curves::Core::EditorCurve({{0.0f, 0.0f, 0.0f, 0.0f},
+                                                                      {0.2f, 0.0f, 0.0f, 0.0f},
+                                                                      {0.75f, 1.0f, 0.0f, 0.0f},
+                                                                      {1.0f, 1.0f, 0.0f, 0.0f}});
+    // Appears at the start of each glide and fades out at its end.
+    pointer->scalingCurve = Tolvik::Data::Curves::Core::EditorCurve({{0.0f, 0.0f, 0.0f, 0.0f},
+                                                                     {0.15f, 1.0f, 0.0f, 0.0f},
+                                                                     {0.8f, 1.0f, 0.0f, 0.0f},
+                                                                     {1.0f, 0.0f, 0.0f, 0.0f}});
+    pointer->animationDuration = 1.3f;
+    pointer->removalDuration = 0.2f;
+    pointer->freeRotation = false;
+
+    GameObject& tip = Part(root, "Tip", MeshKind::SPHERE, color, {0, 0, 0}, glm::vec3(0.26f));
+    tip.GetComponent<MeshRenderer>()->material.unlit = true;
+    GameObject& ring = Part(root, "Ring", MeshKind::TORUS, {color.r, color.g, color.b, 0.6f},
+                            {0, -0.12f, 0}, {0.42f, 0.12f, 0.42f});
+    ring.GetComponent<MeshRenderer>()->material.unlit = true;
+    auto* trail = root.CreateChild("Trail")->AddComponent<Engine::TrailRenderer>();
+    trail->time = 0.35f;
+    trail->startWidth = 0.16f;
+    trail->endWidth = 0.0f;
+    trail->color = {color.r, color.g, color.b, 0.55f};
+}
+
+}  // namespace
+
+Engine::Template TutorialPointerTemplate() {
+    return Engine::Template("Tutorial Pointer", [](GameObject& root) {
+        PointerBody(root, {0.98f, 0.98f, 0.96f, 1});
+    });
+}
+
+Engine::Template HintPointerTemplate() {
+    return Engine::Template("Hint Pointer", [](GameObject& root) {
+        const Color gold{1.0f, 0.82f, 0.3f, 1};
+        PointerBody(root, gold);
+        auto* sparkles = root.CreateChild("Sparkles")->AddComponent<Engine::ParticleSystem>();
+        sparkles->loop = true;
+        sparkles->emissionRate = 16.0f;
+        sparkles->startLifetime = 0.5f;
+        sparkles->startSpeed = 0.5f;
+        sparkles->startSize = 0.05f;
+        sparkles->startColor = gold;
+        sparkles->coneAngle = 80.0f;
+        sparkles->maxParticles = 64;
+    });
 }
 
 Game::Assets::Theme DefaultTheme() {

@@ -27,6 +27,11 @@ Engine::Template CaterpillarTemplate();
 Engine::Template BeetleTemplate();
 Engine::Template CockroachTemplate();
 
+// The guidance pointers: a fingertip that glides over the move to make, with a fading trail.
+// The hint pointer is golden and sparkles, so a paid-for hint reads apart from the tutorial.
+Engine::Template TutorialPointerTemplate();
+Engine::Template HintPointerTemplate();
+
 // One creature template per kind, indexed by the kind's value (SNAIL first).
 std::vector<Engine::Template> CreatureTemplatesPerType();
 

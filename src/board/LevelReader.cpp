@@ -6,11 +6,13 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "board/LevelFormatError.h"
+#include "board/SolutionNotation.h"
 #include "platform/Services.h"
 
 namespace Game::Levels {
@@ -268,6 +270,20 @@ void LevelReader::Validate(const LevelBlueprint& blueprint, const std::string& s
     if (blueprint.metadata.pointerCount < 0) {
         fail("metadata.pointerCount is negative: " +
              std::to_string(blueprint.metadata.pointerCount));
+    }
+
+    // The solution gives the move budget and the pointers' moves: a string that does not
+    // parse would fail at every level start, and pointers beyond its end would index past it.
+    std::size_t solutionMoves = 0;
+    try {
+        solutionMoves = SolutionNotation::Parse(blueprint.metadata.solutionString).size();
+    } catch (const std::invalid_argument& error) {
+        fail(std::string("metadata.solutionString: ") + error.what());
+    }
+    if (solutionMoves > 0 &&
+        static_cast<std::size_t>(blueprint.metadata.pointerCount) > solutionMoves) {
+        fail("metadata.pointerCount " + std::to_string(blueprint.metadata.pointerCount) +
+             " is larger than the solution, which has " + std::to_string(solutionMoves) + " moves");
     }
 }
 

@@ -32,7 +32,8 @@ class LevelReader {
     static LevelBlueprint Parse(std::string_view text, const std::string& source);
     // Checks that a board can be built from the blueprint: platforms exist, lie within
     // 1..MAX_COORDINATE and do not share a cell; creatures, eggs and wall ends lie on the board;
-    // walls join neighbouring cells; creature kinds are known; pointerCount is not negative.
+    // walls join neighbouring cells; creature kinds are known; the solution string parses;
+    // pointerCount is not negative and, with a solution, not larger than it.
     static void Validate(const LevelBlueprint& blueprint, const std::string& source);
 };
 

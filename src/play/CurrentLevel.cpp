@@ -10,4 +10,10 @@ void CurrentLevel::Awake() {
     }
 }
 
+void CurrentLevel::Persist() {
+    if (auto* record = progress.Get()) {
+        record->UpdateCurrentLevel(id);
+    }
+}
+
 }  // namespace Game::Levels

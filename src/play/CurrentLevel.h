@@ -12,7 +12,8 @@ class Progress;
 
 namespace Game::Levels {
 
-// Which level is being played and how often it has been restarted.
+// Which level is being played and how often it has been restarted since it was last started
+// as a new level.
 class CurrentLevel : public Engine::Component {
   public:
     using LevelId = Tolvik::Levels::Core::LevelId;
@@ -29,6 +30,9 @@ class CurrentLevel : public Engine::Component {
         restarts = 0;
     }
     void Restarted() { ++restarts; }
+    // Makes this level the record's current level and saves; for a level chosen in the main
+    // menu.
+    void Persist();
 };
 
 }  // namespace Game::Levels

@@ -1,21 +1,47 @@
 #include "play/LevelStarter.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "board/LevelPopulator.h"
 #include "board/LevelReader.h"
 #include "guidance/Pointers.h"
 #include "guidance/SolutionFactory.h"
 #include "moves/LevelMovement.h"
 #include "moves/UndoManager.h"
+#include "platform/GameObject.h"
 #include "play/CurrentLevel.h"
 #include "play/InputManager.h"
 #include "presentation/CameraPositioner.h"
+#include "presentation/LevelIntroAnimation.h"
+#include "presentation/LevelSpecificBackground.h"
+#include "presentation/ThemeSelector.h"
+#include "progress/Progress.h"
 #include "services/GameAnalytics.h"
 #include "ui/GameMenu.h"
+#include "ui/Menus.h"
+#include "ui/SkipLevelMenu.h"
 
 namespace Game::Levels {
 
 void LevelStarter::Start() {
+    SetBackgroundForCurrentLevel();
     StartCurrentLevel(true, true);
+    // The tutorial pointer waits behind the welcome screen; with the board already on screen
+    // there is nothing to wait for.
+    auto* controller = menus.Get();
+    if (controller != nullptr && gameMenu && controller->GetCurrentMenu() == gameMenu.Get()) {
+        ActivateTutorialPointer();
+    }
+}
+
+const Assets::Theme& LevelStarter::SelectTheme() const {
+    if (const auto* selector = themeSelector.Get()) {
+        return selector->SelectTheme(currentLevel->id);
+    }
+    if (const auto* populator = GetComponent<LevelPopulator>()) {
+        return populator->theme;
+    }
+    return noTheme;
 }
 
 void LevelStarter::StartCurrentLevel(bool newLevel, bool gameStartingUp) {
@@ -26,13 +52,26 @@ void LevelStarter::StartCurrentLevel(bool newLevel, bool gameStartingUp) {
     CancelAnyOngoingMovement();
     level = LevelReader::ReadFromResources(current.id);
     hasLevel = true;
+    // A copy: the populator takes the theme as its own.
+    const Assets::Theme theme = SelectTheme();
     // The old board goes at once, before the new one is built.
-    OpenLevel(level.blueprint, theme, DestroyStrategy::IMMEDIATE);
+    const LevelPopulation population =
+        OpenLevel(level.blueprint, theme, DestroyStrategy::IMMEDIATE);
+    if (auto* intro = GetComponent<LevelIntroAnimation>()) {
+        intro->StartAnimation(population);
+    }
+    CreateEnvironmentParticles(theme);
     if (auto* menu = gameMenu.Get()) {
         menu->LevelStarted(level);
     }
     if (auto* pointers = GetComponent<Guidance::Pointers>()) {
         pointers->InitializeForLevel(level, newLevel, gameStartingUp);
+    }
+}
+
+void LevelStarter::SetBackgroundForCurrentLevel() {
+    if (auto* background = levelSpecificBackground.Get()) {
+        background->SetBackgroundForLevel(currentLevel->id, SelectTheme());
     }
 }
 
@@ -78,6 +117,87 @@ int LevelStarter::MoveBudget(const LevelBlueprint& levelBlueprint) {
 void LevelStarter::SetMovesLeft(const LevelBlueprint& levelBlueprint) {
     if (auto* menu = gameMenu.Get()) {
         menu->SetMovesLeft(MoveBudget(levelBlueprint));
+    }
+}
+
+void LevelStarter::CreateEnvironmentParticles(const Assets::Theme& theme) {
+    Engine::GameObject* parent = environmentParticlesParent.Get();
+    if (parent == nullptr) {
+        return;
+    }
+    for (Engine::GameObject* child : parent->Children()) {
+        Destroy(child, DestroyStrategy::SAFE);
+    }
+    if (!theme.environmentParticles) {
+        return;
+    }
+    Engine::GameObject* particles = Instantiate(theme.environmentParticles, parent);
+    if (const auto* camera = cameraPositioner.Get()) {
+        particles->transform().SetPosition(camera->transform().Position());
+    }
+}
+
+void LevelStarter::ActivateTutorialPointer() {
+    if (auto* pointers = GetComponent<Guidance::Pointers>()) {
+        pointers->ActivateTutorialPointer();
+    }
+}
+
+void LevelStarter::Restart() {
+    currentLevel->Restarted();
+    auto* controller = menus.Get();
+    auto* skip = controller != nullptr ? controller->Get<UI::SkipLevel::SkipLevelMenu>() : nullptr;
+    // The offer restarts or skips on the player's choice.
+    if (skip != nullptr && skip->ShouldBeDisplayed()) {
+        controller->Transition(*skip);
+        return;
+    }
+    ConfirmRestart();
+}
+
+void LevelStarter::ConfirmRestart() {
+    ConfirmRestartInternal();
+}
+
+void LevelStarter::ConfirmRestartInternal() {
+    StartCurrentLevel(false, false);
+    auto* controller = menus.Get();
+    if (controller != nullptr && gameMenu) {
+        controller->Transition(*gameMenu);
+    }
+}
+
+void LevelStarter::RestartLastLevel() {
+    StartAsNewLevel(currentLevel->id);
+}
+
+void LevelStarter::ChangeToNextLevel() {
+    StartAsNewLevel(currentLevel->id.Next());
+}
+
+void LevelStarter::StartOrResumeLevel(const LevelId& levelId) {
+    if (!(levelId == currentLevel->id)) {
+        StartAsNewLevel(levelId);
+    }
+}
+
+void LevelStarter::StartAsNewLevel(const LevelId& newLevelId) {
+    const auto* record = progress.Get();
+    if (record == nullptr || !record->IsLevelUnlocked(newLevelId)) {
+        return;
+    }
+    currentLevel->ChangeTo(newLevelId);
+    SetBackgroundForCurrentLevel();
+    StartCurrentLevel(true, false);
+}
+
+void LevelStarter::ClearFromEditor() {
+    if (auto* populator = GetComponent<LevelPopulator>()) {
+        populator->Clear(DestroyStrategy::IMMEDIATE);
+    }
+    ClearSolution();
+    if (auto* camera = cameraPositioner.Get()) {
+        camera->Reset();
     }
 }
 

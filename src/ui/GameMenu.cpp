@@ -4,6 +4,7 @@
 
 #include "moves/UndoManager.h"
 #include "play/InputManager.h"
+#include "play/LevelStarter.h"
 #include "ui/MovesLeft.h"
 
 namespace Game::UI::Game {
@@ -50,6 +51,12 @@ void GameMenu::RefreshHintPanel(bool shouldOfferHint, int movesPerformed) {
 void GameMenu::UndoClicked() {
     if (auto* undo = undoManager.Get()) {
         undo->Undo();
+    }
+}
+
+void GameMenu::RestartClicked() {
+    if (auto* starter = levelStarter.Get()) {
+        starter->Restart();
     }
 }
 

@@ -12,7 +12,8 @@ class UndoManager;
 }
 namespace Game::Levels {
 class CurrentLevel;
-}
+class LevelStarter;
+}  // namespace Game::Levels
 namespace Game::UI::Game {
 
 class MovesLeft;
@@ -22,6 +23,7 @@ class MovesLeft;
 class GameMenu : public Tolvik::UI::Core::Menu {
   public:
     Engine::Ref<Levels::CurrentLevel> currentLevel;
+    Engine::Ref<Levels::LevelStarter> levelStarter;
     Engine::Ref<Slots::InputManager> inputManager;
     Engine::Ref<Undos::Core::UndoManager> undoManager;
     Engine::Ref<MovesLeft> movesLeft;
@@ -46,6 +48,8 @@ class GameMenu : public Tolvik::UI::Core::Menu {
     bool IsHintOffered() const { return hintOffered; }
 
     void UndoClicked();
+    // The restart button: the level starter restarts, or offers to skip first.
+    void RestartClicked();
 
     // The swipe input starts afresh when the menu has come on screen.
     void TransitionInDone() override;

@@ -89,6 +89,17 @@ TEST(LevelReader, AcceptsWhatTheFormatAllows) {
          [](Json& j) {
              j["metadata"] = {{"solutionString", ""}, {"pointerCount", 0}};
          }},
+        {"pointers for the whole solution",
+         [](Json& j) {
+             j["metadata"] = {{"solutionString", "1,1,E 2,1,N"}, {"pointerCount", 2}};
+         }},
+        {"pieces after a move's third ignored",
+         [](Json& j) { j["metadata"]["solutionString"] = "1,1,E,extra"; }},
+        // Without a solution the pointers show nothing, whatever the count.
+        {"pointers without a solution",
+         [](Json& j) {
+             j["metadata"] = {{"solutionString", ""}, {"pointerCount", 3}};
+         }},
     };
     for (const Accepted& c : cases) {
         Json level = ValidLevel();
@@ -206,6 +217,24 @@ TEST(LevelReader, BadLevelDataRaisesLevelFormatErrorNamingTheLevel) {
          "metadata.pointerCount: expected an integer, found string"},
         {"negative pointerCount", Changed([](Json& j) { j["metadata"]["pointerCount"] = -1; }),
          "metadata.pointerCount is negative: -1"},
+        {"pointerCount beyond the solution",
+         Changed([](Json& j) { j["metadata"]["pointerCount"] = 2; }),
+         "metadata.pointerCount 2 is larger than the solution, which has 1 moves"},
+        {"two spaces between solution moves",
+         Changed([](Json& j) { j["metadata"]["solutionString"] = "1,1,E  2,1,N"; }),
+         "metadata.solutionString: Bad move 2 \"\": Not an integer: \"\""},
+        {"space after the last solution move",
+         Changed([](Json& j) { j["metadata"]["solutionString"] = "1,1,E "; }),
+         "metadata.solutionString: Bad move 2 \"\": Not an integer"},
+        {"solution move without direction",
+         Changed([](Json& j) { j["metadata"]["solutionString"] = "1,1,E 2,1"; }),
+         "metadata.solutionString: Bad move 2 \"2,1\": Too few parts in move: \"2,1\""},
+        {"solution move with a lower-case direction",
+         Changed([](Json& j) { j["metadata"]["solutionString"] = "1,1,n"; }),
+         "Bad move 1 \"1,1,n\": Couldn't find Direction with name: n"},
+        {"solution move with a word for x",
+         Changed([](Json& j) { j["metadata"]["solutionString"] = "one,1,E"; }),
+         "Bad move 1 \"one,1,E\": Not an integer: \"one\""},
         {"platforms not a list", Changed([](Json& j) { j["platforms"] = Json::object(); }),
          "platforms: expected an array, found object"},
         {"record not an object", Changed([](Json& j) { j["walls"][0] = 7; }),

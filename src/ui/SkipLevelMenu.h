@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/Ref.h"
+#include "ui/Menu.h"
+
+namespace Game::Levels {
+class CurrentLevel;
+class LevelStarter;
+}  // namespace Game::Levels
+namespace Game::Persistence {
+class Progress;
+}
+namespace Game::Tracking {
+class GameAnalytics;
+}
+
+namespace Game::UI::SkipLevel {
+
+// Offered instead of a restart when the player keeps restarting a level they have never
+// completed. Its skip button, paid with coins, arrives with the coin actions.
+class SkipLevelMenu : public Tolvik::UI::Core::Menu {
+  public:
+    Engine::Ref<Levels::CurrentLevel> currentLevel;
+    Engine::Ref<Levels::LevelStarter> levelStarter;
+    Engine::Ref<Persistence::Progress> progress;
+    // Every this-many-th restart brings the offer; at least 1.
+    int restartsBeforeDisplaying = 3;
+    Engine::Ref<Tracking::GameAnalytics> analytics;
+
+    // Asked on every restart request, after the restart count has grown: on a multiple of
+    // restartsBeforeDisplaying, for a level not completed that is not the last of its pack.
+    bool ShouldBeDisplayed() const;
+    // Restarts without asking again, back to the in-game menu.
+    void RestartClicked();
+};
+
+}  // namespace Game::UI::SkipLevel
