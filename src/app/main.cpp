@@ -8,6 +8,7 @@
 #include "app/ProgressCommand.h"
 #include "app/ReplayCommand.h"
 #include "app/SolveCommand.h"
+#include "app/VerifyCommand.h"
 #ifdef BURROW_HAS_WINDOW
 #include "app/WindowGame.h"
 #endif
@@ -23,6 +24,7 @@ const std::vector<App::Command>& Commands() {
          "generate [--count N] [--seed N] [--size WxH] [--creatures A-B] [--kinds K,...] "
          "[--min-length N] [--max-states N] [--attempts N]",
          &App::RunGenerate},
+        {"verify", "verify [DIR] [--packs FILE] [--max-states N] [--table]", &App::RunVerify},
         {"progress", "progress show [--json] | export FILE | import FILE | reset [--yes]",
          &App::RunProgress},
     };
