@@ -188,6 +188,11 @@ bool SdlHost::PumpEvents(Scene& scene) {
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
+                if (event.type == SDL_KEYDOWN && event.key.repeat == 0 &&
+                    event.key.keysym.sym == SDLK_F11) {
+                    window->SetFullscreen(!window->IsFullscreen());  // the desktop's own toggle
+                    break;
+                }
                 if (event.key.repeat == 0) {
                     if (const KeyCode key = ToKeyCode(event.key.keysym.sym); key != KeyCode::NONE) {
                         input.QueueKey(key, event.type == SDL_KEYDOWN);

@@ -66,6 +66,7 @@ SdlWindow::SdlWindow(const WindowOptions& options) : hidden(options.hidden) {
         throw std::runtime_error("OpenGL 3.3 is needed, the driver offers: " +
                                  std::to_string(epoxy_gl_version()));
     }
+    SDL_SetWindowMinimumSize(window, 160, 160);
     SDL_GL_SetSwapInterval(options.hidden ? 0 : 1);
     int samples = 0;
     SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
