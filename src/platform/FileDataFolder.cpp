@@ -3,7 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -35,6 +38,32 @@ void SyncDirectory(const std::filesystem::path& directory) {
     }
 }
 
+constexpr std::size_t TEMPORARY_SUFFIX_LENGTH = 6;  // the XXXXXX of mkostemp
+
+// A process killed between making its temporary file and the rename leaves the temporary
+// behind. The next write of the same file removes those of earlier runs; one younger than
+// a minute may be a write under way in another process, and is left alone.
+void RemoveStaleTemporaries(const std::filesystem::path& directory, const std::string& fileName) {
+    const std::string prefix = "." + fileName + ".";
+    const auto cutoff = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1);
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + TEMPORARY_SUFFIX_LENGTH || name.rfind(prefix, 0) != 0 ||
+            !std::all_of(name.begin() + static_cast<long>(prefix.size()), name.end(),
+                         [](unsigned char c) { return std::isalnum(c) != 0; })) {
+            continue;
+        }
+        std::error_code entryError;
+        const bool regular = it->is_regular_file(entryError);
+        const auto written = it->last_write_time(entryError);
+        if (!entryError && regular && written < cutoff) {
+            std::filesystem::remove(it->path(), entryError);
+        }
+    }
+}
+
 }  // namespace
 
 void WriteFileAtomically(const std::filesystem::path& file,
@@ -49,6 +78,7 @@ void WriteFileAtomically(const std::filesystem::path& file,
         throw std::runtime_error("Cannot create data folder: " + directory.string() + ": " +
                                  created.message());
     }
+    RemoveStaleTemporaries(directory, file.filename().string());
     std::string temporary = (directory / ("." + file.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {

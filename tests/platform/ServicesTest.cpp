@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -69,6 +70,29 @@ TEST(FileDataFolder, WritesReplaceTheFileAndLeaveNoTemporaries) {
     EXPECT_THROW(folder.Copy("missing", "p-1.dat"), std::runtime_error);
     EXPECT_EQ(folder.ReadAll("p-1.dat"),
               BytesOf("second, longer"));  // a failed copy changes nothing
+}
+
+// A process killed between making its temporary file and the rename leaves the temporary
+// behind; the next write of that file sweeps those of an earlier run.
+TEST(FileDataFolder, AWriteSweepsTemporariesThatAKillLeftBehind) {
+    TempDirectory temp;
+    Engine::FileDataFolder folder(temp.Path());
+    const auto hoursAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    for (const char* name : {".p-1.dat.k1ll3d", ".p-1.dat.Fresh0", ".b-1.dat.k1ll3d",
+                             ".p-1.dat.toolong", "p-1.dat.old", ".p-1.dat.a-b_cd"}) {
+        std::ofstream(temp.Path() / name) << "partial";
+        if (std::string(name) != ".p-1.dat.Fresh0") {
+            fs::last_write_time(temp.Path() / name, hoursAgo);
+        }
+    }
+    folder.WriteAll("p-1.dat", BytesOf("record"));
+    // The fresh one may be a write under way in another process; the others are not ours
+    // or belong to another file.
+    EXPECT_EQ(Listing(temp.Path()),
+              (std::set<std::string>{"p-1.dat", ".p-1.dat.Fresh0", ".b-1.dat.k1ll3d",
+                                     ".p-1.dat.toolong", "p-1.dat.old", ".p-1.dat.a-b_cd"}));
+    folder.Copy("p-1.dat", "b-1.dat");
+    EXPECT_EQ(Listing(temp.Path()).count(".b-1.dat.k1ll3d"), 0u);
 }
 
 TEST(FileDataFolder, AFailedWriteKeepsTheOldFile) {
