@@ -13,6 +13,7 @@
 #include "ui/OutOfMovesMenu.h"
 #include "ui/PackCompletedMenu.h"
 #include "ui/ProceedMenu.h"
+#include "ui/SkipLevelMenu.h"
 
 namespace App {
 
@@ -32,6 +33,9 @@ DesktopShortcuts::Screen DesktopShortcuts::CurrentScreen() const {
     }
     if (dynamic_cast<const Game::UI::PackCompleted::PackCompletedMenu*>(menu) != nullptr) {
         return Screen::PACK_COMPLETED;
+    }
+    if (dynamic_cast<const Game::UI::SkipLevel::SkipLevelMenu*>(menu) != nullptr) {
+        return Screen::SKIP_OFFER;
     }
     return Screen::PLAYING;
 }
@@ -85,42 +89,49 @@ bool DesktopShortcuts::Undo() {
 }
 
 bool DesktopShortcuts::Restart() {
-    const Screen screen = CurrentScreen();
-    const bool allowed = screen == Screen::FELL || screen == Screen::OUT_OF_MOVES ||
-                         (screen == Screen::PLAYING && gameMenu && gameMenu->IsRestartEnabled() &&
-                          gameMenu->AllButtonsEnabled());
-    if (!allowed || !levelStarter || !currentLevel) {
+    if (!levelStarter) {
         return false;
     }
-    currentLevel->Restarted();
-    levelStarter->StartCurrentLevel(false, false);
-    BackToTheBoard();
-    return true;
+    switch (CurrentScreen()) {
+        case Screen::PLAYING:
+            if (!gameMenu || !gameMenu->IsRestartEnabled() || !gameMenu->AllButtonsEnabled()) {
+                return false;
+            }
+            [[fallthrough]];
+        case Screen::FELL:
+        case Screen::OUT_OF_MOVES:
+            levelStarter->Restart();
+            return true;
+        case Screen::SKIP_OFFER:
+            levelStarter->ConfirmRestart();
+            return true;
+        default:
+            return false;
+    }
 }
 
 bool DesktopShortcuts::NextLevel() {
-    if (!currentLevel || !progress) {
+    if (!levelStarter || !currentLevel || !progress) {
         return false;
     }
-    const LevelId current = currentLevel->id;
     switch (CurrentScreen()) {
         case Screen::COMPLETED:
-            if (const LevelId next = current.Next(); progress->IsLevelUnlocked(next)) {
-                StartLevel(next);
-            }
+            levelStarter->ChangeToNextLevel();
             BackToTheBoard();
             return true;
-        case Screen::PACK_COMPLETED:
+        case Screen::PACK_COMPLETED: {
             // On the phone this leads to the level selection; here straight into the next
-            // pack when it is open, else the completed level afresh.
-            if (const LevelId first(current.packNo + 1, 1); progress->IsLevelUnlocked(first)) {
-                progress->UpdateCurrentLevel(first);
-                StartLevel(first);
+            // pack when it is open, as if chosen there, else the completed level afresh.
+            const LevelId first(currentLevel->id.packNo + 1, 1);
+            if (progress->IsLevelUnlocked(first)) {
+                levelStarter->StartAsNewLevel(first);
+                currentLevel->Persist();
             } else {
-                StartLevel(current);
+                levelStarter->RestartLastLevel();
             }
             BackToTheBoard();
             return true;
+        }
         default:
             return false;
     }
@@ -135,17 +146,11 @@ bool DesktopShortcuts::Back() {
         case Screen::COMPLETED:
         case Screen::PACK_COMPLETED:
             return NextLevel();
+        case Screen::SKIP_OFFER:
+            return Restart();
         default:
             return false;
     }
-}
-
-void DesktopShortcuts::StartLevel(const LevelId& id) {
-    if (!levelStarter) {
-        return;
-    }
-    currentLevel->ChangeTo(id);
-    levelStarter->StartCurrentLevel(true, false);
 }
 
 void DesktopShortcuts::BackToTheBoard() {

@@ -25,7 +25,8 @@ namespace App {
 
 // Keys of the desktop game for what the menus' buttons do on the phone:
 // - Z or U (so Ctrl+Z too): undo, in play and after a fall or running out of moves;
-// - R: restart, once there is something to restart;
+// - R: restart, once there is something to restart (the skip-level offer may come first;
+//   R there restarts without asking again);
 // - N: the next level, once the current one is completed (also after a delay on its own);
 // - Escape: from a fall or out of moves back to the board, from a completion on to the next
 //   level, and from the board out of the game.
@@ -55,12 +56,12 @@ class DesktopShortcuts : public Engine::Component {
         FELL = 1,
         OUT_OF_MOVES = 2,
         COMPLETED = 3,
-        PACK_COMPLETED = 4
+        PACK_COMPLETED = 4,
+        SKIP_OFFER = 5
     };
     Screen CurrentScreen() const;
 
   private:
-    void StartLevel(const Tolvik::Levels::Core::LevelId& id);
     void BackToTheBoard();
 
     float completedFor = 0.0f;

@@ -152,6 +152,9 @@ class TitleHooks : public Engine::Sdl::FrameHooks {
             case DesktopShortcuts::Screen::OUT_OF_MOVES:
                 title << "  -  out of moves: Z undo, R restart";
                 break;
+            case DesktopShortcuts::Screen::SKIP_OFFER:
+                title << "  -  restarted often: R restart";
+                break;
             case DesktopShortcuts::Screen::COMPLETED:
             case DesktopShortcuts::Screen::PACK_COMPLETED:
                 title << "  -  completed!";

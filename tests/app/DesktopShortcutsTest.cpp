@@ -102,6 +102,20 @@ TEST(DesktopShortcuts, RestartGivesTheFullBudgetOnceThereIsSomethingToRestart) {
     EXPECT_TRUE(keys.SnailOn(2, 1)) << "the restarted level plays";
 }
 
+TEST(DesktopShortcuts, RestartingOftenOffersTheSkipAndRestartThereGoesStraightOn) {
+    Keys keys({"s . . G", "1,1,E", 0});
+    for (int restart = 1; restart <= 3; ++restart) {
+        keys.Play(1, 1, Direction::EAST());
+        ASSERT_EQ(keys.On(), Screen::OUT_OF_MOVES);
+        keys.Press(KeyCode::R);
+    }
+    ASSERT_EQ(keys.On(), Screen::SKIP_OFFER) << "the third restart of a level never completed";
+    keys.Press(KeyCode::R);
+    EXPECT_EQ(keys.On(), Screen::PLAYING);
+    EXPECT_TRUE(keys.SnailOn(1, 1));
+    EXPECT_EQ(keys.game.parts.currentLevel->restarts, 3);
+}
+
 TEST(DesktopShortcuts, NextLevelOnlyOnceCompleted) {
     Keys keys({"s G", "1,1,E", 0});
     keys.Press(KeyCode::N);
