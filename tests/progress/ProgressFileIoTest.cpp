@@ -134,6 +134,28 @@ TEST_F(ProgressFileIoTest, DamagedMainFileFallsBackToTheBackup) {
     }
 }
 
+// Saves already on players' disks: made outside this code base with the built-in key and
+// the initialisation vector 00 01 .. 0f. A changed key or layout would lose them all.
+TEST_F(ProgressFileIoTest, FilesOfTheBuiltInKeyStayReadable) {
+    const std::string hex =
+        "000102030405060708090a0b0c0d0e0faead8772a8c08278bfa82cd24736a8dd"
+        "2e8ac9e4be48330f2a44acfe3e6d3535595f4c43fbf84ba5fecdc3d9228a0d2a"
+        "7cb55d8769dc4a0d92433b339b206190a02383c596c903afdfa50921a0deb80d"
+        "3a7cbf834a36b216c355ed23f9b954af3c88e3257e90c2a661f1b8fdafe2587c"
+        "536572f7b1b1a94f4ed28582deaafcacb06d73b64b74eaf6904b67e503f91c0b"
+        "1b330a1fdc9d7454759fb9b84d1835e583b37dc5ca0014ec70104d68bb77b38c"
+        "c04f031ac6e88b4e462fc6e897901e6a";
+    std::vector<std::uint8_t> file;
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        file.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    }
+    folder->Put("p-1.dat", file);
+    const auto read = NewIo(ProgressKey::Default())->ReadWithSource();
+    ASSERT_EQ(read.source, ReadSource::MAIN);
+    EXPECT_EQ(read.record, ProgressFile(LevelId(1, 3), {LevelId(1, 2)}, 30,
+                                        RegeneratingItemStatus(2, 0), true, false));
+}
+
 TEST_F(ProgressFileIoTest, BothFilesDamagedGiveNoRecord) {
     const auto record = Io::Encode(Record(4), KEY);
     folder->Put("p-1.dat", std::vector<std::uint8_t>(record.begin(), record.begin() + 10));
