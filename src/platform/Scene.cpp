@@ -1,6 +1,7 @@
 #include "platform/Scene.h"
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 
 #include "platform/Application.h"
@@ -90,6 +91,7 @@ GameObject* Scene::InstantiateAt(const Template& source, GameObject* parent,
     }
     GameObject* root = NewObject(source.Name(), parent);
     Ref<GameObject> rootRef(root);
+    std::exception_ptr failure;
     {
         DepthGuard building(buildDepth);
         try {
@@ -98,8 +100,15 @@ GameObject* Scene::InstantiateAt(const Template& source, GameObject* parent,
             if (rootRef) {
                 DestroyTree(*root);
             }
-            throw;
+            failure = std::current_exception();
         }
+    }
+    if (failure) {
+        // What the builder added to live objects outside its subtree stays, so it wakes.
+        if (buildDepth == 0) {
+            AwakeLeftovers();
+        }
+        std::rethrow_exception(failure);
     }
     if (!rootRef) {
         throw std::logic_error("Template removed its own root: " + source.Name());

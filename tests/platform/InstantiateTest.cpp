@@ -68,13 +68,19 @@ TEST(Instantiate, PlacesTheRootInWorldSpaceUnderItsParent) {
 TEST(Instantiate, AFailingBuilderLeavesNothingBehind) {
     Log log;  // outlives the scene, whose end calls OnDestroy
     Scene scene;
+    GameObject* bystander = scene.CreateObject("bystander");
     Template broken("Broken", [&](GameObject& root) {
         root.AddComponent<Probe>(log, "partial");
+        bystander->AddComponent<Probe>(log, "outside");  // on a live object: it stays
         throw std::runtime_error("bad record");
     });
     EXPECT_THROW(scene.Instantiate(broken), std::runtime_error);
-    EXPECT_EQ(scene.RootCount(), 0u);
-    EXPECT_TRUE(log.empty());  // never awoken, so no OnDestroy either
+    EXPECT_EQ(scene.RootCount(), 1u);
+    // The partial root was never awoken, so it gets no OnDestroy either; what the builder
+    // added outside its subtree lives on and wakes and starts like any other component.
+    EXPECT_EQ(log, (Log{"outside.Awake"}));
+    scene.Frame(0.0f);
+    EXPECT_EQ(log, (Log{"outside.Awake", "outside.Start", "outside.Update"}));
     EXPECT_THROW(scene.Instantiate(Template()), std::invalid_argument);
 }
 
