@@ -1,7 +1,10 @@
 // The baseline for the game's start-up figures: an SDL window with an OpenGL 3.3
 // core context that clears one frame and quits. Nothing of the game is linked in.
 //
-//   bare_window [--size WxH]
+//   bare_window [--size WxH] [--samples N]
+//
+// --samples asks for a multisampled framebuffer, as the game does, to tell the cost of
+// the smoother edges from the cost of the game.
 //
 // Prints the time from entering main to the first presented frame and the peak
 // resident memory. bench_window_start runs it beside `burrow --frames 1`.
@@ -33,13 +36,19 @@ int main(int argc, char** argv) {
     const auto entered = std::chrono::steady_clock::now();
     int width = 540;
     int height = 960;
+    int samples = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc &&
             ParseSize(argv[i + 1], width, height)) {
             ++i;
             continue;
         }
-        std::fprintf(stderr, "bare_window: usage: bare_window [--size WxH]\n");
+        if (std::strcmp(argv[i], "--samples") == 0 && i + 1 < argc &&
+            std::sscanf(argv[i + 1], "%d", &samples) == 1 && samples >= 0 && samples <= 16) {
+            ++i;
+            continue;
+        }
+        std::fprintf(stderr, "bare_window: usage: bare_window [--size WxH] [--samples N]\n");
         return 2;
     }
 
@@ -52,6 +61,8 @@ int main(int argc, char** argv) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
     SDL_Window* window =
         SDL_CreateWindow("bare_window", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                          height, SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -84,6 +84,15 @@ void BM_BareWindowFirstFrame(benchmark::State& state) {
 #endif
 }
 
+// The same with the game's 4x multisampled framebuffer.
+void BM_BareWindowMultisampledFirstFrame(benchmark::State& state) {
+#ifdef BURROW_BARE_WINDOW_EXE
+    Measure(state, {BURROW_BARE_WINDOW_EXE, "--size", "540x960", "--samples", "4"});
+#else
+    state.SkipWithError("built without the window");
+#endif
+}
+
 void BM_GameFirstFrame(benchmark::State& state) {
 #ifdef BURROW_GAME_EXE
     Measure(state, {BURROW_GAME_EXE, "--frames", "1", "--size", "540x960"});
@@ -95,4 +104,8 @@ void BM_GameFirstFrame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_BareWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_BareWindowMultisampledFirstFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 BENCHMARK(BM_GameFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
