@@ -45,6 +45,7 @@
 #include "progress/Progress.h"
 #include "ui/GameMenu.h"
 #include "ui/Menus.h"
+#include "ui/SkipLevelMenu.h"
 
 namespace App {
 
@@ -67,12 +68,18 @@ bool IsBlank(char c) {
 ReplaySwipe ParseSwipe(std::string_view piece) {
     auto fail = [&]() -> ReplaySwipe {
         throw UsageError("malformed move \"" + std::string(piece) +
-                         "\" in --moves: expected x,z,D with D one of N, W, E, S, or U for undo");
+                         "\" in --moves: expected x,z,D with D one of N, W, E, S, U for undo or R "
+                         "for restart");
     };
     if (piece == "U") {
         ReplaySwipe undo;
         undo.undo = true;
         return undo;
+    }
+    if (piece == "R") {
+        ReplaySwipe restart;
+        restart.restart = true;
+        return restart;
     }
     std::vector<std::string_view> parts;
     std::size_t start = 0;
@@ -127,6 +134,9 @@ std::optional<Tolvik::Levels::Core::LevelId> ParseLevelId(std::string_view text)
 std::string ReplaySwipe::Text() const {
     if (undo) {
         return "U";
+    }
+    if (restart) {
+        return "R";
     }
     return std::to_string(x) + "," + std::to_string(z) + "," + std::string(1, direction);
 }
@@ -229,8 +239,9 @@ struct SequenceRecord {
 
 struct MoveRecord {
     std::string move;
-    // A press of undo: it has a phase and a counter, no sequences.
+    // A press of undo or restart: it has a phase and a counter, no sequences.
     bool undo = false;
+    bool restart = false;
     bool accepted = false;
     std::string reason;
     bool counts = false;
@@ -414,7 +425,7 @@ Json ToJson(const MoveRecord& record) {
         json["reason"] = record.reason;
         return json;
     }
-    if (record.undo) {
+    if (record.undo || record.restart) {
         json["phase"] = record.phase;
         json["movesLeft"] = record.movesLeft;
         return json;
@@ -471,8 +482,9 @@ std::string DescribeForText(const MoveRecord& record) {
         out << "refused (" << record.reason << ")";
         return out.str();
     }
-    if (record.undo) {
-        out << "undone; " << record.phase << ", " << record.movesLeft << " moves left";
+    if (record.undo || record.restart) {
+        out << (record.undo ? "undone; " : "restarted; ") << record.phase << ", "
+            << record.movesLeft << " moves left";
         return out.str();
     }
     out << (record.counts ? "played" : "played, does not count");
@@ -552,6 +564,19 @@ MoveRecord PlayUndo(Engine::Scene& scene, const App::GameScene& parts) {
     return record;
 }
 
+MoveRecord PlayRestart(Engine::Scene& scene, const App::GameScene& parts) {
+    MoveRecord record;
+    record.move = "R";
+    record.restart = true;
+    record.reason = PressRestart(scene, parts);
+    record.accepted = record.reason.empty();
+    if (record.accepted) {
+        record.phase = std::string(LevelPhaseName(parts.levelMovement->GetLastJudgedPhase()));
+        record.movesLeft = parts.gameMenu->GetMovesLeft();
+    }
+    return record;
+}
+
 struct LoadedLevel {
     LevelId id;
     Game::Levels::LevelBlueprint blueprint;
@@ -617,6 +642,33 @@ std::string PressUndo(Engine::Scene& scene, const GameScene& parts) {
         menus.Transition(gameMenu);
     }
     // Removals asked for by the undo happen at the end of the frame.
+    scene.Frame(FRAME_SECONDS);
+    return "";
+}
+
+std::string PressRestart(Engine::Scene& scene, const GameScene& parts) {
+    LevelMovement& driver = *parts.levelMovement;
+    // The completion menus lead on; none offers a restart.
+    if (driver.IsLevelOver() &&
+        driver.GetLastJudgedPhase() == Game::Levels::LevelPhase::LEVEL_COMPLETED) {
+        return std::string(Game::Levels::SwipeRefusalReason(SwipeRefusal::LEVEL_OVER));
+    }
+    Game::UI::Game::GameMenu& gameMenu = *parts.gameMenu;
+    Tolvik::UI::Core::Menus& menus = *parts.menus;
+    if (menus.GetCurrentMenu() == &gameMenu) {
+        // Disabled until a counted move has been made, and again once all are undone.
+        if (!gameMenu.IsRestartEnabled()) {
+            return "nothing to restart";
+        }
+        gameMenu.RestartClicked();
+    } else {
+        parts.levelStarter->Restart();
+    }
+    // Every so many restarts the skip offer comes first; the replay takes its restart.
+    if (auto* skip = parts.skipLevelMenu.Get(); skip != nullptr && menus.GetCurrentMenu() == skip) {
+        skip->RestartClicked();
+    }
+    // Removals asked for by the start happen at the end of the frame.
     scene.Frame(FRAME_SECONDS);
     return "";
 }
@@ -699,6 +751,8 @@ int RunReplay(const std::vector<std::string>& args, const GlobalOptions& globalO
     for (const ReplaySwipe& swipe : swipes) {
         if (swipe.undo) {
             records.push_back(PlayUndo(scene, parts));
+        } else if (swipe.restart) {
+            records.push_back(PlayRestart(scene, parts));
         } else {
             records.push_back(PlaySwipe(scene, parts, swipe, captured, started));
             records.back().counts = counts;

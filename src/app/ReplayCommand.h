@@ -18,20 +18,21 @@ namespace App {
 struct GameScene;
 
 // One step of a replay: the creature on (x, z) swiped towards a direction letter (N, W, E, S),
-// or a press of undo.
+// or a press of undo or of restart.
 struct ReplaySwipe {
     std::int32_t x = 0;
     std::int32_t z = 0;
     char direction = 'N';
     bool undo = false;
+    bool restart = false;
 
-    // "x,z,D", the notation of the level solutions, or "U".
+    // "x,z,D", the notation of the level solutions, "U" or "R".
     std::string Text() const;
 };
 
 // The steps of a move string in the notation of the level solutions, with "U" for a press of
-// undo ("2,1,E U 3,1,N"). Blanks around and between moves are tolerated; anything else that
-// is not a move is a UsageError naming the bad piece.
+// undo and "R" for a press of restart ("2,1,E U 3,1,N R"). Blanks around and between moves are
+// tolerated; anything else that is not a move is a UsageError naming the bad piece.
 std::vector<ReplaySwipe> ParseReplayMoves(const std::string& moves);
 
 // A press of undo on the menu that is open, as the player would make it: the in-game menu's
@@ -39,6 +40,13 @@ std::vector<ReplaySwipe> ParseReplayMoves(const std::string& moves);
 // return to the in-game menu; then one frame. Answers why nothing was undone ("level over"
 // after a completed level, "nothing to undo"), or empty.
 std::string PressUndo(Engine::Scene& scene, const GameScene& parts);
+
+// A press of restart on the menu that is open: the in-game menu's button once a counted move
+// has been made, or that of the death and out-of-moves menus; the level starts again with its
+// full budget, keeping the hints taken, and the in-game menu returns. When the skip-level
+// offer comes up instead, its restart is chosen. Then one frame. Answers why nothing was
+// restarted ("level over" after a completed level, "nothing to restart"), or empty.
+std::string PressRestart(Engine::Scene& scene, const GameScene& parts);
 
 // What the command line asked for.
 struct ReplayOptions {

@@ -62,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(HandMade, ReplayCase,
                          testing::Values("own_solution", "refusals", "death", "out_of_moves",
                                          "retreat_fall_completes", "bump_and_two_goals",
                                          "push_and_fly", "off_the_ring", "undo_after_death",
-                                         "kinds_and_undo", "hatch_on_goal"));
+                                         "kinds_and_undo", "hatch_on_goal",
+                                         "tutorial_and_restart"));
 
 TEST(Replay, PlaysAShippedLevelByItsIdAndDrawsTheBoardWithoutJson) {
     const std::string text = Replay({"1-1"});
@@ -144,6 +145,19 @@ TEST(ReplayMoves, UIsAPressOfUndo) {
     EXPECT_FALSE(steps[1].undo);
     EXPECT_EQ(steps[2].Text(), "U");
     for (const char* bad : {"u", "UU", "U,1", "1,1,U"}) {
+        EXPECT_THROW(App::ParseReplayMoves(bad), App::UsageError) << bad;
+    }
+}
+
+TEST(ReplayMoves, RIsAPressOfRestart) {
+    const auto steps = App::ParseReplayMoves("2,1,E R U");
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_FALSE(steps[0].restart);
+    EXPECT_TRUE(steps[1].restart);
+    EXPECT_FALSE(steps[1].undo);
+    EXPECT_EQ(steps[1].Text(), "R");
+    EXPECT_FALSE(steps[2].restart);
+    for (const char* bad : {"r", "RR", "R,1", "1,1,R"}) {
         EXPECT_THROW(App::ParseReplayMoves(bad), App::UsageError) << bad;
     }
 }
