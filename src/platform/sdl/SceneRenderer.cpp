@@ -91,21 +91,35 @@ void SceneRenderer::Collect(const GameObject& object, const glm::mat4& parentWor
 }
 
 void SceneRenderer::CollectEffects(Scene& scene) {
+    // Particles and trails grow and shrink with their object, so an effect hidden by
+    // scaling its object to zero is hidden with all it has left behind.
+    const auto sizeOf = [](const Component& effect) {
+        const glm::vec3 scale = glm::abs(effect.transform().LossyScale());
+        return effect.enabled ? std::max({scale.x, scale.y, scale.z}) : 0.0f;
+    };
     for (const ParticleSystem* system : scene.FindObjectsOfType<ParticleSystem>()) {
+        const float size = sizeOf(*system);
+        if (size <= 0.0f) {
+            continue;
+        }
         for (const ParticleSystem::Particle& p : system->Particles()) {
             const float life =
                 p.lifetime > 0.0f ? std::clamp(1.0f - p.age / p.lifetime, 0.0f, 1.0f) : 0.0f;
-            items.push_back(
-                Dot(p.position, p.size, {p.color.r, p.color.g, p.color.b, p.color.a * life}));
+            items.push_back(Dot(p.position, p.size * size,
+                                {p.color.r, p.color.g, p.color.b, p.color.a * life}));
         }
     }
     for (const TrailRenderer* trail : scene.FindObjectsOfType<TrailRenderer>()) {
+        const float size = sizeOf(*trail);
+        if (size <= 0.0f) {
+            continue;
+        }
         for (const TrailRenderer::Point& point : trail->Points()) {
             const float t =
                 trail->time > 0.0f ? std::clamp(point.age / trail->time, 0.0f, 1.0f) : 1.0f;
             const float width = trail->startWidth + (trail->endWidth - trail->startWidth) * t;
             const glm::vec4 c = trail->color;
-            items.push_back(Dot(point.position, width, {c.r, c.g, c.b, c.a * (1.0f - t)}));
+            items.push_back(Dot(point.position, width * size, {c.r, c.g, c.b, c.a * (1.0f - t)}));
         }
     }
 }
