@@ -25,6 +25,7 @@
 #include "platform/SystemClock.h"
 #include "platform/sdl/SdlHost.h"
 #include "play/CurrentLevel.h"
+#include "presentation/LevelIntroAnimation.h"
 #include "progress/Progress.h"
 #include "ui/GameMenu.h"
 
@@ -207,6 +208,14 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
     }
     if (options.moves) {
         scene.Frame(FRAME_SECONDS);  // the level starts at the first frame
+        // The board has grown in before the first swipe, as a player would wait for it.
+        if (const auto* intro = parts.levelIntro.Get()) {
+            const float seconds =
+                intro->delayMax + intro->delayRandomness.Max() + intro->scaleDuration;
+            for (float t = 0.0f; t < seconds; t += FRAME_SECONDS) {
+                scene.Frame(FRAME_SECONDS);
+            }
+        }
         PlaySwipes(scene, parts, *options.moves);
     }
 
