@@ -366,8 +366,9 @@ void PointerBody(GameObject& root, Color color) {
 }  // namespace
 
 Engine::Template TutorialPointerTemplate() {
+    // A cool white, so that it reads apart from the eggs' warm shells.
     return Engine::Template("Tutorial Pointer", [](GameObject& root) {
-        PointerBody(root, {0.98f, 0.98f, 0.96f, 1});
+        PointerBody(root, {0.8f, 0.93f, 1.0f, 1});
     });
 }
 

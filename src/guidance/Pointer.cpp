@@ -98,7 +98,10 @@ void Pointer::Update(float dt) {
         trail->emitting = !clearTrail;
     }
     if (auto* particles = optionalParticles.Get()) {
-        particles->emissionRate = clearTrail ? 0.0f : emissionRate;
+        // Particles live in the world, unscaled: a pointer shrunk away must not leave them
+        // sparkling where it last was.
+        const bool hidden = state == State::INACTIVE;
+        particles->emissionRate = clearTrail || hidden ? 0.0f : emissionRate;
     }
     if (clearTrail) {
         if (auto* trail = optionalTrail.Get()) {

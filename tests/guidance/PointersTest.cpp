@@ -12,6 +12,7 @@
 #include "guidance/Pointer.h"
 #include "guidance/SolutionFactory.h"
 #include "guidance/SolutionMove.h"
+#include "platform/ParticleSystem.h"
 #include "platform/TrailRenderer.h"
 #include "play/LevelStarter.h"
 #include "support/SceneFixture.h"
@@ -315,8 +316,14 @@ TEST_F(LonePointer, AGlideLongerThanAStepLoopsWithItsSpillTimeAndEachLoopClearsT
 }
 
 TEST_F(LonePointer, RemovingShrinksFromTheCurrentScaleAndEndsInactive) {
+    auto* sparkles = pointer->gameObject()->AddComponent<Engine::ParticleSystem>();
+    sparkles->emissionRate = 12.0f;
+    pointer->Awake();
     pointer->DisplayNextMove(Game::Solutions::SolutionMove(1, 1, Direction::EAST()));
     pointer->Update(0.1f);
+    EXPECT_EQ(sparkles->emissionRate, 0.0f) << "held while the trail is cleared";
+    pointer->Update(0.1f);
+    EXPECT_EQ(sparkles->emissionRate, 12.0f);
     pointer->transform().SetLocalScale(glm::vec3(0.8f));
     pointer->StartRemoving();
     pointer->Update(0.25f);
@@ -326,6 +333,8 @@ TEST_F(LonePointer, RemovingShrinksFromTheCurrentScaleAndEndsInactive) {
     pointer->Update(0.25f);
     EXPECT_FLOAT_EQ(pointer->transform().LocalScale().x, 0.0f);
     EXPECT_EQ(pointer->GetState(), Pointer::State::INACTIVE);
+    pointer->Update(0.1f);
+    EXPECT_EQ(sparkles->emissionRate, 0.0f) << "a hidden pointer leaves no sparkles behind";
 }
 
 }  // namespace
