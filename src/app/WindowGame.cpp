@@ -93,9 +93,12 @@ void PlaySwipes(Engine::Scene& scene, const GameScene& parts, const std::string&
     const std::vector<ReplaySwipe> swipes = ParseReplayMoves(moves);
     for (std::size_t i = 0; i < swipes.size(); ++i) {
         const ReplaySwipe& swipe = swipes[i];
-        if (swipe.undo) {
-            if (const std::string refusal = PressUndo(scene, parts); !refusal.empty()) {
-                throw UsageError("move " + std::to_string(i + 1) + " (U) is refused: " + refusal);
+        if (swipe.undo || swipe.restart) {
+            const std::string refusal =
+                swipe.undo ? PressUndo(scene, parts) : PressRestart(scene, parts);
+            if (!refusal.empty()) {
+                throw UsageError("move " + std::to_string(i + 1) + " (" + swipe.Text() +
+                                 ") is refused: " + refusal);
             }
             continue;
         }
@@ -200,7 +203,13 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
     Sun(scene);
     DesktopShortcuts& shortcuts = Shortcuts(scene, parts);
     if (options.level) {
-        if (!parts.progress->LevelExists(*options.level)) {
+        bool exists = false;
+        try {
+            exists = parts.progress->LevelExists(*options.level);
+        } catch (const std::exception&) {
+            exists = false;  // a pack the records do not know
+        }
+        if (!exists) {
             throw UsageError("no level " + options.level->DebugOutput() + " in " +
                              resources->Describe());
         }
