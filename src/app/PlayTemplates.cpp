@@ -51,8 +51,19 @@ Engine::Template SelectionMarkerTemplate() {
 }
 
 Engine::Template LevelCompletedParticlesTemplate() {
-    return BurstTemplate("Level Completed Particles", Engine::Color(1.0f, 0.8f, 0.2f, 1.0f), 80,
-                         5.0f);
+    Engine::Template burst =
+        BurstTemplate("Level Completed Particles", Engine::Color(1.0f, 0.8f, 0.2f, 1.0f), 80, 2.5f);
+    return Engine::Template(burst.Name(), [burst](GameObject& root) {
+        burst.Build(root);
+        auto* particles = root.GetComponent<Engine::ParticleSystem>();
+        // The effect is created at the camera: burst eight units down its line of sight
+        // (the rig looks 60 degrees down, heading north-east), all round, like a firework.
+        particles->shapeOffset = glm::vec3(2.83f, -6.93f, 2.83f);
+        particles->coneAngle = 180.0f;
+        particles->startSize = 0.06f;
+        particles->startLifetime = 1.2f;
+        particles->gravity = glm::vec3(0.0f, -2.0f, 0.0f);
+    });
 }
 
 Engine::Template UndoParticlesTemplate() {

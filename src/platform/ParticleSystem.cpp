@@ -71,7 +71,7 @@ void ParticleSystem::Emit(int count) {
     if (gameObject() == nullptr) {
         return;
     }
-    const glm::vec3 origin = transform().Position();
+    const glm::vec3 origin = transform().TransformPoint(shapeOffset);
     const glm::quat rotation = transform().Rotation();
     const float cosCone = std::cos(glm::radians(std::clamp(coneAngle, 0.0f, 180.0f)));
     for (int i = 0;

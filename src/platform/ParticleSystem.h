@@ -37,7 +37,8 @@ class ParticleSystem : public Component {
     float startSpeed = 1.0f;
     float startSize = 0.1f;
     Color startColor{1.0f};
-    float coneAngle = 25.0f;  // degrees from the forward axis
+    float coneAngle = 25.0f;      // degrees from the forward axis
+    glm::vec3 shapeOffset{0.0f};  // where particles are born, in the effect's local space
     glm::vec3 gravity{0.0f};
     int maxParticles = 1000;
     // What happens when a non-looping effect has finished and its particles are gone.
