@@ -5,6 +5,8 @@
 #include "board/Direction.h"
 #include "board/Slot.h"
 #include "moves/Character.h"
+#include "moves/CharacterSequence.h"
+#include "platform/Animator.h"
 #include "platform/GameObject.h"
 
 namespace Game::Undos::Sequences {
@@ -44,6 +46,10 @@ void CharacterSequenceCommand::Undo(Engine::DestroyStrategy) {
         transform.SetLocalScale(glm::vec3(1.0f));
         transform.SetRotation(originDirection->ToRotation());
         origin->SetCharacter(target);
+    }
+    // A move cut short leaves its creature walking in place otherwise.
+    if (auto* animator = target->GetComponentInChildren<Engine::Animator>(true)) {
+        animator->SetBool(Moves::Sequences::CharacterSequence::MOVING_PARAMETER, false);
     }
 }
 

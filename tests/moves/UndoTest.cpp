@@ -11,6 +11,7 @@
 #include "moves/Character.h"
 #include "moves/Egg.h"
 #include "moves/KindsFixture.h"
+#include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "support/SceneFixture.h"
 #include "ui/DeathMenu.h"
@@ -220,10 +221,15 @@ TEST(Undo, DuringAMoveStopsItAndTakesThatMoveBack) {
     ASSERT_NE(game.Driver().GetCurrentMove(), nullptr);
     ASSERT_GT(spider.transform().Position().x, 1.5f);
 
+    const auto* animator = spider.GetComponentInChildren<Engine::Animator>(true);
+    ASSERT_TRUE(animator->GetBool("moving"));
+
     game.Undo().Undo();
     EXPECT_EQ(game.Driver().GetCurrentMove(), nullptr);
     ExpectOn(game, spider, 1, 1, Direction::EAST());
     EXPECT_EQ(game.Menu().GetMovesLeft(), 100);
+    // Put back, it stands: no walk in place.
+    EXPECT_FALSE(animator->GetBool("moving"));
     game.Frames(60);
     ExpectOn(game, spider, 1, 1, Direction::EAST());
 }
