@@ -348,6 +348,13 @@ void LevelMovement::HandleOutOfMoves() {
 
 void LevelMovement::CancelAnyOngoingMovement() {
     currentMove.reset();
+    // A lingering move is settled on the board, and only its goal legs are left to play. Cut
+    // short, it would leave a creature half sunk on a half-turned tile for good when a later
+    // move is undone; its own undo puts both back anyway. Every leg lasts a positive time.
+    for (const auto& move : lingeringMoves) {
+        while (!move->Apply(1.0f)) {
+        }
+    }
     lingeringMoves.clear();
     levelOver = false;
     lastJudgedPhase = LevelPhase::ONGOING;

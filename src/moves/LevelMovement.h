@@ -105,7 +105,8 @@ class LevelMovement : public Engine::Component {
     void HandleLevelCompleted();
     void HandleFatalFall();
     void HandleOutOfMoves();
-    // Drops the current and the lingering moves where they are; the board is not touched.
+    // Drops the current move where it is and the lingering moves once their animations have
+    // ended; the board is not touched.
     void CancelAnyOngoingMovement();
 
     Move* GetCurrentMove() const { return currentMove.get(); }

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "moves/Character.h"
 #include "moves/Egg.h"
@@ -152,7 +155,7 @@ TEST(LevelMovement, AGoalWithAnotherStillOpenLetsTheNextSwipePlayWhileItLingers)
     EXPECT_EQ(game.Driver().GetLastJudgedPhase(), LevelPhase::ONGOING);
 }
 
-TEST(LevelMovement, UndoAndRestartDropALingeringGoalAnimationWhereItIs) {
+TEST(LevelMovement, UndoAndRestartDropALingeringGoalAnimation) {
     for (bool restart : {false, true}) {
         SCOPED_TRACE(restart ? "restart" : "undo");
         SceneFixture game({R"(
@@ -175,6 +178,36 @@ TEST(LevelMovement, UndoAndRestartDropALingeringGoalAnimationWhereItIs) {
         game.Frames(60);
         EXPECT_TRUE(game.At(1, 1).HasCharacter());
     }
+}
+
+// The first snail's goal animation still plays when the second snail's short walk is undone:
+// that goal stays closed, so its creature must still end sunk and its tile turned over.
+TEST(LevelMovement, UndoingALaterMoveLetsAnEarlierGoalAnimationEnd) {
+    SceneFixture game({R"(
+        s . . .
+        s G . G
+    )",
+                       "", 0});
+    Game::Characters::Character* sunk = game.At(1, 1).GetCharacter();
+    Engine::GameObject* tile = game.At(2, 1).GetThePlatform();
+    const glm::quat before = tile->transform().Rotation();
+    game.Swipe(1, 1, Direction::EAST());
+    game.Settle();
+    game.Swipe(1, 2, Direction::EAST());
+    game.Settle();
+    ASSERT_EQ(game.Driver().GetLingeringMoves().size(), 1u) << "the goal animation is still on";
+
+    game.Undo().Undo();
+    game.Frames(60);
+    EXPECT_TRUE(game.Driver().GetLingeringMoves().empty());
+    EXPECT_TRUE(game.At(1, 2).HasCharacter());
+    EXPECT_FALSE(game.At(2, 1).HasGoal());
+    EXPECT_NEAR(sunk->transform().LocalScale().x, 0.0f, 1e-5f);
+    // Tipped east: a half turn about the z axis from where the tile started.
+    EXPECT_NEAR(
+        std::abs(glm::dot(tile->transform().Rotation(),
+                          glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 0, 1)) * before)),
+        1.0f, 1e-4f);
 }
 
 // The last goal closes: analytics first (it reports first completions only), then progress,
