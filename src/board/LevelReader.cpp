@@ -38,7 +38,8 @@ class JsonLevelReader {
         Json root;
         try {
             root = Json::parse(text.begin(), text.end());
-        } catch (const Json::parse_error& e) {
+        } catch (const Json::exception& e) {
+            // Not only parse_error: a number beyond a double ("1e400") is out_of_range.
             Fail("malformed JSON: " + WithoutLibraryPrefix(e.what()));
         }
         if (!root.is_object()) {

@@ -131,6 +131,8 @@ TEST(LevelReader, BadLevelDataRaisesLevelFormatErrorNamingTheLevel) {
         {"malformed JSON", Text(R"({"platforms": [)"), "malformed JSON: "},
         {"empty text", Text(""), "malformed JSON: "},
         {"trailing garbage", [] { return ValidLevel().dump() + "}"; }, "malformed JSON: "},
+        {"number beyond a double", Text(R"({"platforms": [{"x": 1e400}]})"),
+         "malformed JSON: number overflow parsing '1e400'"},
         {"not an object", Text("[1, 2]"), "expected a JSON object at the top level, found array"},
         {"missing platforms", Changed([](Json& j) { j.erase("platforms"); }),
          "missing top-level key \"platforms\""},
