@@ -8,7 +8,7 @@ namespace App {
 
 // A command line the user got wrong: printed as one line, exit code 2.
 class UsageError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

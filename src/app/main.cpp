@@ -38,9 +38,11 @@ void PrintHelp(std::ostream& out) {
         << "  burrow [--data-dir DIR]             start the game\n"
 #ifdef BURROW_HAS_WINDOW
         << "  burrow [--windowed | --fullscreen] [--size WxH] [--level P-L] [--seed N]\n"
-        << "  burrow [--screenshot FILE] --frames N [--level P-L] [--moves \"x,z,D ...\"] [--size WxH]\n"
+        << "  burrow [--screenshot FILE] --frames N [--level P-L] [--moves \"x,z,D ...\"] [--size "
+           "WxH]\n"
         << "                                      play the moves, then N frames, and quit; with\n"
-        << "                                      --screenshot offscreen, writing the last as a PNG\n"
+        << "                                      --screenshot offscreen, writing the last as a "
+           "PNG\n"
 #endif
         ;
     for (const auto& command : Commands()) {

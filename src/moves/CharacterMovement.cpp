@@ -113,14 +113,14 @@ std::unique_ptr<Moves::Sequences::HatchSequence> CharacterMovement::CreateHatchS
     Character* character = egg->InstantiateCharacter();
     LegList legs;
     ConsiderAddingDelayLeg(legs, eggSlot, wait);
-    legs.push_back(std::make_unique<Leg>(a->lc.hatch.Animate(*egg, *character), &eggSlot,
-                                         &eggSlot, a->lc.hatch.duration));
+    legs.push_back(std::make_unique<Leg>(a->lc.hatch.Animate(*egg, *character), &eggSlot, &eggSlot,
+                                         a->lc.hatch.duration));
     if (eggSlot.HasGoal()) {
-        legs.push_back(CreateGoalReachedLegWithDirection(character->GetDirection(), *character,
-                                                         eggSlot, a));
+        legs.push_back(
+            CreateGoalReachedLegWithDirection(character->GetDirection(), *character, eggSlot, a));
     }
-    return std::make_unique<Moves::Sequences::HatchSequence>(std::move(legs), &eggSlot, &eggSlot,
-                                                             a, egg, character);
+    return std::make_unique<Moves::Sequences::HatchSequence>(std::move(legs), &eggSlot, &eggSlot, a,
+                                                             egg, character);
 }
 
 }  // namespace Game::Characters

@@ -1,6 +1,7 @@
 #include "presentation/CreatureKinds.h"
 
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -167,8 +168,13 @@ CreatureKinds CreatureKinds::Parse(std::string_view text, const std::string& sou
                     number.get<std::int64_t>() > 1000) {
                     fail(path, "expected a whole number from 1 to 1000, got " + number.dump());
                 }
-            } else if (!number.is_number() || !std::isfinite(number.get<double>()) ||
-                       !(number.get<double>() > 0.0)) {
+            } else if (!number.is_number() || !std::isfinite(number.get<double>())) {
+                fail(path, "expected a duration above 0, got " + number.dump());
+            } else if (std::fabs(number.get<double>()) > std::numeric_limits<float>::max()) {
+                // The movements take floats: beyond a float's range a duration turns infinite.
+                fail(path, "expected a duration within the range of a float, got " + number.dump());
+            } else if (!(static_cast<float>(number.get<double>()) > 0.0f)) {
+                // Compared as a float too, so that a tiny duration does not turn 0.
                 fail(path, "expected a duration above 0, got " + number.dump());
             }
             kind.values[field] = number.get<double>();
