@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -32,9 +33,12 @@ class Reader {
             Fail(field, "expected a number, got " + json.dump());
         }
         const double value = json.get<double>();
-        if (!std::isfinite(value) || (positive && !(value > 0.0))) {
-            Fail(field, std::string(positive ? "expected a number above 0" : "expected a number") +
-                            ", got " + json.dump());
+        // Beyond a float's range a duration would turn infinite, and a tiny one would turn 0.
+        if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
+            Fail(field, "expected a number within the range of a float, got " + json.dump());
+        }
+        if (positive && !(static_cast<float>(value) > 0.0f)) {
+            Fail(field, "expected a number above 0, got " + json.dump());
         }
         out = static_cast<float>(value);
     }

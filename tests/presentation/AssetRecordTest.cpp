@@ -97,6 +97,15 @@ TEST(LegConfigurationJsonTest, BadRecordsNameTheField) {
              Case{R"({"stop": {"type": "HALT"}})", "test: stop.type: unknown leg type \"HALT\""},
              Case{R"({"hatch": {"duration": -1}})",
                   "test: hatch.duration: expected a number above 0, got -1"},
+             // Durations are floats: none may turn infinite or 0 on the way.
+             Case{R"({"characterRotationDuration": 1e300})",
+                  "test: characterRotationDuration: expected a number within the range of a "
+                  "float, got 1e+300"},
+             Case{R"({"retreatDelayStopDurationMultiplier": -1e39})",
+                  "test: retreatDelayStopDurationMultiplier: expected a number within the range "
+                  "of a float"},
+             Case{R"({"hatch": {"duration": 1e-50}})",
+                  "test: hatch.duration: expected a number above 0, got 1e-50"},
              Case{R"({"fly": {"translationY": {"keys": [{"time": 0}]}}})",
                   "test: fly.translationY: Invalid curve key: "},
          }) {
@@ -142,6 +151,11 @@ TEST(CreatureKindsTest, BadRecordsNameTheKindAndField) {
                   "test: SNAIL.flyDuration: not a field of the ground movement"},
              Case{R"({"SNAIL": {"stopDuration": "slow"}})",
                   "test: SNAIL.stopDuration: expected a duration above 0, got \"slow\""},
+             Case{R"({"SNAIL": {"walkDuration": 1e300}})",
+                  "test: SNAIL.walkDuration: expected a duration within the range of a float, "
+                  "got 1e+300"},
+             Case{R"({"SNAIL": {"walkDuration": 1e-50}})",
+                  "test: SNAIL.walkDuration: expected a duration above 0, got 1e-50"},
          }) {
         nlohmann::ordered_json record = good;
         record.merge_patch(nlohmann::ordered_json::parse(c.patch));
