@@ -11,6 +11,12 @@ namespace Engine::Sdl {
 
 namespace {
 
+// The window may not shrink below this by the player's hand, unless it was made smaller.
+constexpr int MIN_WINDOW_SIDE = 160;
+// Room kept below the screen's usable height for the title bar and panels that it may not
+// account for, so a window that is fitted to the screen can still be grabbed and moved.
+constexpr int DECORATION_ALLOWANCE = 64;
+
 void SetContextAttributes(int samples) {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -23,6 +29,22 @@ void SetContextAttributes(int samples) {
 }
 
 }  // namespace
+
+void FitWindowSize(int& width, int& height, int maxWidth, int maxHeight) {
+    if (maxWidth <= 0 || maxHeight <= 0 || width <= 0 || height <= 0 ||
+        (width <= maxWidth && height <= maxHeight)) {
+        return;
+    }
+    const long long w = width;
+    const long long h = height;
+    if (h * maxWidth > w * maxHeight) {
+        width = static_cast<int>(std::max(1LL, (w * maxHeight + h / 2) / h));
+        height = maxHeight;
+    } else {
+        height = static_cast<int>(std::max(1LL, (h * maxWidth + w / 2) / w));
+        width = maxWidth;
+    }
+}
 
 SdlWindow::SdlWindow(const WindowOptions& options) : hidden(options.hidden) {
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
@@ -39,11 +61,21 @@ SdlWindow::SdlWindow(const WindowOptions& options) : hidden(options.hidden) {
     if (options.hidden) {
         flags |= SDL_WINDOW_HIDDEN;
     }
+    int width = options.width;
+    int height = options.height;
+    // A window taller than the screen opens with its title bar out of reach; a hidden one
+    // keeps its size, as a picture is taken of it.
+    if (!options.hidden && !options.fullscreen) {
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+            FitWindowSize(width, height, usable.w, usable.h - DECORATION_ALLOWANCE);
+        }
+    }
     // Smooth edges when the driver offers them; plain otherwise.
     for (const int samples : {4, 0}) {
         SetContextAttributes(samples);
         window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                  SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+                                  SDL_WINDOWPOS_CENTERED, width, height, flags);
         if (window == nullptr) {
             continue;
         }
@@ -66,7 +98,8 @@ SdlWindow::SdlWindow(const WindowOptions& options) : hidden(options.hidden) {
         throw std::runtime_error("OpenGL 3.3 is needed, the driver offers: " +
                                  std::to_string(epoxy_gl_version()));
     }
-    SDL_SetWindowMinimumSize(window, 160, 160);
+    SDL_SetWindowMinimumSize(window, std::min(MIN_WINDOW_SIDE, width),
+                             std::min(MIN_WINDOW_SIDE, height));
     SDL_GL_SetSwapInterval(options.hidden ? 0 : 1);
     int samples = 0;
     SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);

@@ -17,6 +17,10 @@ struct WindowOptions {
     bool hidden = false;  // for offscreen rendering
 };
 
+// Shrinks width x height, keeping its shape, until it fits within maxWidth x maxHeight; a
+// size that fits, or a limit that is not positive, leaves it as it is.
+void FitWindowSize(int& width, int& height, int maxWidth, int maxHeight);
+
 // An SDL window with an OpenGL 3.3 core context made current on it. SDL is started by
 // the first window and stopped by its destruction.
 class SdlWindow {
