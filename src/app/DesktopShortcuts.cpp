@@ -1,5 +1,7 @@
 #include "app/DesktopShortcuts.h"
 
+#include <algorithm>
+
 #include "board/LevelId.h"
 #include "moves/UndoManager.h"
 #include "platform/Application.h"
@@ -123,7 +125,12 @@ bool DesktopShortcuts::NextLevel() {
             // On the phone this leads to the level selection; here straight into the next
             // pack when it is open, as if chosen there, else the completed level afresh.
             const LevelId first(currentLevel->id.packNo + 1, 1);
-            if (progress->IsLevelUnlocked(first)) {
+            // After the last pack there is none to go into.
+            const auto& packs = progress->LevelPacks();
+            const bool nextPackExists =
+                std::any_of(packs.begin(), packs.end(),
+                            [&](const auto& pack) { return pack.number == first.packNo; });
+            if (nextPackExists && progress->IsLevelUnlocked(first)) {
                 levelStarter->StartAsNewLevel(first);
                 currentLevel->Persist();
             } else {

@@ -128,6 +128,21 @@ TEST(DesktopShortcuts, NextLevelOnlyOnceCompleted) {
     EXPECT_TRUE(keys.SnailOn(2, 1)) << "the board of level 1-2";
 }
 
+TEST(DesktopShortcuts, AfterAPackNextGoesIntoTheNextPackOrPlaysTheLastPacksLastLevelAgain) {
+    for (const bool secondPack : {true, false}) {
+        SCOPED_TRACE(secondPack ? "another pack" : "the last pack");
+        Keys keys({"s G", "1,1,E", 0, 1, secondPack});
+        keys.game.resources->Add("Levels/2/1", Game::Levels::LevelWriter::Write(
+                                                   TestSupport::BlueprintFromPicture(". s G")));
+        keys.Play(1, 1, Direction::EAST());
+        ASSERT_EQ(keys.On(), Screen::PACK_COMPLETED);
+        keys.Press(KeyCode::N);
+        EXPECT_EQ(keys.On(), Screen::PLAYING);
+        EXPECT_EQ(keys.Level(), Tolvik::Levels::Core::LevelId(secondPack ? 2 : 1, 1));
+        EXPECT_TRUE(keys.SnailOn(secondPack ? 2 : 1, 1));
+    }
+}
+
 TEST(DesktopShortcuts, ACompletedLevelMovesOnByItselfAfterTheDelay) {
     Keys keys({"s G", "1,1,E", 0});
     keys.shortcuts->autoAdvanceSeconds = 0.5f;

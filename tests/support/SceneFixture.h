@@ -79,6 +79,8 @@ struct SceneLevel {
     int pointerCount = 0;
     // Levels in pack 1; the picture is level 1 of it.
     int packLevels = 2;
+    // A one-level pack 2 that opens with one completed level; without it pack 1 is the last.
+    bool secondPack = true;
 };
 
 class SceneFixture {
@@ -107,11 +109,13 @@ class SceneFixture {
         pack.number = 1;
         pack.levelCount = level.packLevels;
         setup.progressConfiguration.levelPacks = {pack};
-        Game::Assets::LevelPack second;
-        second.number = 2;
-        second.levelCount = 1;
-        second.starsToUnlock = 1;
-        setup.progressConfiguration.levelPacks.push_back(second);
+        if (level.secondPack) {
+            Game::Assets::LevelPack second;
+            second.number = 2;
+            second.levelCount = 1;
+            second.starsToUnlock = 1;
+            setup.progressConfiguration.levelPacks.push_back(second);
+        }
 
         parts = App::LoadGameScene(scene, setup);
         parts.currentLevel->ChangeTo({1, 1});
