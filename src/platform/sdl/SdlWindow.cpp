@@ -63,9 +63,9 @@ SdlWindow::SdlWindow(const WindowOptions& options) : hidden(options.hidden) {
     }
     int width = options.width;
     int height = options.height;
-    // A window taller than the screen opens with its title bar out of reach; a hidden one
-    // keeps its size, as a picture is taken of it.
-    if (!options.hidden && !options.fullscreen) {
+    // A window taller than the screen opens with its title bar out of reach, also when it
+    // leaves full screen; a hidden one keeps its size, as a picture is taken of it.
+    if (!options.hidden) {
         SDL_Rect usable;
         if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
             FitWindowSize(width, height, usable.w, usable.h - DECORATION_ALLOWANCE);
