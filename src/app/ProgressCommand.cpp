@@ -320,9 +320,13 @@ int Reset(bool confirmed, const GlobalOptions& options, std::istream& in, std::o
             throw std::runtime_error("reset cancelled; nothing was changed");
         }
     }
+    // Files that hold nothing but the default record are not kept, so that a second reset
+    // does not replace the copies of the real progress that the first one kept.
+    const bool onlyDefault = session.Get().LoadedFrom() != ReadSource::NONE &&
+                             session.Get().File() == session.Get().DefaultFile();
     bool kept = false;
     for (const std::string& name : {main, backup}) {
-        if (session.Folder().Exists(name)) {
+        if (!onlyDefault && session.Folder().Exists(name)) {
             session.Folder().Copy(name, name + ".old");
             kept = true;
         }

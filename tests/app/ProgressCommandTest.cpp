@@ -142,6 +142,14 @@ TEST_F(ProgressCommandTest, ExportResetImportRoundTrip) {
 
     ASSERT_EQ(Run({"reset", "--yes"}).code, 0);
     EXPECT_EQ(Stored("p-1.dat").coins, 0);
+
+    // A second reset finds only the default record and keeps the copies of the real progress.
+    const auto kept = Bytes(dataDir / "p-1.dat.old");
+    outcome = Run({"reset", "--yes"});
+    ASSERT_EQ(outcome.code, 0) << outcome.error;
+    EXPECT_EQ(Bytes(dataDir / "p-1.dat.old"), kept);
+    EXPECT_EQ(Progress::Io::Decode(kept, ProgressKey::Default()), Played());
+    EXPECT_EQ(outcome.out.find(".old"), std::string::npos);
 }
 
 TEST_F(ProgressCommandTest, ShowReadsMainThenBackupThenDefault) {
