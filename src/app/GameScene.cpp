@@ -80,6 +80,9 @@ Ref<Game::Cameras::CameraPositioner> CameraRig(Engine::Scene& scene) {
     camera->backgroundColor = {0.28f, 0.45f, 0.36f, 1.0f};
     auto* positioner = pivot.AddComponent<Game::Cameras::CameraPositioner>();
     positioner->theCamera = camera;
+    // Beyond the tall extreme the framing distance stops growing; a desktop window can be
+    // narrower still, so the lens widens there to keep the board's width in view.
+    camera->narrowestAspect = positioner->tallExtremeAspect;
     return positioner;
 }
 

@@ -17,7 +17,7 @@ namespace {
 glm::vec3 CameraDirection(const Camera& camera, const glm::vec2& screenPoint) {
     const float width = static_cast<float>(std::max(Screen::Width(), 1));
     const float height = static_cast<float>(std::max(Screen::Height(), 1));
-    const float tanHalf = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    const float tanHalf = std::tan(glm::radians(camera.EffectiveFieldOfView()) * 0.5f);
     const float ndcX = screenPoint.x / width * 2.0f - 1.0f;
     const float ndcY = screenPoint.y / height * 2.0f - 1.0f;
     return {ndcX * tanHalf * camera.Aspect(), ndcY * tanHalf, 1.0f};
@@ -28,6 +28,15 @@ glm::vec3 CameraDirection(const Camera& camera, const glm::vec2& screenPoint) {
 float Camera::Aspect() const {
     const int height = Screen::Height();
     return height > 0 ? static_cast<float>(Screen::Width()) / static_cast<float>(height) : 1.0f;
+}
+
+float Camera::EffectiveFieldOfView() const {
+    const float aspect = Aspect();
+    if (narrowestAspect <= 0.0f || aspect >= narrowestAspect) {
+        return fieldOfView;
+    }
+    const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f) * narrowestAspect / aspect;
+    return glm::degrees(2.0f * std::atan(tanHalf));
 }
 
 Ray Camera::ScreenPointToRay(const glm::vec2& screenPoint) const {
@@ -42,7 +51,7 @@ Ray Camera::ScreenPointToRay(const glm::vec2& screenPoint) const {
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& worldPoint) const {
     const glm::vec3 local =
         glm::inverse(transform().Rotation()) * (worldPoint - transform().Position());
-    const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+    const float tanHalf = std::tan(glm::radians(EffectiveFieldOfView()) * 0.5f);
     const float depth = local.z != 0.0f ? local.z : 1e-6f;
     const float ndcX = local.x / (depth * tanHalf * Aspect());
     const float ndcY = local.y / (depth * tanHalf);
@@ -62,7 +71,8 @@ glm::mat4 Camera::ViewMatrix() const {
 }
 
 glm::mat4 Camera::ProjectionMatrix() const {
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearClipPlane, farClipPlane);
+    return glm::perspectiveLH_NO(glm::radians(EffectiveFieldOfView()), Aspect(), nearClipPlane,
+                                 farClipPlane);
 }
 
 Camera* Camera::Main() {

@@ -18,12 +18,17 @@ class Camera : public Component {
 
     // Vertical field of view in degrees.
     float fieldOfView = 60.0f;
+    // On a screen narrower than this (width over height), the vertical field of view widens
+    // so that the horizontal one stays what it is at this aspect; 0 never widens it.
+    float narrowestAspect = 0.0f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
 
     // Screen width over height.
     float Aspect() const;
+    // The vertical field of view in degrees on the screen's current shape.
+    float EffectiveFieldOfView() const;
     // A ray from the near plane through a screen point (pixels, origin bottom left).
     Ray ScreenPointToRay(const glm::vec2& screenPoint) const;
     // Pixels (origin bottom left) and, in z, the distance in front of the camera.

@@ -89,6 +89,27 @@ TEST(Camera, ScreenCentreRayRunsAlongTheViewAxis) {
     EXPECT_EQ(Engine::Camera::Main(), board.camera);
 }
 
+TEST(Camera, BelowTheNarrowestAspectTheViewKeepsItsWidthAndRaysFollowThePicture) {
+    Board board;
+    board.camera->narrowestAspect = 720.0f / 1280.0f;
+    const glm::vec3 point(4, 0, 3);
+    const float x = board.camera->WorldToScreenPoint(point).x / 720.0f;  // share of the width
+    EXPECT_FLOAT_EQ(board.camera->EffectiveFieldOfView(), board.camera->fieldOfView);
+
+    Engine::Screen::SetResolution(200, 1280);
+    EXPECT_GT(board.camera->EffectiveFieldOfView(), board.camera->fieldOfView);
+    const glm::vec3 screen = board.camera->WorldToScreenPoint(point);
+    EXPECT_NEAR(screen.x / 200.0f, x, 1e-4f) << "the same share of the width as before";
+    // The picture, the rays and the screen points agree on the widened lens.
+    const glm::vec4 clip =
+        board.camera->ProjectionMatrix() * board.camera->ViewMatrix() * glm::vec4(point, 1.0f);
+    EXPECT_NEAR((clip.x / clip.w + 1.0f) * 0.5f * 200.0f, screen.x, 1e-2f);
+    EXPECT_NEAR((clip.y / clip.w + 1.0f) * 0.5f * 1280.0f, screen.y, 1e-2f);
+    Engine::RaycastHit hit;
+    ASSERT_TRUE(board.scene.Raycast(board.camera->ScreenPointToRay(screen), hit));
+    ExpectNear(hit.point, point);
+}
+
 TEST(Camera, BoxCollidersBlockThePlaneAndTakeThePress) {
     Board board;
     GameObject* box = board.scene.CreateObject("Box");
