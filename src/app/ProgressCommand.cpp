@@ -114,8 +114,11 @@ std::string SourceText(Session& session) {
 
 std::string FormatTicks(std::int64_t ticks) {
     constexpr std::int64_t ticksPerSecond = Tolvik::Items::RegeneratingItemStatus::TICKS_PER_SECOND;
-    std::int64_t seconds = (ticks - Engine::UNIX_EPOCH_TICKS) / ticksPerSecond;
-    if ((ticks - Engine::UNIX_EPOCH_TICKS) % ticksPerSecond < 0) {
+    // In whole seconds first: the ticks come from the save file, and ticks minus the epoch
+    // can overflow near either end of the range. The epoch is a whole number of seconds.
+    static_assert(Engine::UNIX_EPOCH_TICKS % ticksPerSecond == 0);
+    std::int64_t seconds = ticks / ticksPerSecond - Engine::UNIX_EPOCH_TICKS / ticksPerSecond;
+    if (ticks % ticksPerSecond < 0) {
         --seconds;
     }
     const std::time_t time = static_cast<std::time_t>(seconds);

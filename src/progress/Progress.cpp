@@ -54,6 +54,17 @@ void Progress::Awake() {
     loadedFrom = read.source;
     // Nothing is written here: a fresh install has no file until the first save.
     file = std::make_unique<ProgressFile>(read.record ? std::move(*read.record) : DefaultFile());
+    // A record from another version or an edited file may resume at a level this game does
+    // not have; play resumes at the first level instead of failing at every start. The rest
+    // of the record is kept.
+    const bool currentLevelExists =
+        std::any_of(levelPacks.begin(), levelPacks.end(), [&](const LevelPack& pack) {
+            return pack.number == file->currentLevel.packNo && file->currentLevel.levelNo > 0 &&
+                   file->currentLevel.levelNo <= pack.levelCount;
+        });
+    if (!currentLevelExists) {
+        file->currentLevel = LevelId::FirstLevel();
+    }
     videoHints->AddStatus(&file->videoHints);
 }
 
@@ -127,11 +138,14 @@ int Progress::GetCompletedLevelsForPack(int packNo) const {
 }
 
 int Progress::CountCompletedLevels() const {
-    int total = 0;
+    // A record read from a file can hold any level numbers: the total saturates rather than
+    // overflow.
+    long long total = 0;
     for (const LevelPack& pack : levelPacks) {
         total += GetCompletedLevelsForPack(pack.number);
     }
-    return total;
+    return static_cast<int>(std::clamp<long long>(total, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
 }
 
 bool Progress::IsLevelPackUnlocked(const LevelPack& levelPack) const {

@@ -1,5 +1,6 @@
 #include "progress/RegeneratingItemStatus.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace Tolvik::Items {
@@ -9,7 +10,18 @@ std::int64_t RegeneratingItemStatus::GetRegenerationTime(
     if (depletionTime == 0) {
         throw std::logic_error("Regeneration time not available when there is no depleted time");
     }
-    return depletionTime + regenerationIntervalSeconds * TICKS_PER_SECOND;
+    // The depletion moment comes from the save file, so it can be anything; a moment beyond
+    // the range of ticks saturates instead of wrapping round into the past.
+    const std::int64_t limit = regenerationIntervalSeconds >= 0
+                                   ? std::numeric_limits<std::int64_t>::max()
+                                   : std::numeric_limits<std::int64_t>::min();
+    std::int64_t interval = 0;
+    std::int64_t time = 0;
+    if (__builtin_mul_overflow(regenerationIntervalSeconds, TICKS_PER_SECOND, &interval) ||
+        __builtin_add_overflow(depletionTime, interval, &time)) {
+        return limit;
+    }
+    return time;
 }
 
 }  // namespace Tolvik::Items

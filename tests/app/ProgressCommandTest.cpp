@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -181,6 +182,24 @@ TEST_F(ProgressCommandTest, ShowReadsMainThenBackupThenDefault) {
     Save("p-1.dat", good);
     outcome = Run({"show"});
     EXPECT_NE(outcome.out.find("main file"), std::string::npos) << outcome.out;
+}
+
+// Times at the ends of the range come only from damaged or edited saves; show still reads.
+TEST_F(ProgressCommandTest, ShowSummarisesFreeHintTimesAtTheEndsOfTheRange) {
+    ProgressFile record = Played();
+    record.videoHints = RegeneratingItemStatus(0, std::numeric_limits<std::int64_t>::max());
+    Save("p-1.dat", Encrypted(record));
+    Outcome outcome = Run({"show"});
+    ASSERT_EQ(outcome.code, 0) << outcome.error;
+    EXPECT_NE(outcome.out.find("none left; refill at "), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find(" (in "), std::string::npos) << "still to come: " << outcome.out;
+
+    record.videoHints = RegeneratingItemStatus(0, std::numeric_limits<std::int64_t>::min());
+    Save("p-1.dat", Encrypted(record));
+    outcome = Run({"show"});
+    ASSERT_EQ(outcome.code, 0) << outcome.error;
+    EXPECT_NE(outcome.out.find("refill at -"), std::string::npos) << "long past: " << outcome.out;
+    EXPECT_NE(outcome.out.find(" (due;"), std::string::npos) << outcome.out;
 }
 
 TEST_F(ProgressCommandTest, ImportRefusesWhatIsNotARecordWithOneLine) {

@@ -103,6 +103,28 @@ TEST_F(ProgressTest, ReadsTheBackupWhenTheMainFileIsDamaged) {
     EXPECT_EQ(folder->ReadAll("p-1.dat"), folder->ReadAll("b-1.dat"));
 }
 
+// A record from another version or an edited file: the game must still start.
+TEST_F(ProgressTest, ResumesAtTheFirstLevelWhenTheStoredOneIsNotALevelOfTheGame) {
+    for (const LevelId& stored : {LevelId(4, 1), LevelId(1, 0), LevelId(1, 21), LevelId(2, -3),
+                                  LevelId(-2147483647 - 1, 2147483647)}) {
+        ProgressFile saved = WithCompleted({LevelId(1, 7), LevelId(3, 2)}, 25);
+        saved.currentLevel = stored;
+        Progress& p = Start(saved);
+        EXPECT_EQ(p.GetCurrentLevel(), LevelId(1, 1)) << stored.DebugOutput();
+        EXPECT_EQ(p.File().completedLevels, saved.completedLevels);
+        EXPECT_EQ(p.GetCoins(), 25);
+    }
+    ProgressFile saved = WithCompleted({});
+    saved.currentLevel = LevelId(3, 5);  // the last level of pack 3 is kept
+    EXPECT_EQ(Start(saved).GetCurrentLevel(), LevelId(3, 5));
+}
+
+TEST_F(ProgressTest, CompletedLevelsOfADamagedRecordSumWithoutOverflow) {
+    Progress& p = Start(WithCompleted({LevelId(1, 2147483647), LevelId(2, 2147483647)}));
+    EXPECT_EQ(p.CountCompletedLevels(), 2147483647);
+    EXPECT_TRUE(p.IsLevelPackUnlocked(p.GetLevelPack(2)));
+}
+
 TEST_F(ProgressTest, FirstCompletionReplacesThePacksEntryInPlaceAndPays) {
     Progress& p = Start(WithCompleted({LevelId(3, 1), LevelId(1, 2)}, 5));
     p.LevelCompleted(LevelId(1, 3));
