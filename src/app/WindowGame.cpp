@@ -160,8 +160,10 @@ class TitleHooks : public Engine::Sdl::FrameHooks {
                 title << "  -  restarted often: R restart";
                 break;
             case DesktopShortcuts::Screen::COMPLETED:
-            case DesktopShortcuts::Screen::PACK_COMPLETED:
                 title << "  -  completed!";
+                break;
+            case DesktopShortcuts::Screen::PACK_COMPLETED:
+                title << "  -  pack " << parts.currentLevel->id.packNo << " completed!";
                 break;
         }
         return title.str();
