@@ -215,6 +215,13 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
             throw UsageError("no level " + options.level->DebugOutput() + " in " +
                              resources->Describe());
         }
+        // Completing it would record the levels before it as completed too, and the next one
+        // would not open; a counted run saves nothing, so it may show any level.
+        if (!options.IsCounted() && !parts.progress->IsLevelUnlocked(*options.level)) {
+            throw UsageError("level " + options.level->DebugOutput() +
+                             " is not open yet; play on to it, or look at it without saving "
+                             "with --frames N");
+        }
         parts.currentLevel->ChangeTo(*options.level);
     }
     if (options.moves) {
