@@ -313,7 +313,8 @@ TEST(LevelReader, ShippedLevelsAreValidAndStoredInTheFileFormat) {
     const std::filesystem::path root = std::filesystem::path(BURROW_SOURCE_ASSETS) / "Levels";
     int count = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file()) {
+        // README.md beside the packs holds the designers' notes.
+        if (!entry.is_regular_file() || entry.path().extension() == ".md") {
             continue;
         }
         ++count;
