@@ -1,19 +1,32 @@
 // A level file played through the game scene, as `burrow replay FILE` plays it: whatever the
-// file holds, the tool either plays the level's own solution to the end or refuses the file
-// with one UsageError; nothing else escapes, and nothing crashes on the way.
+// file holds, the tool either plays the swipes to the end or refuses the file with one
+// UsageError; nothing else escapes, and nothing crashes on the way.
+//
+// Input that reads as a level is played with its own solution. Other input (most mutations of
+// a level's text no longer read) is made into a small level that the reader accepts but that
+// shipped levels never show: creatures off the platforms, on goals or two on a cell, eggs
+// under creatures, walls twice over; and into swipes with undo and restart among them.
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <fuzzer/FuzzedDataProvider.h>
 
 #include "FuzzCheck.h"
 #include "app/Cli.h"
 #include "app/ReplayCommand.h"
+#include "board/LevelBlueprint.h"
+#include "board/LevelFormatError.h"
+#include "board/LevelReader.h"
+#include "board/LevelWriter.h"
 
 namespace {
 
@@ -30,18 +43,96 @@ std::filesystem::path File() {
     return file;
 }
 
+struct Level {
+    std::string text;
+    std::vector<std::string> swipes;
+};
+
+Level LevelFromBytes(const std::uint8_t* data, std::size_t size) {
+    using namespace Game::Levels;
+    FuzzedDataProvider bytes(data, size);
+    const int columns = bytes.ConsumeIntegralInRange(1, 5);
+    const int rows = bytes.ConsumeIntegralInRange(1, 5);
+    // A cell on the board, the empty ring included.
+    const auto x = [&] { return bytes.ConsumeIntegralInRange(0, columns + 1); };
+    const auto z = [&] { return bytes.ConsumeIntegralInRange(0, rows + 1); };
+    const auto kind = [&] {
+        return static_cast<CharacterType>(
+            bytes.ConsumeIntegralInRange(0, CHARACTER_TYPE_COUNT - 1));
+    };
+    LevelBlueprint level;
+    for (int px = 1; px <= columns; ++px) {
+        for (int pz = 1; pz <= rows; ++pz) {
+            const int cell = bytes.ConsumeIntegralInRange(0, 3);
+            if (cell > 0 || (px == 1 && pz == 1)) {
+                level.platforms.emplace_back(px, pz, cell == 3);
+            }
+        }
+    }
+    for (int i = bytes.ConsumeIntegralInRange(0, 4); i > 0; --i) {
+        const int wx = x();
+        const int wz = z();
+        const bool east = bytes.ConsumeBool();
+        level.walls.emplace_back(wx, wz, east ? wx + 1 : wx, east ? wz : wz + 1);
+    }
+    for (int i = bytes.ConsumeIntegralInRange(0, 4); i > 0; --i) {
+        const int cx = x();
+        const int cz = z();
+        level.characters.emplace_back(cx, cz, kind());
+    }
+    for (int i = bytes.ConsumeIntegralInRange(0, 3); i > 0; --i) {
+        const int ex = x();
+        const int ez = z();
+        level.eggs.emplace_back(ex, ez, kind());
+    }
+    // The stored solution sets the budget and the tutorial's moves; the swipes are played.
+    const char* directions[] = {"N", "W", "E", "S"};
+    const auto move = [&] {
+        const int mx = x();
+        const int mz = z();
+        return std::to_string(mx) + "," + std::to_string(mz) + "," +
+               directions[bytes.ConsumeIntegralInRange(0, 3)];
+    };
+    const int solutionMoves = bytes.ConsumeIntegralInRange(0, 6);
+    for (int i = 0; i < solutionMoves; ++i) {
+        level.metadata.solutionString += (i == 0 ? "" : " ") + move();
+    }
+    level.metadata.pointerCount = bytes.ConsumeIntegralInRange(0, std::min(solutionMoves, 2));
+    Level made;
+    for (int i = bytes.ConsumeIntegralInRange(0, 10); i > 0; --i) {
+        const int step = bytes.ConsumeIntegralInRange(0, 9);
+        made.swipes.push_back(step == 0 ? "U" : step == 1 ? "R" : move());
+    }
+    made.text = LevelWriter::Write(level);
+    return made;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Level level{std::string(Fuzz::Text(data, size)), {}};
+    try {
+        Game::Levels::LevelReader::Parse(level.text, "fuzz");
+    } catch (const Game::Levels::LevelFormatError&) {
+        level = LevelFromBytes(data, size);
+    }
     {
         std::ofstream out(File(), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        out << level.text;
+    }
+    std::vector<std::string> args = {File().string(), "--json"};
+    if (!level.swipes.empty()) {
+        std::string moves;
+        for (const std::string& swipe : level.swipes) {
+            moves += (moves.empty() ? "" : " ") + swipe;
+        }
+        args.insert(args.end(), {"--moves", moves});
     }
     App::GlobalOptions options;
     options.dataDir = BURROW_SOURCE_ASSETS;
     std::ostringstream out;
     try {
-        const int code = App::RunReplay({File().string(), "--json"}, options, out);
+        const int code = App::RunReplay(args, options, out);
         Fuzz::Check(code == 0, "a played level exits with 0");
     } catch (const App::UsageError&) {
     }
