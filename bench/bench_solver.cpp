@@ -36,6 +36,9 @@ const HardestLevel& Hardest() {
         HardestLevel best;
         const std::filesystem::path levels = std::filesystem::path(BURROW_SOURCE_ASSETS) / "Levels";
         for (const auto& pack : std::filesystem::directory_iterator(levels)) {
+            if (!pack.is_directory()) {
+                continue;  // the designers' notes
+            }
             for (const auto& file : std::filesystem::directory_iterator(pack.path())) {
                 std::ifstream in(file.path());
                 std::stringstream text;
