@@ -1,6 +1,7 @@
 #include "app/VerifyCommand.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
