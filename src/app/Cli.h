@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,5 +28,9 @@ struct Command {
 
 // The value after an option such as --moves; throws UsageError when it is missing.
 std::string TakeValue(const std::vector<std::string>& args, std::size_t& i);
+
+// The resource folder: --data-dir, or the search beside the executable. A folder that cannot
+// be found is a UsageError listing the places tried.
+std::filesystem::path ResourceRoot(const GlobalOptions& options);
 
 }  // namespace App

@@ -52,10 +52,7 @@ class Session {
     Session(const GlobalOptions& options, const ProgressKey::Bytes& key)
         : folder(
               std::make_shared<Engine::FileDataFolder>(Engine::FileDataFolder::DefaultDirectory())),
-          resources(std::make_shared<Engine::DirectoryResourceFolder>(Engine::FindResourceFolder(
-              options.dataDir.empty() ? std::nullopt
-                                      : std::optional<std::filesystem::path>(options.dataDir),
-              Engine::ExecutableDirectory()))),
+          resources(std::make_shared<Engine::DirectoryResourceFolder>(ResourceRoot(options))),
           services(WithFolders(folder, resources)) {
         progress = scene.CreateObject("Progress")
                        ->AddComponent<Progress>(ProgressConfiguration::Load(*resources), key);

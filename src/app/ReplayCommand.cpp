@@ -681,16 +681,7 @@ int RunReplay(const std::vector<std::string>& args, const GlobalOptions& globalO
               std::ostream& out) {
     const ReplayOptions options = ParseReplayOptions(args);
 
-    std::filesystem::path resourceRoot;
-    try {
-        std::optional<std::filesystem::path> dataDir;
-        if (!globalOptions.dataDir.empty()) {
-            dataDir = globalOptions.dataDir;
-        }
-        resourceRoot = Engine::FindResourceFolder(dataDir, Engine::ExecutableDirectory());
-    } catch (const std::runtime_error& error) {
-        throw UsageError(error.what());
-    }
+    const std::filesystem::path resourceRoot = ResourceRoot(globalOptions);
     auto shipped = std::make_shared<Engine::DirectoryResourceFolder>(resourceRoot);
     auto resources = std::make_shared<OverlayResourceFolder>(shipped);
 

@@ -150,16 +150,7 @@ SolverLevel LoadSolverLevel(const std::string& text, const Game::Solver::KindRul
 }
 
 Engine::Services SolverServices(const GlobalOptions& options) {
-    std::filesystem::path root;
-    try {
-        std::optional<std::filesystem::path> dataDir;
-        if (!options.dataDir.empty()) {
-            dataDir = options.dataDir;
-        }
-        root = Engine::FindResourceFolder(dataDir, Engine::ExecutableDirectory());
-    } catch (const std::runtime_error& error) {
-        throw UsageError(error.what());
-    }
+    const std::filesystem::path root = ResourceRoot(options);
     Engine::Services services;
     services.clock = std::make_shared<Engine::SystemClock>();
     services.random = std::make_shared<Engine::MersenneRandomSource>(1);

@@ -179,16 +179,7 @@ class TitleHooks : public Engine::Sdl::FrameHooks {
 int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& globalOptions) {
     const WindowGameOptions options = ParseWindowGameOptions(args);
 
-    std::filesystem::path resourceRoot;
-    try {
-        std::optional<std::filesystem::path> dataDir;
-        if (!globalOptions.dataDir.empty()) {
-            dataDir = globalOptions.dataDir;
-        }
-        resourceRoot = Engine::FindResourceFolder(dataDir, Engine::ExecutableDirectory());
-    } catch (const std::runtime_error& error) {
-        throw UsageError(error.what());
-    }
+    const std::filesystem::path resourceRoot = ResourceRoot(globalOptions);
     auto resources = std::make_shared<Engine::DirectoryResourceFolder>(resourceRoot);
     Engine::ScopedServices scoped(WindowServices(options, resources));
 
