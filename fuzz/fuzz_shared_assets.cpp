@@ -1,11 +1,10 @@
-// The shared-assets record: any text either loads (with the shipped leg configuration and
-// creature kinds beside it) into assets with one creature template per type, or fails with
+// The shared-assets record: any text either loads, with the records it names from the shipped
+// resource folder, into assets with one creature template per type, or fails with
 // AssetFormatError naming the record.
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include "FuzzCheck.h"
@@ -16,22 +15,26 @@
 
 namespace {
 
-std::string Shipped(const std::string& path) {
-    std::ifstream in(std::string(BURROW_SOURCE_ASSETS) + "/" + path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+// The shipped resource folder with the record under test in place of the shipped one, so the
+// record can name any resource path (the folder refuses those that climb out of it).
+class Overlay : public Engine::ResourceFolder {
+  public:
+    std::string record;
+
+    std::optional<std::string> ReadText(const std::string& path) const override {
+        return path == "config/shared-assets.json" ? record : shipped.ReadText(path);
+    }
+    std::string Describe() const override { return shipped.Describe(); }
+
+  private:
+    Engine::DirectoryResourceFolder shipped{BURROW_SOURCE_ASSETS};
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string legs = Shipped("config/leg-configuration.json");
-    static const std::string creatures = Shipped("config/creatures.json");
-    Engine::MemoryResourceFolder resources;
-    resources.Add("config/leg-configuration.json", legs);
-    resources.Add("config/creatures.json", creatures);
-    resources.Add("config/shared-assets.json", std::string(Fuzz::Text(data, size)));
+    static Overlay resources;
+    resources.record = std::string(Fuzz::Text(data, size));
     try {
         const auto assets = App::LoadSharedAssets(resources);
         Fuzz::Check(assets->characterTemplatesPerType.size() ==
