@@ -13,6 +13,28 @@ std::string TakeValue(const std::vector<std::string>& args, std::size_t& i) {
     return args[++i];
 }
 
+std::optional<Tolvik::Levels::Core::LevelId> ParseLevelId(std::string_view text) {
+    const std::size_t dash = text.find('-');
+    if (dash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto pack = ParseDigits<std::int32_t>(text.substr(0, dash));
+    const auto level = ParseDigits<std::int32_t>(text.substr(dash + 1));
+    if (!pack || !level) {
+        return std::nullopt;
+    }
+    return Tolvik::Levels::Core::LevelId(*pack, *level);
+}
+
+std::uint64_t ParseSeed(const std::string& value) {
+    const auto seed = ParseDigits<std::uint64_t>(value);
+    if (!seed) {
+        throw UsageError("--seed needs a whole number from 0 to 18446744073709551615, not \"" +
+                         value + "\"");
+    }
+    return *seed;
+}
+
 std::filesystem::path ResourceRoot(const GlobalOptions& options) {
     std::optional<std::filesystem::path> dataDir;
     if (!options.dataDir.empty()) {

@@ -1,6 +1,5 @@
 #include "app/GenerateCommand.h"
 
-#include <charconv>
 #include <cstdint>
 #include <iostream>
 #include <optional>
@@ -70,12 +69,10 @@ GenerateOptions ParseGenerateOptions(const std::vector<std::string>& args) {
             options.count = ParseCount(TakeValue(args, i), arg);
         } else if (arg == "--seed") {
             const std::string value = TakeValue(args, i);
-            std::uint64_t seed = 0;
-            auto [ptr, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
-            if (value.empty() || error != std::errc() || ptr != value.data() + value.size()) {
+            options.seed = ParseDigits<std::uint64_t>(value);
+            if (!options.seed) {
                 throw UsageError("--seed needs a whole number: " + value);
             }
-            options.seed = seed;
         } else if (arg == "--size") {
             const std::string value = TakeValue(args, i);
             const std::size_t x = value.find('x');

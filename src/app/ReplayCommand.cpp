@@ -101,34 +101,6 @@ ReplaySwipe ParseSwipe(std::string_view piece) {
     return swipe;
 }
 
-bool ParseSeed(std::string_view text, std::uint64_t& value) {
-    if (text.empty()) {
-        return false;
-    }
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && ptr == end;
-}
-
-// "P-L" with two positive decimal numbers.
-std::optional<Tolvik::Levels::Core::LevelId> ParseLevelId(std::string_view text) {
-    std::size_t dash = text.find('-');
-    if (dash == std::string_view::npos) {
-        return std::nullopt;
-    }
-    std::int32_t pack = 0;
-    std::int32_t level = 0;
-    for (char c : text) {
-        if (c != '-' && (c < '0' || c > '9')) {
-            return std::nullopt;
-        }
-    }
-    if (!ParseInt32(text.substr(0, dash), pack) || !ParseInt32(text.substr(dash + 1), level)) {
-        return std::nullopt;
-    }
-    return Tolvik::Levels::Core::LevelId(pack, level);
-}
-
 }  // namespace
 
 std::string ReplaySwipe::Text() const {
@@ -169,12 +141,7 @@ ReplayOptions ParseReplayOptions(const std::vector<std::string>& args) {
         } else if (arg == "--json") {
             options.json = true;
         } else if (arg == "--seed") {
-            std::string value = TakeValue(args, i);
-            if (!ParseSeed(value, options.seed)) {
-                throw UsageError(
-                    "--seed needs a whole number from 0 to 18446744073709551615, not \"" + value +
-                    "\"");
-            }
+            options.seed = ParseSeed(TakeValue(args, i));
         } else if (arg.rfind("--", 0) == 0 && arg.size() > 2) {
             throw UsageError("replay: unknown option " + arg);
         } else if (haveLevel) {

@@ -1,13 +1,10 @@
 #include "app/SolveCommand.h"
 
-#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <stdexcept>
-#include <string_view>
 
 #include "board/LevelFormatError.h"
 #include "board/LevelId.h"
@@ -29,24 +26,6 @@
 namespace App {
 
 namespace {
-
-// "P-L" with two decimal numbers.
-std::optional<Tolvik::Levels::Core::LevelId> ParseLevelId(std::string_view text) {
-    const std::size_t dash = text.find('-');
-    if (dash == std::string_view::npos || dash == 0 || dash + 1 == text.size()) {
-        return std::nullopt;
-    }
-    std::int32_t numbers[2] = {};
-    const std::string_view parts[2] = {text.substr(0, dash), text.substr(dash + 1)};
-    for (int i = 0; i < 2; ++i) {
-        const char* end = parts[i].data() + parts[i].size();
-        auto [ptr, error] = std::from_chars(parts[i].data(), end, numbers[i]);
-        if (error != std::errc() || ptr != end || parts[i][0] == '-' || parts[i][0] == '+') {
-            return std::nullopt;
-        }
-    }
-    return Tolvik::Levels::Core::LevelId(numbers[0], numbers[1]);
-}
 
 constexpr std::int64_t TICKS_PER_MS = 10'000;
 constexpr std::int64_t TICKS_PER_SECOND = 10'000'000;
@@ -83,13 +62,11 @@ std::string Milliseconds(std::int64_t ticks) {
 }  // namespace
 
 std::uint64_t ParseCount(const std::string& text, const std::string& option) {
-    std::uint64_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || ptr != end || value == 0) {
+    const auto value = ParseDigits<std::uint64_t>(text);
+    if (!value || *value == 0) {
         throw UsageError(option + " needs a positive whole number: " + text);
     }
-    return value;
+    return *value;
 }
 
 Game::Solver::KindRules ShippedKindRules(const Engine::ResourceFolder& resources) {

@@ -1,8 +1,6 @@
 #include "app/WindowGameOptions.h"
 
-#include <charconv>
 #include <string_view>
-#include <system_error>
 
 #include "app/Cli.h"
 #include "app/ReplayCommand.h"
@@ -11,25 +9,23 @@ namespace App {
 
 namespace {
 
+// Parses into `value`, left as it was when the text is not a whole number that fits.
 template <class T>
 bool ParseNumber(std::string_view text, T& value) {
-    if (text.empty() || text.front() == '+' || text.front() == '-') {
-        return false;
+    const auto parsed = ParseDigits<T>(text);
+    if (parsed) {
+        value = *parsed;
     }
-    const char* end = text.data() + text.size();
-    const auto [ptr, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && ptr == end;
+    return parsed.has_value();
 }
 
+// P-L of a level that can exist: both numbers count from 1.
 std::optional<Tolvik::Levels::Core::LevelId> ParseLevel(std::string_view text) {
-    const std::size_t dash = text.find('-');
-    std::int32_t pack = 0;
-    std::int32_t level = 0;
-    if (dash == std::string_view::npos || !ParseNumber(text.substr(0, dash), pack) ||
-        !ParseNumber(text.substr(dash + 1), level) || pack < 1 || level < 1) {
+    const auto id = ParseLevelId(text);
+    if (!id || id->packNo < 1 || id->levelNo < 1) {
         return std::nullopt;
     }
-    return Tolvik::Levels::Core::LevelId(pack, level);
+    return id;
 }
 
 }  // namespace
@@ -81,14 +77,7 @@ WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args) {
             options.moves = TakeValue(args, i);
             ParseReplayMoves(*options.moves);  // a bad move fails now, before a window opens
         } else if (arg == "--seed") {
-            const std::string value = TakeValue(args, i);
-            std::uint64_t seed = 0;
-            if (!ParseNumber(value, seed)) {
-                throw UsageError(
-                    "--seed needs a whole number from 0 to 18446744073709551615, not \"" + value +
-                    "\"");
-            }
-            options.seed = seed;
+            options.seed = ParseSeed(TakeValue(args, i));
         } else {
             throw UsageError("unknown option: " + arg + " (see burrow --help)");
         }
