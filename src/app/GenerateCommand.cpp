@@ -115,12 +115,7 @@ int RunGenerate(const std::vector<std::string>& args, const GlobalOptions& globa
                 std::ostream& out) {
     const GenerateOptions options = ParseGenerateOptions(args);
     Engine::ScopedServices scoped(SolverServices(globalOptions));
-    Game::Solver::KindRules rules;
-    try {
-        rules = ShippedKindRules(*Engine::Services::Current().resources);
-    } catch (const std::exception& error) {
-        throw UsageError(error.what());
-    }
+    const Game::Solver::KindRules rules = CommandKindRules();
     const std::uint64_t seed =
         options.seed ? *options.seed : Engine::MersenneRandomSource::EntropySeed();
     Engine::MersenneRandomSource random(seed);

@@ -104,6 +104,14 @@ Game::Solver::KindRules ShippedKindRules(const Engine::ResourceFolder& resources
     return rules;
 }
 
+Game::Solver::KindRules CommandKindRules() {
+    try {
+        return ShippedKindRules(*Engine::Services::Current().resources);
+    } catch (const std::exception& error) {
+        throw UsageError(error.what());
+    }
+}
+
 SolverLevel LoadSolverLevel(const std::string& text, const Game::Solver::KindRules& rules) {
     SolverLevel level;
     try {
@@ -145,12 +153,7 @@ int RunSolve(const std::vector<std::string>& args, const GlobalOptions& globalOp
              std::ostream& out, std::ostream& err) {
     const SolveOptions options = ParseSolveOptions(args);
     Engine::ScopedServices scoped(SolverServices(globalOptions));
-    Game::Solver::KindRules rules;
-    try {
-        rules = ShippedKindRules(*Engine::Services::Current().resources);
-    } catch (const std::exception& error) {
-        throw UsageError(error.what());
-    }
+    const Game::Solver::KindRules rules = CommandKindRules();
     const SolverLevel level = LoadSolverLevel(options.level, rules);
 
     const Engine::Clock& clock = *Engine::Services::Current().clock;

@@ -31,6 +31,10 @@ SolverLevel LoadSolverLevel(const std::string& level, const Game::Solver::KindRu
 // is not there). Throws for a record that is wrong or a movement the solver does not know.
 Game::Solver::KindRules ShippedKindRules(const Engine::ResourceFolder& resources);
 
+// ShippedKindRules of the current services' resource folder, for a command: a wrong record is
+// a UsageError.
+Game::Solver::KindRules CommandKindRules();
+
 // The services of the solver's commands: the resource folder (--data-dir or the search), the
 // system clock, and in-memory stand-ins for everything else, so that the player's saves and
 // settings are never touched.

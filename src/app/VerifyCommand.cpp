@@ -561,12 +561,7 @@ int RunVerify(const std::vector<std::string>& args, const GlobalOptions& globalO
                             .lexically_normal()
                             .string();
     }
-    Game::Solver::KindRules rules;
-    try {
-        rules = ShippedKindRules(*Engine::Services::Current().resources);
-    } catch (const std::exception& e) {
-        throw UsageError(e.what());
-    }
+    const Game::Solver::KindRules rules = CommandKindRules();
 
     const Inventory inventory = TakeInventory(dir);
     std::vector<LevelReport> reports;
