@@ -518,24 +518,13 @@ MoveRecord PlaySwipe(Engine::Scene& scene, const App::GameScene& parts, const Re
     return record;
 }
 
-MoveRecord PlayUndo(Engine::Scene& scene, const App::GameScene& parts) {
+// A press of undo or of restart, with the phase and the moves left it leaves.
+MoveRecord PlayPress(Engine::Scene& scene, const App::GameScene& parts, bool restart) {
     MoveRecord record;
-    record.move = "U";
-    record.undo = true;
-    record.reason = PressUndo(scene, parts);
-    record.accepted = record.reason.empty();
-    if (record.accepted) {
-        record.phase = std::string(LevelPhaseName(parts.levelMovement->GetLastJudgedPhase()));
-        record.movesLeft = parts.gameMenu->GetMovesLeft();
-    }
-    return record;
-}
-
-MoveRecord PlayRestart(Engine::Scene& scene, const App::GameScene& parts) {
-    MoveRecord record;
-    record.move = "R";
-    record.restart = true;
-    record.reason = PressRestart(scene, parts);
+    record.move = restart ? "R" : "U";
+    record.undo = !restart;
+    record.restart = restart;
+    record.reason = restart ? PressRestart(scene, parts) : PressUndo(scene, parts);
     record.accepted = record.reason.empty();
     if (record.accepted) {
         record.phase = std::string(LevelPhaseName(parts.levelMovement->GetLastJudgedPhase()));
@@ -707,10 +696,8 @@ int RunReplay(const std::vector<std::string>& args, const GlobalOptions& globalO
             << Picture(parts);
     }
     for (const ReplaySwipe& swipe : swipes) {
-        if (swipe.undo) {
-            records.push_back(PlayUndo(scene, parts));
-        } else if (swipe.restart) {
-            records.push_back(PlayRestart(scene, parts));
+        if (swipe.undo || swipe.restart) {
+            records.push_back(PlayPress(scene, parts, swipe.restart));
         } else {
             records.push_back(PlaySwipe(scene, parts, swipe, captured, started));
             records.back().counts = counts;
