@@ -284,15 +284,6 @@ std::vector<Slot*> Cells(const App::GameScene& parts) {
     return cells;
 }
 
-Slot* CellAt(const App::GameScene& parts, int x, int z) {
-    for (Slot* slot : Cells(parts)) {
-        if (slot->x == x && slot->z == z) {
-            return slot;
-        }
-    }
-    return nullptr;
-}
-
 BoardRecord RecordBoard(const App::GameScene& parts) {
     BoardRecord board;
     for (const Slot* slot : Cells(parts)) {
@@ -473,28 +464,18 @@ const Direction& DirectionForLetter(char letter) {
     return Direction::ForName(std::string_view(&letter, 1));
 }
 
-// Plays one swipe as the window's pointer would: a press on the creature's cell centre, a
-// drag to the neighbour's centre and a release there, then frames until the move settles.
+// Plays one swipe as the window's pointer would, then frames until the move settles.
 MoveRecord PlaySwipe(Engine::Scene& scene, const App::GameScene& parts, const ReplaySwipe& swipe,
                      std::vector<SequenceRecord>& captured, bool& started) {
     LevelMovement& driver = *parts.levelMovement;
-    const Direction& direction = DirectionForLetter(swipe.direction);
-    Slot* from = CellAt(parts, swipe.x, swipe.z);
-    Slot* to = from != nullptr ? from->GetNeighborInDirection(direction) : nullptr;
-    const SwipeRefusal refusal = driver.CheckSwipe(from, to);
+    const std::string refusal = CheckSwipe(parts, swipe);
 
     captured.clear();
     started = false;
-    const glm::vec3 press(static_cast<float>(swipe.x), 0.0f, static_cast<float>(swipe.z));
-    const glm::vec3 target = press + direction.ToVector3();
-    Engine::Input& input = scene.GetInput();
-    Engine::GameObject* plane = parts.inputPlaneObject.Get();
-    input.QueuePointerHit(Engine::PointerPhase::DOWN, plane, press);
-    input.QueuePointerHit(Engine::PointerPhase::DRAG, plane, target);
-    input.QueuePointerHit(Engine::PointerPhase::UP, plane, target);
+    QueueSwipe(scene, parts, swipe);
     scene.Frame(FRAME_SECONDS);
 
-    if (started != (refusal == SwipeRefusal::NONE)) {
+    if (started != refusal.empty()) {
         throw std::logic_error("replay: the driver " + std::string(started ? "took" : "refused") +
                                " the swipe " + swipe.Text() + " against its own checks");
     }
@@ -502,7 +483,7 @@ MoveRecord PlaySwipe(Engine::Scene& scene, const App::GameScene& parts, const Re
     record.move = swipe.Text();
     record.accepted = started;
     if (!started) {
-        record.reason = std::string(Game::Levels::SwipeRefusalReason(refusal));
+        record.reason = refusal;
         return record;
     }
     int frames = 0;
@@ -578,6 +559,34 @@ std::vector<ReplaySwipe> SolutionSwipes(const LoadedLevel& level) {
 }
 
 }  // namespace
+
+std::string CheckSwipe(const GameScene& parts, const ReplaySwipe& swipe) {
+    Slot* from = nullptr;
+    if (Engine::GameObject* container = parts.slotsParent.Get()) {
+        for (Engine::GameObject* child : container->Children()) {
+            auto* slot = child->GetComponent<Slot>();
+            if (slot != nullptr && slot->x == swipe.x && slot->z == swipe.z) {
+                from = slot;
+                break;
+            }
+        }
+    }
+    Slot* to = from != nullptr ? from->GetNeighborInDirection(DirectionForLetter(swipe.direction))
+                               : nullptr;
+    const SwipeRefusal refusal = parts.levelMovement->CheckSwipe(from, to);
+    return refusal == SwipeRefusal::NONE ? ""
+                                         : std::string(Game::Levels::SwipeRefusalReason(refusal));
+}
+
+void QueueSwipe(Engine::Scene& scene, const GameScene& parts, const ReplaySwipe& swipe) {
+    const glm::vec3 press(static_cast<float>(swipe.x), 0.0f, static_cast<float>(swipe.z));
+    const glm::vec3 target = press + DirectionForLetter(swipe.direction).ToVector3();
+    Engine::Input& input = scene.GetInput();
+    Engine::GameObject* plane = parts.inputPlaneObject.Get();
+    input.QueuePointerHit(Engine::PointerPhase::DOWN, plane, press);
+    input.QueuePointerHit(Engine::PointerPhase::DRAG, plane, target);
+    input.QueuePointerHit(Engine::PointerPhase::UP, plane, target);
+}
 
 std::string PressUndo(Engine::Scene& scene, const GameScene& parts) {
     LevelMovement& driver = *parts.levelMovement;

@@ -35,6 +35,13 @@ struct ReplaySwipe {
 // tolerated; anything else that is not a move is a UsageError naming the bad piece.
 std::vector<ReplaySwipe> ParseReplayMoves(const std::string& moves);
 
+// Why the level would refuse the swipe ("no creature there", say), or empty when it takes it.
+std::string CheckSwipe(const GameScene& parts, const ReplaySwipe& swipe);
+
+// Queues the swipe as the window's pointer makes it: a press on the creature's cell centre, a
+// drag to the neighbour's centre and a release there. The next frame plays it.
+void QueueSwipe(Engine::Scene& scene, const GameScene& parts, const ReplaySwipe& swipe);
+
 // A press of undo on the menu that is open, as the player would make it: the in-game menu's
 // button, or that of the death and out-of-moves menus, which take the fatal move back and
 // return to the in-game menu; then one frame. Answers why nothing was undone ("level over"

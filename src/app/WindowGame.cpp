@@ -10,8 +10,6 @@
 #include "app/GameScene.h"
 #include "app/ReplayCommand.h"
 #include "app/WindowGameOptions.h"
-#include "board/Direction.h"
-#include "board/Slot.h"
 #include "moves/LevelMovement.h"
 #include "platform/DirectoryResourceFolder.h"
 #include "platform/FileDataFolder.h"
@@ -79,14 +77,6 @@ DesktopShortcuts& Shortcuts(Engine::Scene& scene, const GameScene& parts) {
     return *shortcuts;
 }
 
-Game::Slots::Slot* CellAt(const GameScene& parts, int x, int z) {
-    Engine::GameObject* slots = parts.slotsParent.Get();
-    Engine::GameObject* cell =
-        slots != nullptr ? slots->Find("Slot " + std::to_string(x) + "-" + std::to_string(z))
-                         : nullptr;
-    return cell != nullptr ? cell->GetComponent<Game::Slots::Slot>() : nullptr;
-}
-
 // Plays the swipes as the mouse would, through the input plane, each but the last until it
 // settles: the counted frames start with the last move under way, so a picture can catch it.
 void PlaySwipes(Engine::Scene& scene, const GameScene& parts, const std::string& moves) {
@@ -102,22 +92,11 @@ void PlaySwipes(Engine::Scene& scene, const GameScene& parts, const std::string&
             }
             continue;
         }
-        const auto& direction =
-            Tolvik::Data::Spatial::Direction::ForName(std::string(1, swipe.direction));
-        Game::Slots::Slot* from = CellAt(parts, swipe.x, swipe.z);
-        Game::Slots::Slot* to = from != nullptr ? from->GetNeighborInDirection(direction) : nullptr;
-        const auto refusal = parts.levelMovement->CheckSwipe(from, to);
-        if (refusal != Game::Levels::SwipeRefusal::NONE) {
-            throw UsageError(
-                "move " + std::to_string(i + 1) + " (" + swipe.Text() +
-                ") is refused: " + std::string(Game::Levels::SwipeRefusalReason(refusal)));
+        if (const std::string refusal = CheckSwipe(parts, swipe); !refusal.empty()) {
+            throw UsageError("move " + std::to_string(i + 1) + " (" + swipe.Text() +
+                             ") is refused: " + refusal);
         }
-        const glm::vec3 press(static_cast<float>(swipe.x), 0.0f, static_cast<float>(swipe.z));
-        const glm::vec3 target = press + direction.ToVector3();
-        Engine::Input& input = scene.GetInput();
-        input.QueuePointerHit(Engine::PointerPhase::DOWN, parts.inputPlaneObject.Get(), press);
-        input.QueuePointerHit(Engine::PointerPhase::DRAG, parts.inputPlaneObject.Get(), target);
-        input.QueuePointerHit(Engine::PointerPhase::UP, parts.inputPlaneObject.Get(), target);
+        QueueSwipe(scene, parts, swipe);
         if (i + 1 == swipes.size()) {
             return;  // the counted frames play it
         }
