@@ -1,46 +1,8 @@
 #include "app/LegTemplates.h"
 
-#include <glm/vec3.hpp>
-
-#include "platform/GameObject.h"
-#include "platform/ParticleSystem.h"
+#include "app/ParticleBurst.h"
 
 namespace App::Templates {
-
-using Engine::GameObject;
-
-namespace {
-
-struct Burst {
-    Engine::Color color;
-    int count;
-    float speed;
-    float size;
-    float lifetime;
-    float coneAngle;
-    float gravity;
-};
-
-// A single burst into a cone about the object's forward axis (a cone of 180 degrees throws
-// all around); a negative speed throws backwards.
-Engine::Template BurstTemplate(const char* name, Burst burst) {
-    return Engine::Template(name, [burst](GameObject& root) {
-        auto* particles = root.AddComponent<Engine::ParticleSystem>();
-        particles->loop = false;
-        particles->duration = 0.3f;
-        particles->emissionRate = 0.0f;
-        particles->burstCount = burst.count;
-        particles->startLifetime = burst.lifetime;
-        particles->startSpeed = burst.speed;
-        particles->startSize = burst.size;
-        particles->startColor = burst.color;
-        particles->coneAngle = burst.coneAngle;
-        particles->gravity = glm::vec3(0.0f, burst.gravity, 0.0f);
-        particles->stopAction = Engine::ParticleStopAction::DESTROY;
-    });
-}
-
-}  // namespace
 
 Engine::Template HatchingEggTemplate() {
     return BurstTemplate("Hatching Egg",

@@ -1,5 +1,6 @@
 #include "app/PlayTemplates.h"
 
+#include "app/ParticleBurst.h"
 #include "foundation/ScaleAnimation.h"
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"
@@ -11,21 +12,9 @@ using Engine::GameObject;
 
 namespace {
 
-Engine::Template BurstTemplate(const char* name, Engine::Color color, int burstCount, float speed) {
-    return Engine::Template(name, [color, burstCount, speed](GameObject& root) {
-        auto* particles = root.AddComponent<Engine::ParticleSystem>();
-        particles->loop = false;
-        particles->duration = 0.5f;
-        particles->emissionRate = 0.0f;
-        particles->burstCount = burstCount;
-        particles->startLifetime = 0.8f;
-        particles->startSpeed = speed;
-        particles->startSize = 0.08f;
-        particles->startColor = color;
-        particles->coneAngle = 60.0f;
-        particles->gravity = glm::vec3(0.0f, -4.0f, 0.0f);
-        particles->stopAction = Engine::ParticleStopAction::DESTROY;
-    });
+// Sparks thrown up in a narrow cone that fall back.
+Burst Sparks(Engine::Color color, int count, float speed) {
+    return {color, count, speed, 0.08f, 0.8f, 60.0f, -4.0f, 0.5f};
 }
 
 }  // namespace
@@ -51,23 +40,20 @@ Engine::Template SelectionMarkerTemplate() {
 }
 
 Engine::Template LevelCompletedParticlesTemplate() {
-    Engine::Template burst =
-        BurstTemplate("Level Completed Particles", Engine::Color(1.0f, 0.8f, 0.2f, 1.0f), 80, 2.5f);
+    const Engine::Template burst =
+        BurstTemplate("Level Completed Particles",
+                      {{1.0f, 0.8f, 0.2f, 1.0f}, 80, 2.5f, 0.06f, 1.2f, 180.0f, -2.0f, 0.5f});
     return Engine::Template(burst.Name(), [burst](GameObject& root) {
         burst.Build(root);
-        auto* particles = root.GetComponent<Engine::ParticleSystem>();
         // The effect is created at the camera: burst eight units down its line of sight
         // (the rig looks 60 degrees down, heading north-east), all round, like a firework.
-        particles->shapeOffset = glm::vec3(2.83f, -6.93f, 2.83f);
-        particles->coneAngle = 180.0f;
-        particles->startSize = 0.06f;
-        particles->startLifetime = 1.2f;
-        particles->gravity = glm::vec3(0.0f, -2.0f, 0.0f);
+        root.GetComponent<Engine::ParticleSystem>()->shapeOffset = glm::vec3(2.83f, -6.93f, 2.83f);
     });
 }
 
 Engine::Template UndoParticlesTemplate() {
-    return BurstTemplate("Undo Particles", Engine::Color(0.85f, 0.9f, 1.0f, 1.0f), 16, 1.5f);
+    return BurstTemplate("Undo Particles",
+                         Sparks(Engine::Color(0.85f, 0.9f, 1.0f, 1.0f), 16, 1.5f));
 }
 
 }  // namespace App::Templates
