@@ -3,6 +3,10 @@
 #include <optional>
 
 #include "platform/DirectoryResourceFolder.h"
+#include "platform/MemoryDataFolder.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/MersenneRandomSource.h"
+#include "platform/SystemClock.h"
 
 namespace App {
 
@@ -45,6 +49,17 @@ std::filesystem::path ResourceRoot(const GlobalOptions& options) {
     } catch (const std::runtime_error& error) {
         throw UsageError(error.what());
     }
+}
+
+Engine::Services ToolServices(std::shared_ptr<Engine::ResourceFolder> resources,
+                              std::uint64_t seed) {
+    Engine::Services services;
+    services.clock = std::make_shared<Engine::SystemClock>();
+    services.random = std::make_shared<Engine::MersenneRandomSource>(seed);
+    services.preferences = std::make_shared<Engine::MemoryPreferenceStore>();
+    services.dataFolder = std::make_shared<Engine::MemoryDataFolder>();
+    services.resources = std::move(resources);
+    return services;
 }
 
 }  // namespace App

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/LevelId.h"
+#include "platform/Services.h"
 
 namespace App {
 
@@ -61,5 +62,10 @@ std::uint64_t ParseSeed(const std::string& value);
 // The resource folder: --data-dir, or the search beside the executable. A folder that cannot
 // be found is a UsageError listing the places tried.
 std::filesystem::path ResourceRoot(const GlobalOptions& options);
+
+// What a tool runs on: the system clock, a random source from `seed`, `resources`, and saves
+// and settings in memory only, so that the player's files are never touched.
+Engine::Services ToolServices(std::shared_ptr<Engine::ResourceFolder> resources,
+                              std::uint64_t seed);
 
 }  // namespace App

@@ -33,12 +33,8 @@
 #include "moves/UndoManager.h"
 #include "platform/DirectoryResourceFolder.h"
 #include "platform/GameObject.h"
-#include "platform/MemoryDataFolder.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/MersenneRandomSource.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
-#include "platform/SystemClock.h"
 #include "play/CurrentLevel.h"
 #include "play/InputManager.h"
 #include "play/LevelStarter.h"
@@ -650,14 +646,7 @@ int RunReplay(const std::vector<std::string>& args, const GlobalOptions& globalO
     auto shipped = std::make_shared<Engine::DirectoryResourceFolder>(resourceRoot);
     auto resources = std::make_shared<OverlayResourceFolder>(shipped);
 
-    // Tools never touch the player's saves or settings.
-    Engine::Services services;
-    services.clock = std::make_shared<Engine::SystemClock>();
-    services.random = std::make_shared<Engine::MersenneRandomSource>(options.seed);
-    services.preferences = std::make_shared<Engine::MemoryPreferenceStore>();
-    services.dataFolder = std::make_shared<Engine::MemoryDataFolder>();
-    services.resources = resources;
-    Engine::ScopedServices scoped(services);
+    Engine::ScopedServices scoped(ToolServices(resources, options.seed));
 
     const LoadedLevel level = LoadLevel(options);
     const std::vector<ReplaySwipe> swipes =

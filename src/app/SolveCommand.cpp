@@ -10,11 +10,7 @@
 #include "board/LevelId.h"
 #include "board/LevelReader.h"
 #include "platform/DirectoryResourceFolder.h"
-#include "platform/MemoryDataFolder.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/MersenneRandomSource.h"
 #include "platform/Services.h"
-#include "platform/SystemClock.h"
 #include "presentation/AssetFormatError.h"
 #include "presentation/CreatureKinds.h"
 #include "presentation/LegConfiguration.h"
@@ -135,14 +131,8 @@ SolverLevel LoadSolverLevel(const std::string& text, const Game::Solver::KindRul
 }
 
 Engine::Services SolverServices(const GlobalOptions& options) {
-    const std::filesystem::path root = ResourceRoot(options);
-    Engine::Services services;
-    services.clock = std::make_shared<Engine::SystemClock>();
-    services.random = std::make_shared<Engine::MersenneRandomSource>(1);
-    services.preferences = std::make_shared<Engine::MemoryPreferenceStore>();
-    services.dataFolder = std::make_shared<Engine::MemoryDataFolder>();
-    services.resources = std::make_shared<Engine::DirectoryResourceFolder>(root);
-    return services;
+    return ToolServices(std::make_shared<Engine::DirectoryResourceFolder>(ResourceRoot(options)),
+                        1);
 }
 
 int RunSolve(const std::vector<std::string>& args, const GlobalOptions& options) {
