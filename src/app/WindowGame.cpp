@@ -16,9 +16,6 @@
 #include "platform/FilePreferenceStore.h"
 #include "platform/GameObject.h"
 #include "platform/Light.h"
-#include "platform/MemoryDataFolder.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/MersenneRandomSource.h"
 #include "platform/Scene.h"
 #include "platform/SystemClock.h"
 #include "platform/sdl/SdlHost.h"
@@ -37,22 +34,17 @@ constexpr int MAX_FRAMES_PER_MOVE = 3600;
 
 Engine::Services WindowServices(const WindowGameOptions& options,
                                 std::shared_ptr<Engine::ResourceFolder> resources) {
-    Engine::Services services;
-    services.clock = std::make_shared<Engine::SystemClock>();
     const std::uint64_t seed =
-        options.seed ? *options.seed : static_cast<std::uint64_t>(services.clock->UtcNowTicks());
-    services.random = std::make_shared<Engine::MersenneRandomSource>(seed);
-    if (options.IsCounted()) {
-        // Screenshots and counted runs are tools: the player's files stay untouched.
-        services.preferences = std::make_shared<Engine::MemoryPreferenceStore>();
-        services.dataFolder = std::make_shared<Engine::MemoryDataFolder>();
-    } else {
+        options.seed ? *options.seed
+                     : static_cast<std::uint64_t>(Engine::SystemClock().UtcNowTicks());
+    Engine::Services services = ToolServices(std::move(resources), seed);
+    // Screenshots and counted runs are tools and keep to memory; the game saves to disk.
+    if (!options.IsCounted()) {
         services.preferences = std::make_shared<Engine::FilePreferenceStore>(
             Engine::FilePreferenceStore::DefaultFile());
         services.dataFolder =
             std::make_shared<Engine::FileDataFolder>(Engine::FileDataFolder::DefaultDirectory());
     }
-    services.resources = std::move(resources);
     return services;
 }
 
