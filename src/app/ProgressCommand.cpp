@@ -38,6 +38,8 @@ using Tolvik::Progress::ReadSource;
 // An export or import larger than this is no progress file.
 constexpr std::uintmax_t MAX_FILE_SIZE = 1 << 20;
 
+constexpr std::int64_t TICKS_PER_SECOND = Tolvik::Items::RegeneratingItemStatus::TICKS_PER_SECOND;
+
 ProgressKey::Bytes KeyFromSetting() {
     try {
         return ProgressKey::FromEnvironment();
@@ -110,12 +112,11 @@ std::string SourceText(Session& session) {
 }
 
 std::string FormatTicks(std::int64_t ticks) {
-    constexpr std::int64_t ticksPerSecond = Tolvik::Items::RegeneratingItemStatus::TICKS_PER_SECOND;
     // In whole seconds first: the ticks come from the save file, and ticks minus the epoch
     // can overflow near either end of the range. The epoch is a whole number of seconds.
-    static_assert(Engine::UNIX_EPOCH_TICKS % ticksPerSecond == 0);
-    std::int64_t seconds = ticks / ticksPerSecond - Engine::UNIX_EPOCH_TICKS / ticksPerSecond;
-    if (ticks % ticksPerSecond < 0) {
+    static_assert(Engine::UNIX_EPOCH_TICKS % TICKS_PER_SECOND == 0);
+    std::int64_t seconds = ticks / TICKS_PER_SECOND - Engine::UNIX_EPOCH_TICKS / TICKS_PER_SECOND;
+    if (ticks % TICKS_PER_SECOND < 0) {
         --seconds;
     }
     const std::time_t time = static_cast<std::time_t>(seconds);
@@ -152,9 +153,8 @@ std::string FreeHintsText(Progress& progress) {
     const std::int64_t now = Engine::Services::Current().clock->UtcNowTicks();
     std::string text = "none left; refill at " + FormatTicks(refill);
     if (refill > now) {
-        const std::int64_t ticksPerSecond = Tolvik::Items::RegeneratingItemStatus::TICKS_PER_SECOND;
-        text +=
-            " (in " + FormatDuration((refill - now + ticksPerSecond - 1) / ticksPerSecond) + ")";
+        text += " (in " + FormatDuration((refill - now + TICKS_PER_SECOND - 1) / TICKS_PER_SECOND) +
+                ")";
     } else {
         text += " (due; it happens when the hint menu next opens)";
     }
