@@ -54,6 +54,16 @@ SdlWindow::SdlWindow(const WindowOptions& options) : hidden(options.hidden) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("Cannot start the SDL video: ") + SDL_GetError());
     }
+    // Without a display SDL falls back to a driver that shows nothing, and the game would run
+    // unseen; only a picture or an explicit choice of that driver wants that.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!options.hidden && (driver == "offscreen" || driver == "dummy") &&
+        SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_Quit();
+        throw std::runtime_error(
+            "no display to open the game window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+            "burrow --screenshot FILE --frames N renders a picture without one");
+    }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
