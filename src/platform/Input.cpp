@@ -154,11 +154,10 @@ void Input::DispatchPointer(const Queued& queued) {
     auto currentHit = [&]() {
         RaycastHit hit;
         if (queued.direct) {
+            // An injected hit comes with no ray, so it has no distance to report (and the
+            // tools that inject every swipe need not search the scene for a camera).
             hit.gameObject = queued.target.Get();
             hit.point = queued.worldPoint;
-            if (const Camera* camera = scene->MainCamera()) {
-                hit.distance = glm::length(queued.worldPoint - camera->transform().Position());
-            }
         } else if (const Camera* camera = scene->MainCamera()) {
             const Ray ray = camera->ScreenPointToRay(event.screenPosition);
             if (!scene->Raycast(ray, hit, camera->farClipPlane)) {
