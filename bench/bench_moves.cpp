@@ -7,7 +7,7 @@
 #include "../tests/support/BoardFixture.h"
 #include "app/SharedAssetsLoader.h"
 #include "moves/HatchSequence.h"
-#include "presentation/CreatureKinds.h"
+#include "board/CreatureKinds.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 
 #include "FuzzCheck.h"
 #include "app/Cli.h"
-#include "app/ReplayCommand.h"
+#include "tools/ReplayCommand.h"
 #include "board/LevelBlueprint.h"
 #include "board/LevelFormatError.h"
 #include "board/LevelReader.h"

@@ -19,7 +19,7 @@
 #include "FuzzCheck.h"
 #include "app/Cli.h"
 #include "app/GameScene.h"
-#include "app/ProgressCommand.h"
+#include "tools/ProgressCommand.h"
 #include "platform/DirectoryResourceFolder.h"
 #include "platform/FileDataFolder.h"
 #include "platform/MemoryDataFolder.h"

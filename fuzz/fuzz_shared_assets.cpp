@@ -11,7 +11,7 @@
 #include "app/SharedAssetsLoader.h"
 #include "board/CharacterType.h"
 #include "platform/DirectoryResourceFolder.h"
-#include "presentation/AssetFormatError.h"
+#include "board/AssetFormatError.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "board/LevelId.h"
-#include "moves/UndoManager.h"
+#include "play/UndoManager.h"
 #include "platform/Application.h"
 #include "platform/Input.h"
-#include "play/CurrentLevel.h"
+#include "progress/CurrentLevel.h"
 #include "play/LevelStarter.h"
 #include "progress/Progress.h"
 #include "ui/DeathMenu.h"

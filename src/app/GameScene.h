@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/Ref.h"
-#include "presentation/SharedAssets.h"
-#include "presentation/Theme.h"
+#include "board/SharedAssets.h"
+#include "board/Theme.h"
 #include "progress/ProgressConfiguration.h"
 #include "services/AnalyticsService.h"
 

@@ -15,8 +15,8 @@
 #include "moves/PushMovement.h"
 #include "platform/GameObject.h"
 #include "platform/Services.h"
-#include "presentation/AssetFormatError.h"
-#include "presentation/LegConfigurationJson.h"
+#include "board/AssetFormatError.h"
+#include "board/LegConfigurationJson.h"
 
 namespace App {
 

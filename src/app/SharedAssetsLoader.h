@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/Template.h"
-#include "presentation/CreatureKinds.h"
-#include "presentation/SharedAssets.h"
+#include "board/CreatureKinds.h"
+#include "board/SharedAssets.h"
 
 namespace Engine {
 class GameObject;

@@ -4,7 +4,7 @@
 
 #include "board/CharacterType.h"
 #include "platform/Template.h"
-#include "presentation/Theme.h"
+#include "board/Theme.h"
 
 // The templates of the board: cells, walls, eggs and the nine creature kinds. Placeholder
 // looks from the generated mesh catalogue, one shape and colour per kind.

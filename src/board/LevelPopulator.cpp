@@ -5,12 +5,12 @@
 #include <string>
 
 #include "board/LevelReader.h"
-#include "moves/Character.h"
-#include "moves/Egg.h"
+#include "board/Character.h"
+#include "board/Egg.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Services.h"
-#include "presentation/SharedAssets.h"
+#include "board/SharedAssets.h"
 
 namespace Game::Levels {
 

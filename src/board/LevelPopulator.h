@@ -12,7 +12,7 @@
 #include "board/Slot.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
-#include "presentation/Theme.h"
+#include "board/Theme.h"
 
 namespace Engine {
 class GameObject;

@@ -5,7 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "board/Direction.h"
-#include "guidance/SolutionMove.h"
+#include "board/SolutionMove.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/ParticleSystem.h"

@@ -9,7 +9,7 @@
 #include "moves/Move.h"
 #include "platform/GameObject.h"
 #include "platform/Template.h"
-#include "presentation/SharedAssets.h"
+#include "board/SharedAssets.h"
 #include "ui/GameMenu.h"
 
 namespace Game::Guidance {

@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "board/Slot.h"
-#include "guidance/SolutionMove.h"
-#include "moves/Character.h"
+#include "board/SolutionMove.h"
+#include "board/Character.h"
 #include "moves/CharacterSequenceCommand.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "presentation/GameFx.h"
-#include "presentation/SharedAssets.h"
+#include "board/SharedAssets.h"
 
 namespace Game::Moves::Sequences {
 

@@ -4,7 +4,7 @@
 
 #include "board/Direction.h"
 #include "board/Slot.h"
-#include "moves/Character.h"
+#include "board/Character.h"
 #include "moves/CharacterSequence.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"

@@ -6,14 +6,14 @@
 #include "board/Direction.h"
 #include "board/Slot.h"
 #include "board/Wall.h"
-#include "moves/Character.h"
+#include "board/Character.h"
 #include "moves/CharacterSequence.h"
 #include "moves/GroundMovement.h"
 #include "moves/Move.h"
 #include "platform/GameObject.h"
-#include "presentation/CrawlLegAnimation.h"
-#include "presentation/SharedAssets.h"
-#include "presentation/TranslationLegAnimation.h"
+#include "moves/CrawlLegAnimation.h"
+#include "board/SharedAssets.h"
+#include "moves/TranslationLegAnimation.h"
 
 namespace Game::Characters {
 

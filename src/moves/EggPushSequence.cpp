@@ -6,10 +6,10 @@
 #include <glm/vec3.hpp>
 
 #include "board/Slot.h"
-#include "moves/Egg.h"
+#include "board/Egg.h"
 #include "moves/EggPushSequenceCommand.h"
 #include "presentation/GameFx.h"
-#include "presentation/SharedAssets.h"
+#include "board/SharedAssets.h"
 
 namespace Game::Moves::Sequences {
 

@@ -5,7 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "board/Slot.h"
-#include "moves/Egg.h"
+#include "board/Egg.h"
 #include "platform/GameObject.h"
 
 namespace Game::Undos::Sequences {

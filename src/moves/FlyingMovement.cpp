@@ -5,12 +5,12 @@
 
 #include "board/Direction.h"
 #include "board/Slot.h"
-#include "moves/Character.h"
+#include "board/Character.h"
 #include "moves/CharacterSequence.h"
 #include "moves/HatchSequence.h"
 #include "moves/Move.h"
-#include "presentation/SharedAssets.h"
-#include "presentation/TranslationLegAnimation.h"
+#include "board/SharedAssets.h"
+#include "moves/TranslationLegAnimation.h"
 
 namespace Game::Characters {
 

@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "board/Slot.h"
-#include "moves/Character.h"
-#include "moves/Egg.h"
+#include "board/Character.h"
+#include "board/Egg.h"
 #include "moves/HatchSequenceCommand.h"
 #include "presentation/GameFx.h"
-#include "presentation/SharedAssets.h"
+#include "board/SharedAssets.h"
 
 namespace Game::Moves::Sequences {
 

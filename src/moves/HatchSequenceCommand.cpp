@@ -5,8 +5,8 @@
 #include <glm/vec3.hpp>
 
 #include "board/Slot.h"
-#include "moves/Character.h"
-#include "moves/Egg.h"
+#include "board/Character.h"
+#include "board/Egg.h"
 #include "platform/GameObject.h"
 
 namespace Game::Undos::Sequences {

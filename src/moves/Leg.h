@@ -5,7 +5,7 @@
 
 #include "foundation/ProgressTimer.h"
 #include "moves/LegAnimation.h"
-#include "moves/LegType.h"
+#include "board/LegType.h"
 #include "platform/Ref.h"
 
 namespace Game::Slots {

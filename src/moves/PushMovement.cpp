@@ -5,15 +5,15 @@
 
 #include "board/Direction.h"
 #include "board/Slot.h"
-#include "moves/Character.h"
+#include "board/Character.h"
 #include "moves/CharacterSequence.h"
-#include "moves/Egg.h"
+#include "board/Egg.h"
 #include "moves/EggPushSequence.h"
 #include "moves/GroundMovement.h"
 #include "moves/Move.h"
-#include "presentation/NoopLegAnimation.h"
-#include "presentation/SharedAssets.h"
-#include "presentation/TranslationLegAnimation.h"
+#include "moves/NoopLegAnimation.h"
+#include "board/SharedAssets.h"
+#include "moves/TranslationLegAnimation.h"
 
 namespace Game::Characters {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "moves/SequenceCommand.h"
-#include "presentation/SharedAssets.h"
+#include "board/SharedAssets.h"
 
 namespace Game::Moves::Sequences {
 

@@ -8,11 +8,11 @@
 #include "board/Direction.h"
 #include "foundation/ScaleAnimation.h"
 #include "guidance/Pointers.h"
-#include "moves/LevelMovement.h"
+#include "play/LevelMovement.h"
 #include "moves/Move.h"
 #include "play/GameLogs.h"
 #include "presentation/GameFx.h"
-#include "presentation/SharedAssets.h"
+#include "board/SharedAssets.h"
 #include "ui/Menu.h"
 
 namespace Game::Slots {

@@ -5,7 +5,7 @@
 #include "board/LevelPopulation.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
-#include "presentation/Theme.h"
+#include "board/Theme.h"
 
 namespace Engine {
 class GameObject;

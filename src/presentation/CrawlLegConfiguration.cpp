@@ -1,6 +1,6 @@
-#include "presentation/CrawlLegConfiguration.h"
+#include "board/CrawlLegConfiguration.h"
 
-#include "presentation/CrawlLegAnimation.h"
+#include "moves/CrawlLegAnimation.h"
 
 namespace Game::Moves::Configuration {
 

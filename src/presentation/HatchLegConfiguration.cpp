@@ -1,6 +1,6 @@
-#include "presentation/HatchLegConfiguration.h"
+#include "board/HatchLegConfiguration.h"
 
-#include "presentation/HatchLegAnimation.h"
+#include "moves/HatchLegAnimation.h"
 
 namespace Game::Moves::Configuration {
 

@@ -4,8 +4,8 @@
 
 #include "board/Slot.h"
 #include "foundation/ScaleAnimation.h"
-#include "moves/Character.h"
-#include "moves/Egg.h"
+#include "board/Character.h"
+#include "board/Egg.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 

@@ -4,7 +4,7 @@
 
 #include "board/LevelId.h"
 #include "platform/Component.h"
-#include "presentation/Theme.h"
+#include "board/Theme.h"
 
 namespace Game::Levels {
 

@@ -1,6 +1,6 @@
-#include "presentation/TranslationLegConfiguration.h"
+#include "board/TranslationLegConfiguration.h"
 
-#include "presentation/TranslationLegAnimation.h"
+#include "moves/TranslationLegAnimation.h"
 
 namespace Game::Moves::Configuration {
 

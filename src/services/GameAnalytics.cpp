@@ -1,7 +1,7 @@
 #include "services/GameAnalytics.h"
 
 #include "platform/Services.h"
-#include "play/CurrentLevel.h"
+#include "progress/CurrentLevel.h"
 #include "progress/Progress.h"
 
 namespace Game::Tracking {

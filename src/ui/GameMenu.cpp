@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "moves/UndoManager.h"
+#include "play/UndoManager.h"
 #include "play/InputManager.h"
 #include "play/LevelStarter.h"
 #include "ui/MovesLeft.h"

@@ -1,6 +1,6 @@
 #include "ui/SkipLevelMenu.h"
 
-#include "play/CurrentLevel.h"
+#include "progress/CurrentLevel.h"
 #include "play/LevelStarter.h"
 #include "progress/Progress.h"
 

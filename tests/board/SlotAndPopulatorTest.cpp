@@ -12,13 +12,13 @@
 #include "board/Neighbors.h"
 #include "board/Slot.h"
 #include "board/Wall.h"
-#include "moves/Character.h"
-#include "moves/Egg.h"
+#include "board/Character.h"
+#include "board/Egg.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Scene.h"
-#include "presentation/SharedAssets.h"
+#include "board/SharedAssets.h"
 
 namespace {
 

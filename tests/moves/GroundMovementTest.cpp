@@ -7,11 +7,11 @@
 #include "moves/CharacterMovement.h"
 #include "moves/CharacterSequence.h"
 #include "moves/GroundMovement.h"
-#include "moves/LegTypes.h"
+#include "board/LegTypes.h"
 #include "moves/Move.h"
-#include "presentation/GoalReachedLegAnimation.h"
-#include "presentation/NoopLegAnimation.h"
-#include "presentation/RotationLegAnimation.h"
+#include "moves/GoalReachedLegAnimation.h"
+#include "moves/NoopLegAnimation.h"
+#include "moves/RotationLegAnimation.h"
 #include "support/BoardFixture.h"
 
 namespace {

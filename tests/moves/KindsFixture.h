@@ -14,7 +14,7 @@
 #include "moves/GroundMovement.h"
 #include "moves/HatchSequence.h"
 #include "moves/JumpingMovement.h"
-#include "moves/LegTypes.h"
+#include "board/LegTypes.h"
 #include "moves/Move.h"
 #include "moves/PushMovement.h"
 #include "support/BoardFixture.h"

@@ -33,17 +33,17 @@
 #include "board/LevelPopulator.h"
 #include "board/Slot.h"
 #include "board/Wall.h"
-#include "moves/Character.h"
-#include "moves/Egg.h"
+#include "board/Character.h"
+#include "board/Egg.h"
 #include "moves/GroundMovement.h"
 #include "moves/Move.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Scene.h"
-#include "presentation/LegConfiguration.h"
-#include "presentation/SharedAssets.h"
-#include "presentation/Theme.h"
+#include "board/LegConfiguration.h"
+#include "board/SharedAssets.h"
+#include "board/Theme.h"
 
 namespace TestSupport {
 

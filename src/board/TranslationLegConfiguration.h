@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "foundation/EditorCurve.h"
+#include "board/LegType.h"
+
+namespace Game::Characters {
+class Creature;
+}
+namespace Game::Moves::Animations {
+class TranslationLegAnimation;
+}
+
+namespace Game::Moves::Configuration {
+
+// A leg that moves a creature or egg between two cells along curves.
+class TranslationLegConfiguration {
+  public:
+    Core::LegType type = Core::LegType::WALK;
+    // Fraction of the way from the from cell to the to cell, unclamped; no keys: x and z stay.
+    Tolvik::Data::Curves::Core::EditorCurve translationXz;
+    // Absolute height; no keys: y stays.
+    Tolvik::Data::Curves::Core::EditorCurve translationY;
+
+    // A new animation bound to this configuration, which must outlive it.
+    std::unique_ptr<Animations::TranslationLegAnimation> Animate(
+        Characters::Creature& creature) const;
+};
+
+}  // namespace Game::Moves::Configuration
