@@ -6,8 +6,8 @@
 
 #include "../tests/support/BoardFixture.h"
 #include "app/SharedAssetsLoader.h"
-#include "moves/HatchSequence.h"
 #include "board/CreatureKinds.h"
+#include "moves/HatchSequence.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "board/CharacterType.h"
 #include "board/AssetFormatError.h"
+#include "board/CharacterType.h"
 #include "board/CreatureKinds.h"
 
 using Game::Assets::AssetFormatError;

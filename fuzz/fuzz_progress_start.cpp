@@ -19,7 +19,6 @@
 #include "FuzzCheck.h"
 #include "app/Cli.h"
 #include "app/GameScene.h"
-#include "tools/ProgressCommand.h"
 #include "platform/DirectoryResourceFolder.h"
 #include "platform/FileDataFolder.h"
 #include "platform/MemoryDataFolder.h"
@@ -30,6 +29,7 @@
 #include "progress/Progress.h"
 #include "progress/ProgressFile.h"
 #include "progress/ProgressKey.h"
+#include "tools/ProgressCommand.h"
 
 using Game::Persistence::LevelId;
 using Game::Persistence::Progress;

@@ -8,6 +8,8 @@
 #include "app/LegTemplates.h"
 #include "app/PlayTemplates.h"
 #include "app/Templates.h"
+#include "board/AssetFormatError.h"
+#include "board/LegConfigurationJson.h"
 #include "moves/CrawlMovement.h"
 #include "moves/FlyingMovement.h"
 #include "moves/GroundMovement.h"
@@ -15,8 +17,6 @@
 #include "moves/PushMovement.h"
 #include "platform/GameObject.h"
 #include "platform/Services.h"
-#include "board/AssetFormatError.h"
-#include "board/LegConfigurationJson.h"
 
 namespace App {
 

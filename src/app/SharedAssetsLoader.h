@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/Template.h"
 #include "board/CreatureKinds.h"
 #include "board/SharedAssets.h"
+#include "platform/Template.h"
 
 namespace Engine {
 class GameObject;

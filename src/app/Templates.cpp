@@ -6,11 +6,11 @@
 #include <glm/trigonometric.hpp>
 #include <glm/vec3.hpp>
 
+#include "board/Character.h"
+#include "board/Egg.h"
 #include "board/Slot.h"
 #include "board/Wall.h"
 #include "guidance/Pointer.h"
-#include "board/Character.h"
-#include "board/Egg.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "board/CharacterType.h"
-#include "board/Direction.h"
 #include "board/Creature.h"
+#include "board/Direction.h"
 
 namespace Game::Characters {
 

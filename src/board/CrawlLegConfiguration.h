@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "foundation/EditorCurve.h"
 #include "board/LegType.h"
+#include "foundation/EditorCurve.h"
 
 namespace Engine {
 class GameObject;
@@ -28,6 +28,8 @@ class CrawlLegConfiguration {
     // The wall body's local height.
     Tolvik::Data::Curves::Core::EditorCurve wallTranslationY;
 
+    // Defined in moves/ with the animation it makes: this record is read below the moves
+    // layer, which alone builds animations.
     std::unique_ptr<Animations::CrawlLegAnimation> Animate(Characters::Character& character,
                                                            Engine::GameObject& wall) const;
 };

@@ -6,9 +6,9 @@
 #include <glm/vec3.hpp>
 
 #include "board/Character.h"
+#include "board/SharedAssets.h"
 #include "platform/GameObject.h"
 #include "platform/Services.h"
-#include "board/SharedAssets.h"
 
 namespace Game::Characters {
 

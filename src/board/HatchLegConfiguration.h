@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "foundation/EditorCurve.h"
 #include "board/LegType.h"
+#include "foundation/EditorCurve.h"
 
 namespace Game::Characters {
 class Character;
@@ -24,6 +24,8 @@ class HatchLegConfiguration {
     // Seconds; the hatch leg's duration.
     float duration = 0.4f;
 
+    // Defined in moves/ with the animation it makes: this record is read below the moves
+    // layer, which alone builds animations.
     std::unique_ptr<Animations::HatchLegAnimation> Animate(Characters::Egg& egg,
                                                            Characters::Character& character) const;
 };

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "foundation/EditorCurve.h"
 #include "board/CrawlLegConfiguration.h"
 #include "board/HatchLegConfiguration.h"
 #include "board/TranslationLegConfiguration.h"
+#include "foundation/EditorCurve.h"
 
 namespace Game::Assets {
 

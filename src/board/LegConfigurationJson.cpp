@@ -6,9 +6,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "foundation/EditorCurveJson.h"
-#include "board/LegTypes.h"
 #include "board/AssetFormatError.h"
+#include "board/LegTypes.h"
+#include "foundation/EditorCurveJson.h"
 
 namespace Game::Assets {
 

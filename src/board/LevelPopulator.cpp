@@ -4,13 +4,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "board/LevelReader.h"
 #include "board/Character.h"
 #include "board/Egg.h"
+#include "board/LevelReader.h"
+#include "board/SharedAssets.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Services.h"
-#include "board/SharedAssets.h"
 
 namespace Game::Levels {
 

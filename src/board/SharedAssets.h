@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "board/CharacterType.h"
-#include "platform/Template.h"
 #include "board/LegConfiguration.h"
+#include "platform/Template.h"
 
 namespace Game::Assets {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "foundation/EditorCurve.h"
 #include "board/LegType.h"
+#include "foundation/EditorCurve.h"
 
 namespace Game::Characters {
 class Creature;
@@ -23,7 +23,8 @@ class TranslationLegConfiguration {
     // Absolute height; no keys: y stays.
     Tolvik::Data::Curves::Core::EditorCurve translationY;
 
-    // A new animation bound to this configuration, which must outlive it.
+    // A new animation bound to this configuration, which must outlive it. Defined in moves/
+    // with the animation: this record is read below the moves layer, which alone animates.
     std::unique_ptr<Animations::TranslationLegAnimation> Animate(
         Characters::Creature& creature) const;
 };

@@ -9,6 +9,7 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/ParticleSystem.h"
+#include "platform/Scene.h"
 #include "platform/TrailRenderer.h"
 #include "platform/Transform.h"
 
@@ -31,7 +32,8 @@ void Pointer::Awake() {
     if (auto* particles = optionalParticles.Get()) {
         emissionRate = particles->emissionRate;
     }
-    mainCamera = Engine::Camera::Main();
+    // The camera of its own scene, not of whichever scene the process made active.
+    mainCamera = GetScene().MainCamera();
     state = State::INACTIVE;
 }
 

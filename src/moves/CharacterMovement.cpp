@@ -2,16 +2,16 @@
 
 #include <stdexcept>
 
-#include "board/Direction.h"
-#include "board/Slot.h"
 #include "board/Character.h"
+#include "board/Direction.h"
 #include "board/Egg.h"
-#include "moves/HatchSequence.h"
+#include "board/SharedAssets.h"
+#include "board/Slot.h"
 #include "moves/GoalReachedLegAnimation.h"
 #include "moves/HatchLegAnimation.h"
+#include "moves/HatchSequence.h"
 #include "moves/NoopLegAnimation.h"
 #include "moves/RotationLegAnimation.h"
-#include "board/SharedAssets.h"
 #include "moves/TranslationLegAnimation.h"
 
 namespace Game::Characters {

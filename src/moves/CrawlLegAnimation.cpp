@@ -1,9 +1,9 @@
 #include "moves/CrawlLegAnimation.h"
 
-#include "board/Slot.h"
 #include "board/Character.h"
-#include "platform/GameObject.h"
 #include "board/CrawlLegConfiguration.h"
+#include "board/Slot.h"
+#include "platform/GameObject.h"
 
 namespace Game::Moves::Animations {
 
@@ -49,3 +49,13 @@ void CrawlLegAnimation::Apply(Slots::Slot& from, Slots::Slot& to, float progress
 }
 
 }  // namespace Game::Moves::Animations
+
+namespace Game::Moves::Configuration {
+
+// Defined with the animation it makes; the record itself lives in board/.
+std::unique_ptr<Animations::CrawlLegAnimation> CrawlLegConfiguration::Animate(
+    Characters::Character& character, Engine::GameObject& wall) const {
+    return std::make_unique<Animations::CrawlLegAnimation>(*this, character, wall);
+}
+
+}  // namespace Game::Moves::Configuration

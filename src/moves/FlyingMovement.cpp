@@ -3,13 +3,13 @@
 #include <stdexcept>
 #include <utility>
 
-#include "board/Direction.h"
-#include "board/Slot.h"
 #include "board/Character.h"
+#include "board/Direction.h"
+#include "board/SharedAssets.h"
+#include "board/Slot.h"
 #include "moves/CharacterSequence.h"
 #include "moves/HatchSequence.h"
 #include "moves/Move.h"
-#include "board/SharedAssets.h"
 #include "moves/TranslationLegAnimation.h"
 
 namespace Game::Characters {

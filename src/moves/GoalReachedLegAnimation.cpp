@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "board/Direction.h"
-#include "board/Slot.h"
 #include "board/Character.h"
-#include "platform/Scene.h"
+#include "board/Direction.h"
 #include "board/SharedAssets.h"
+#include "board/Slot.h"
+#include "platform/Scene.h"
 
 namespace Game::Moves::Animations {
 

@@ -1,11 +1,11 @@
 #include "moves/HatchLegAnimation.h"
 
-#include "board/Slot.h"
 #include "board/Character.h"
 #include "board/Egg.h"
-#include "platform/Scene.h"
 #include "board/HatchLegConfiguration.h"
 #include "board/SharedAssets.h"
+#include "board/Slot.h"
+#include "platform/Scene.h"
 
 namespace Game::Moves::Animations {
 
@@ -37,3 +37,13 @@ void HatchLegAnimation::Apply(Slots::Slot&, Slots::Slot&, float progress,
 }
 
 }  // namespace Game::Moves::Animations
+
+namespace Game::Moves::Configuration {
+
+// Defined with the animation it makes; the record itself lives in board/.
+std::unique_ptr<Animations::HatchLegAnimation> HatchLegConfiguration::Animate(
+    Characters::Egg& egg, Characters::Character& character) const {
+    return std::make_unique<Animations::HatchLegAnimation>(*this, egg, character);
+}
+
+}  // namespace Game::Moves::Configuration

@@ -3,16 +3,16 @@
 #include <stdexcept>
 #include <utility>
 
-#include "board/Direction.h"
-#include "board/Slot.h"
 #include "board/Character.h"
-#include "moves/CharacterSequence.h"
+#include "board/Direction.h"
 #include "board/Egg.h"
+#include "board/SharedAssets.h"
+#include "board/Slot.h"
+#include "moves/CharacterSequence.h"
 #include "moves/EggPushSequence.h"
 #include "moves/GroundMovement.h"
 #include "moves/Move.h"
 #include "moves/NoopLegAnimation.h"
-#include "board/SharedAssets.h"
 #include "moves/TranslationLegAnimation.h"
 
 namespace Game::Characters {

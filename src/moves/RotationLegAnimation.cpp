@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "board/Character.h"
 #include "board/Direction.h"
 #include "board/Turns.h"
-#include "board/Character.h"
 #include "platform/Transform.h"
 
 namespace Game::Moves::Animations {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "moves/SequenceCommand.h"
 #include "board/SharedAssets.h"
+#include "moves/SequenceCommand.h"
 
 namespace Game::Moves::Sequences {
 

@@ -2,13 +2,13 @@
 
 #include <glm/vec3.hpp>
 
-#include "board/Slot.h"
 #include "board/Character.h"
 #include "board/Creature.h"
 #include "board/LegTypes.h"
-#include "platform/Scene.h"
 #include "board/SharedAssets.h"
+#include "board/Slot.h"
 #include "board/TranslationLegConfiguration.h"
+#include "platform/Scene.h"
 
 namespace Game::Moves::Animations {
 
@@ -55,3 +55,14 @@ void TranslationLegAnimation::Apply(Slots::Slot& from, Slots::Slot& to, float pr
 }
 
 }  // namespace Game::Moves::Animations
+
+namespace Game::Moves::Configuration {
+
+// The record lives with the leg configuration in board/; its factory is defined here, with the
+// animation it makes, so that board never needs the animations.
+std::unique_ptr<Animations::TranslationLegAnimation> TranslationLegConfiguration::Animate(
+    Characters::Creature& creature) const {
+    return std::make_unique<Animations::TranslationLegAnimation>(*this, creature);
+}
+
+}  // namespace Game::Moves::Configuration

@@ -4,17 +4,17 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "board/Character.h"
 #include "board/Direction.h"
+#include "board/SharedAssets.h"
 #include "board/Slot.h"
 #include "guidance/Pointers.h"
-#include "board/Character.h"
 #include "moves/CharacterMovement.h"
 #include "moves/MoveCommand.h"
-#include "play/UndoManager.h"
-#include "progress/CurrentLevel.h"
 #include "play/InputManager.h"
+#include "play/UndoManager.h"
 #include "presentation/GameFx.h"
-#include "board/SharedAssets.h"
+#include "progress/CurrentLevel.h"
 #include "progress/Progress.h"
 #include "services/GameAnalytics.h"
 #include "ui/DeathMenu.h"
@@ -62,21 +62,35 @@ std::string_view SwipeRefusalReason(SwipeRefusal refusal) {
 void LevelMovement::Awake() {
     lingeringMoves.clear();
     pointers = GetComponent<Guidance::Pointers>();
-    GetGameMenu();
-}
-
-UI::Game::GameMenu* LevelMovement::GetGameMenu() const {
-    if (!gameMenu) {
-        if (auto* controller = menus.Get()) {
-            gameMenu = controller->Get<UI::Game::GameMenu>();
-        }
-    }
-    return gameMenu.Get();
+    undoManager = GetComponent<Undos::Core::UndoManager>();
+    inputManager = GetComponent<Slots::InputManager>();
+    RequireWired(currentLevel.IsAlive(), "LevelMovement", "the CurrentLevel");
+    RequireWired(theCamera.IsAlive(), "LevelMovement", "the camera");
+    RequireWired(slotsParent.IsAlive(), "LevelMovement", "the board's slots container");
+    RequireWired(menus.IsAlive(), "LevelMovement", "the Menus");
+    gameMenu = menus->Get<UI::Game::GameMenu>();
+    RequireWired(gameMenu.IsAlive(), "LevelMovement", "a GameMenu among the Menus");
+    RequireWired(menus->Get<UI::Death::DeathMenu>() != nullptr, "LevelMovement",
+                 "a DeathMenu among the Menus");
+    RequireWired(menus->Get<UI::OutOfMoves::OutOfMovesMenu>() != nullptr, "LevelMovement",
+                 "an OutOfMovesMenu among the Menus");
+    RequireWired(menus->Get<UI::Proceed::LevelCompletedMenu>() != nullptr, "LevelMovement",
+                 "a LevelCompletedMenu among the Menus");
+    RequireWired(menus->Get<UI::Proceed::PackUnlockedMenu>() != nullptr, "LevelMovement",
+                 "a PackUnlockedMenu among the Menus");
+    RequireWired(menus->Get<UI::PackCompleted::PackCompletedMenu>() != nullptr, "LevelMovement",
+                 "a PackCompletedMenu among the Menus");
+    RequireWired(progress.IsAlive(), "LevelMovement", "the Progress");
+    RequireWired(analytics.IsAlive(), "LevelMovement", "the GameAnalytics");
+    RequireWired(fx.IsAlive(), "LevelMovement", "the GameFx");
+    RequireWired(a != nullptr, "LevelMovement", "the SharedAssets");
+    RequireWired(pointers.IsAlive(), "LevelMovement", "Pointers on its object");
+    RequireWired(undoManager.IsAlive(), "LevelMovement", "an UndoManager on its object");
+    RequireWired(inputManager.IsAlive(), "LevelMovement", "an InputManager on its object");
 }
 
 int LevelMovement::MovesLeftCount() const {
-    const auto* menu = GetGameMenu();
-    return menu != nullptr ? menu->GetMovesLeft() : 0;
+    return gameMenu->GetMovesLeft();
 }
 
 LevelMovement::Move* LevelMovement::AttemptMove(Slot& fromSlot, Slot* toSlot) {
@@ -85,8 +99,7 @@ LevelMovement::Move* LevelMovement::AttemptMove(Slot& fromSlot, Slot* toSlot) {
     }
     const Direction& direction = fromSlot.GetDirectionToNeighbor(*toSlot);
     // A tutorial or hint may be forcing another move.
-    if (auto* guidance = pointers.Get();
-        guidance != nullptr && !guidance->ApprovesMove(fromSlot, direction)) {
+    if (!pointers->ApprovesMove(fromSlot, direction)) {
         return nullptr;
     }
     return PerformMove(fromSlot, direction);
@@ -111,9 +124,7 @@ SwipeRefusal LevelMovement::CheckSwipe(const Slot* fromSlot, const Slot* toSlot)
     if (toSlot == nullptr || !fromSlot->IsNeighbor(*toSlot)) {
         return SwipeRefusal::NO_NEIGHBOUR;
     }
-    const auto* guidance = pointers.Get();
-    if (guidance != nullptr &&
-        !guidance->ApprovesMove(*fromSlot, fromSlot->GetDirectionToNeighbor(*toSlot))) {
+    if (!pointers->ApprovesMove(*fromSlot, fromSlot->GetDirectionToNeighbor(*toSlot))) {
         return SwipeRefusal::NOT_THE_GUIDED_MOVE;
     }
     return SwipeRefusal::NONE;
@@ -129,13 +140,9 @@ LevelMovement::Move* LevelMovement::PerformMove(Slot& fromSlot, const Direction&
     // Swipe input does not call while a move is current, so nothing is replaced here.
     currentMove = movement->CreateMove(fromSlot, direction);
     Move& move = *currentMove;
-    if (auto* guidance = pointers.Get()) {
-        guidance->MoveStarting(move);
-    }
+    pointers->MoveStarting(move);
     if (move.CountsAsMove()) {
-        if (auto* menu = GetGameMenu()) {
-            menu->DecrementMovesLeft();
-        }
+        gameMenu->DecrementMovesLeft();
         // Made before any leg has played, so it records the board before the move.
         SaveMoveToUndoStack(move);
     }
@@ -146,9 +153,7 @@ LevelMovement::Move* LevelMovement::PerformMove(Slot& fromSlot, const Direction&
 }
 
 void LevelMovement::SaveMoveToUndoStack(const Move& move) {
-    if (auto* undo = GetComponent<Undos::Core::UndoManager>()) {
-        undo->Push(move.CreateUndoCommand());
-    }
+    undoManager->Push(move.CreateUndoCommand());
 }
 
 void LevelMovement::Update(float dt) {
@@ -172,12 +177,9 @@ void LevelMovement::Update(float dt) {
 }
 
 void LevelMovement::ConsumeStartedLegs() {
-    Audio::GameFx* sounds = fx.Get();
     for (const auto& sequence : currentMove->GetSequences()) {
         for (const Moves::Core::Leg* leg : sequence->GetStartedLegs()) {
-            if (sounds != nullptr) {
-                sequence->PlayLegAudio(*leg, *sounds);
-            }
+            sequence->PlayLegAudio(*leg, *fx);
             if (leg->Type() == Moves::Core::LegType::GOAL_REACHED) {
                 sequence->SetGoalReached();
             }
@@ -196,24 +198,15 @@ void LevelMovement::HandleGoalReachedAndOtherSequencesFinished() {
     const LevelPhase phase = Judge();
     if (phase == LevelPhase::LEVEL_COMPLETED) {
         levelOver = true;
-        if (auto* level = currentLevel.Get()) {
-            if (auto* events = analytics.Get()) {
-                // Reports first completions only, so it goes before progress records this one.
-                events->LevelCompleted(*level);
-                events->ReportBrokenLevel(level->id, MovesLeftCount());
-            }
-            if (auto* record = progress.Get()) {
-                record->LevelCompleted(level->id, true, true);
-            }
-        }
-        if (a && a->levelCompletedParticles) {
-            const glm::vec3 at = theCamera ? theCamera->transform().Position() : glm::vec3(0.0f);
-            Instantiate(a->levelCompletedParticles, gameObject(), at,
+        // Reports first completions only, so it goes before progress records this one.
+        analytics->LevelCompleted(*currentLevel);
+        analytics->ReportBrokenLevel(currentLevel->id, MovesLeftCount());
+        progress->LevelCompleted(currentLevel->id, true, true);
+        if (a->levelCompletedParticles) {
+            Instantiate(a->levelCompletedParticles, gameObject(), theCamera->transform().Position(),
                         glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         }
-        if (auto* sounds = fx.Get()) {
-            sounds->Play(sounds->fireworks);
-        }
+        fx->Play(fx->fireworks);
         // The move stays current and finishes; the menu opens when it is done.
     } else if (phase == LevelPhase::ONGOING) {
         EnableRestartAndReturnControl();
@@ -247,42 +240,33 @@ LevelPhase LevelMovement::GetCurrentLevelPhase() const {
 }
 
 bool LevelMovement::IsLevelCompleted() const {
-    if (Engine::GameObject* cells = slotsParent.Get()) {
-        for (std::size_t i = 0; i < cells->ChildCount(); ++i) {
-            const Slot* slot = cells->GetChild(i)->GetComponent<Slot>();
-            if (slot != nullptr && slot->HasGoal()) {
-                return false;
-            }
+    const Engine::GameObject& cells = *slotsParent;
+    for (std::size_t i = 0; i < cells.ChildCount(); ++i) {
+        const Slot* slot = cells.GetChild(i)->GetComponent<Slot>();
+        if (slot != nullptr && slot->HasGoal()) {
+            return false;
         }
     }
     return true;
 }
 
 bool LevelMovement::AnyCharactersLeft() const {
-    if (Engine::GameObject* cells = slotsParent.Get()) {
-        for (std::size_t i = 0; i < cells->ChildCount(); ++i) {
-            const Slot* slot = cells->GetChild(i)->GetComponent<Slot>();
-            if (slot != nullptr && slot->HasCharacter()) {
-                return true;
-            }
+    const Engine::GameObject& cells = *slotsParent;
+    for (std::size_t i = 0; i < cells.ChildCount(); ++i) {
+        const Slot* slot = cells.GetChild(i)->GetComponent<Slot>();
+        if (slot != nullptr && slot->HasCharacter()) {
+            return true;
         }
     }
     return false;
 }
 
 void LevelMovement::EnableRestartAndReturnControl() {
-    auto* guidance = pointers.Get();
     if (currentMove && currentMove->CountsAsMove()) {
-        if (auto* menu = GetGameMenu()) {
-            menu->ControlReturningAfterMove(guidance != nullptr && guidance->ShouldOfferHint());
-        }
+        gameMenu->ControlReturningAfterMove(pointers->ShouldOfferHint());
     }
-    if (guidance != nullptr) {
-        guidance->ShowPointerIfApplicable();
-    }
-    if (auto* input = GetComponent<Slots::InputManager>()) {
-        input->ReturnControl();
-    }
+    pointers->ShowPointerIfApplicable();
+    inputManager->ReturnControl();
 }
 
 void LevelMovement::HandleLevelTerminated(LevelPhase levelPhase) {
@@ -304,28 +288,16 @@ void LevelMovement::HandleLevelTerminated(LevelPhase levelPhase) {
 
 template <class T>
 void LevelMovement::OpenMenu() {
-    auto* controller = menus.Get();
-    T* menu = controller != nullptr ? controller->Get<T>() : nullptr;
-    if (menu != nullptr) {
-        controller->Transition(*menu);
-    }
+    // Awake has made sure that every outcome menu is there.
+    menus->Transition(*menus->Get<T>());
 }
 
 void LevelMovement::HandleLevelCompleted() {
-    if (auto* sounds = fx.Get()) {
-        sounds->Play(sounds->levelCompleted);
-    }
-    if (auto* input = GetComponent<Slots::InputManager>()) {
-        input->LevelCompleted();
-    }
-    auto* record = progress.Get();
-    auto* level = currentLevel.Get();
-    auto* controller = menus.Get();
-    auto* packUnlocked =
-        controller != nullptr ? controller->Get<UI::Proceed::PackUnlockedMenu>() : nullptr;
-    if (record != nullptr && level != nullptr && record->IsLastLevelInPack(level->id)) {
+    fx->Play(fx->levelCompleted);
+    inputManager->LevelCompleted();
+    if (progress->IsLastLevelInPack(currentLevel->id)) {
         OpenMenu<UI::PackCompleted::PackCompletedMenu>();
-    } else if (packUnlocked != nullptr && packUnlocked->ShouldBeDisplayed()) {
+    } else if (menus->Get<UI::Proceed::PackUnlockedMenu>()->ShouldBeDisplayed()) {
         OpenMenu<UI::Proceed::PackUnlockedMenu>();
     } else {
         OpenMenu<UI::Proceed::LevelCompletedMenu>();
@@ -340,9 +312,7 @@ void LevelMovement::HandleFatalFall() {
 }
 
 void LevelMovement::HandleOutOfMoves() {
-    if (auto* sounds = fx.Get()) {
-        sounds->Play(sounds->outOfMoves);
-    }
+    fx->Play(fx->outOfMoves);
     OpenMenu<UI::OutOfMoves::OutOfMovesMenu>();
 }
 

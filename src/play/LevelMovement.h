@@ -25,13 +25,17 @@ namespace Game::Persistence {
 class Progress;
 }
 namespace Game::Slots {
+class InputManager;
 class Slot;
-}
+}  // namespace Game::Slots
 namespace Game::Tracking {
 class GameAnalytics;
 }
 namespace Game::UI::Game {
 class GameMenu;
+}
+namespace Game::Undos::Core {
+class UndoManager;
 }
 namespace Tolvik::Data::Spatial {
 class Direction;
@@ -122,7 +126,6 @@ class LevelMovement : public Engine::Component {
     }
 
   private:
-    UI::Game::GameMenu* GetGameMenu() const;
     int MovesLeftCount() const;
     LevelPhase Judge();
     template <class T>
@@ -131,7 +134,9 @@ class LevelMovement : public Engine::Component {
     std::unique_ptr<Move> currentMove;
     std::vector<std::unique_ptr<Move>> lingeringMoves;
     Engine::Ref<Guidance::Pointers> pointers;
-    mutable Engine::Ref<UI::Game::GameMenu> gameMenu;
+    Engine::Ref<Undos::Core::UndoManager> undoManager;
+    Engine::Ref<Slots::InputManager> inputManager;
+    Engine::Ref<UI::Game::GameMenu> gameMenu;
     LevelPhase lastJudgedPhase = LevelPhase::ONGOING;
     bool levelOver = false;
     std::function<void(const Move& move)> moveStarted;

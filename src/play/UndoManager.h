@@ -16,6 +16,12 @@ class GameFx;
 namespace Game::Guidance {
 class Pointers;
 }
+namespace Game::Levels {
+class LevelMovement;
+}
+namespace Game::Slots {
+class InputManager;
+}
 namespace Game::UI::Game {
 class GameMenu;
 class MovesLeft;
@@ -33,6 +39,8 @@ class UndoManager : public Engine::Component {
     Engine::Ref<Audio::GameFx> fx;
     std::shared_ptr<const Assets::SharedAssets> a;
 
+    void Awake() override;
+
     // Pushed for every counting move as soon as it is made; enables the undo button.
     void Push(std::unique_ptr<MoveCommand> moveCommand);
     // Empties the stack and disables the undo button; at every level start and restart.
@@ -47,6 +55,8 @@ class UndoManager : public Engine::Component {
 
   private:
     std::vector<std::unique_ptr<MoveCommand>> moveCommandStack;
+    Engine::Ref<Levels::LevelMovement> levelMovement;
+    Engine::Ref<Slots::InputManager> inputManager;
 };
 
 }  // namespace Game::Undos::Core

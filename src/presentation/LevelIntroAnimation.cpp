@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "board/Slot.h"
-#include "foundation/ScaleAnimation.h"
 #include "board/Character.h"
 #include "board/Egg.h"
+#include "board/Slot.h"
+#include "foundation/ScaleAnimation.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "board/LevelId.h"
-#include "platform/Component.h"
 #include "board/Theme.h"
+#include "platform/Component.h"
 
 namespace Game::Levels {
 

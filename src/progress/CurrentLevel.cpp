@@ -5,15 +5,12 @@
 namespace Game::Levels {
 
 void CurrentLevel::Awake() {
-    if (auto* record = progress.Get()) {
-        id = record->GetCurrentLevel();
-    }
+    RequireWired(progress.IsAlive(), "CurrentLevel", "the Progress");
+    id = progress->GetCurrentLevel();
 }
 
 void CurrentLevel::Persist() {
-    if (auto* record = progress.Get()) {
-        record->UpdateCurrentLevel(id);
-    }
+    progress->UpdateCurrentLevel(id);
 }
 
 }  // namespace Game::Levels

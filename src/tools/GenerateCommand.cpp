@@ -5,12 +5,12 @@
 #include <optional>
 #include <string_view>
 
-#include "tools/SolveCommand.h"
 #include "board/CharacterType.h"
 #include "board/LevelWriter.h"
 #include "platform/MersenneRandomSource.h"
 #include "solver/BlueprintLayout.h"
 #include "solver/LevelGenerator.h"
+#include "tools/SolveCommand.h"
 
 namespace App {
 

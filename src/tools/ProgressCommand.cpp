@@ -38,7 +38,7 @@ using Tolvik::Progress::ReadSource;
 // An export or import larger than this is no progress file.
 constexpr std::uintmax_t MAX_FILE_SIZE = 1 << 20;
 
-constexpr std::int64_t TICKS_PER_SECOND = Tolvik::Items::RegeneratingItemStatus::TICKS_PER_SECOND;
+using Engine::TICKS_PER_SECOND;
 
 ProgressKey::Bytes KeyFromSetting() {
     try {

@@ -6,15 +6,15 @@
 #include <memory>
 #include <stdexcept>
 
+#include "board/AssetFormatError.h"
+#include "board/CreatureKinds.h"
+#include "board/LegConfiguration.h"
+#include "board/LegConfigurationJson.h"
 #include "board/LevelFormatError.h"
 #include "board/LevelId.h"
 #include "board/LevelReader.h"
 #include "platform/DirectoryResourceFolder.h"
 #include "platform/Services.h"
-#include "board/AssetFormatError.h"
-#include "board/CreatureKinds.h"
-#include "board/LegConfiguration.h"
-#include "board/LegConfigurationJson.h"
 #include "solver/BlueprintLayout.h"
 #include "solver/CompactBoard.h"
 #include "solver/Solver.h"
@@ -23,8 +23,8 @@ namespace App {
 
 namespace {
 
-constexpr std::int64_t TICKS_PER_MS = 10'000;
-constexpr std::int64_t TICKS_PER_SECOND = 10'000'000;
+constexpr std::int64_t TICKS_PER_MS = Engine::TICKS_PER_SECOND / 1000;
+using Engine::TICKS_PER_SECOND;
 
 struct SolveOptions {
     std::string level;

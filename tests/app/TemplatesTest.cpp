@@ -5,10 +5,10 @@
 #include <set>
 #include <tuple>
 
-#include "board/Slot.h"
-#include "board/Wall.h"
 #include "board/Character.h"
 #include "board/Egg.h"
+#include "board/Slot.h"
+#include "board/Wall.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"

@@ -5,10 +5,10 @@
 #include <sstream>
 #include <string>
 
-#include "board/LegTypes.h"
 #include "board/AssetFormatError.h"
 #include "board/CreatureKinds.h"
 #include "board/LegConfigurationJson.h"
+#include "board/LegTypes.h"
 
 namespace {
 

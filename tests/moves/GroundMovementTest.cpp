@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "board/LegTypes.h"
 #include "moves/CharacterMovement.h"
 #include "moves/CharacterSequence.h"
-#include "moves/GroundMovement.h"
-#include "board/LegTypes.h"
-#include "moves/Move.h"
 #include "moves/GoalReachedLegAnimation.h"
+#include "moves/GroundMovement.h"
+#include "moves/Move.h"
 #include "moves/NoopLegAnimation.h"
 #include "moves/RotationLegAnimation.h"
 #include "support/BoardFixture.h"

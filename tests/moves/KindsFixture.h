@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board/CharacterType.h"
+#include "board/LegTypes.h"
 #include "board/Slot.h"
 #include "moves/CrawlMovement.h"
 #include "moves/EggPushSequence.h"
@@ -14,7 +15,6 @@
 #include "moves/GroundMovement.h"
 #include "moves/HatchSequence.h"
 #include "moves/JumpingMovement.h"
-#include "board/LegTypes.h"
 #include "moves/Move.h"
 #include "moves/PushMovement.h"
 #include "support/BoardFixture.h"

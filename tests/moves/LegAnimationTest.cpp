@@ -5,17 +5,17 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "board/Wall.h"
 #include "board/Character.h"
 #include "board/Egg.h"
-#include "platform/Animator.h"
-#include "platform/Scene.h"
+#include "board/Wall.h"
 #include "moves/CrawlLegAnimation.h"
 #include "moves/GoalReachedLegAnimation.h"
 #include "moves/HatchLegAnimation.h"
 #include "moves/ParticleEffectLegAnimation.h"
 #include "moves/RotationLegAnimation.h"
 #include "moves/TranslationLegAnimation.h"
+#include "platform/Animator.h"
+#include "platform/Scene.h"
 #include "support/BoardFixture.h"
 
 namespace {

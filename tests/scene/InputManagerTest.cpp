@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ScaleAnimation.h"
 #include "board/Character.h"
+#include "foundation/ScaleAnimation.h"
 #include "play/GameLogs.h"
 #include "support/SceneFixture.h"
 

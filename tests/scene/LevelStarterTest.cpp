@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/PlayTemplates.h"
-#include "progress/CurrentLevel.h"
 #include "presentation/CameraPositioner.h"
 #include "presentation/ThemeSelector.h"
+#include "progress/CurrentLevel.h"
 #include "support/SceneFixture.h"
 #include "ui/SkipLevelMenu.h"
 

@@ -9,9 +9,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "app/Templates.h"
+#include "board/SolutionMove.h"
 #include "guidance/Pointer.h"
 #include "guidance/SolutionFactory.h"
-#include "board/SolutionMove.h"
 #include "platform/ParticleSystem.h"
 #include "platform/TrailRenderer.h"
 #include "play/LevelStarter.h"

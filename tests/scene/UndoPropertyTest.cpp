@@ -8,12 +8,12 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "board/Wall.h"
 #include "board/Character.h"
 #include "board/Egg.h"
+#include "board/Wall.h"
 #include "moves/KindsFixture.h"
-#include "play/UndoManager.h"
 #include "platform/GameObject.h"
+#include "play/UndoManager.h"
 #include "support/SceneFixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "tools/GenerateCommand.h"
 #include "support/TestServices.h"
+#include "tools/GenerateCommand.h"
 
 namespace App {
 namespace {
