@@ -8,9 +8,8 @@
 
 #include "app/DesktopShortcuts.h"
 #include "app/GameScene.h"
-#include "tools/ReplayCommand.h"
+#include "app/PlayerMoves.h"
 #include "app/WindowGameOptions.h"
-#include "play/LevelMovement.h"
 #include "platform/DirectoryResourceFolder.h"
 #include "platform/FileDataFolder.h"
 #include "platform/FilePreferenceStore.h"
@@ -19,8 +18,9 @@
 #include "platform/Scene.h"
 #include "platform/SystemClock.h"
 #include "platform/sdl/SdlHost.h"
-#include "progress/CurrentLevel.h"
+#include "play/LevelMovement.h"
 #include "presentation/LevelIntroAnimation.h"
+#include "progress/CurrentLevel.h"
 #include "progress/Progress.h"
 #include "ui/GameMenu.h"
 

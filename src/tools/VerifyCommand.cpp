@@ -20,8 +20,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tools/ReplayCommand.h"
-#include "tools/SolveCommand.h"
 #include "board/CharacterType.h"
 #include "board/LevelBlueprint.h"
 #include "board/LevelFormatError.h"
@@ -36,6 +34,8 @@
 #include "solver/CompactBoard.h"
 #include "solver/LevelGenerator.h"
 #include "solver/Solver.h"
+#include "tools/ReplayCommand.h"
+#include "tools/SolveCommand.h"
 
 namespace App {
 
@@ -204,34 +204,28 @@ std::string CanonicalFormProblem(const std::string& text, const LevelBlueprint& 
 // checks that the level is completed by its last move and not before.
 std::vector<std::string> ReplayProblems(const LevelFile& file, int length,
                                         const GlobalOptions& options) {
-    using Json = nlohmann::json;
-    std::ostringstream out;
-    Json json;
+    ReplayResult replay;
     try {
-        RunReplay({file.path.string(), "--json"}, options, out);
-        json = Json::parse(out.str());
+        replay = PlayReplay(ParseReplayOptions({file.path.string()}), options);
     } catch (const std::exception& error) {
         return {std::string("replay failed: ") + error.what()};
     }
-    const Json& moves = json.at("moves");
-    for (std::size_t i = 0; i < moves.size(); ++i) {
-        const Json& move = moves[i];
-        const std::string which = "solution move " + std::to_string(i + 1) + " (" +
-                                  move.at("move").get<std::string>() + ")";
-        if (!move.at("accepted").get<bool>()) {
-            return {which + " is refused: " + move.at("reason").get<std::string>()};
+    for (std::size_t i = 0; i < replay.moves.size(); ++i) {
+        const MoveRecord& move = replay.moves[i];
+        const std::string which = "solution move " + std::to_string(i + 1) + " (" + move.move + ")";
+        if (!move.accepted) {
+            return {which + " is refused: " + move.reason};
         }
-        if (!move.at("counts").get<bool>()) {
+        if (!move.counts) {
             return {which + " does not count as a move"};
         }
-        const std::string phase = move.at("phase").get<std::string>();
-        if (i + 1 < moves.size() && phase != "ONGOING") {
-            return {"the level ends in " + phase + " after " + which + " of " +
+        if (i + 1 < replay.moves.size() && move.phase != "ONGOING") {
+            return {"the level ends in " + move.phase + " after " + which + " of " +
                     std::to_string(length)};
         }
     }
-    const std::string phase = json.at("phase").get<std::string>();
-    const int movesLeft = json.at("movesLeft").get<int>();
+    const std::string& phase = replay.phase;
+    const int movesLeft = replay.movesLeft;
     if (phase != "LEVEL_COMPLETED" || movesLeft != 0) {
         return {"the solution ends in " + phase + " with " + std::to_string(movesLeft) + " of " +
                 std::to_string(length) + " moves left"};

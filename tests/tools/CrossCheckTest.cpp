@@ -1,191 +1,125 @@
-// The compact board against the game: random swipes on random small boards, played through the
-// game scene (the shipped creature templates, swipes as pointer events on the input plane, the
-// level movement driver) and through the compact model, with the boards compared after every
-// swipe.
+// The compact board against the game: random swipes on random boards, played through the
+// game scene on the tools' headless game (the shipped creature templates, swipes as pointer
+// events on the input plane, the level movement driver) and through the compact model, with
+// the two boards drawn as board pictures and compared after every swipe.
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
-#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "app/GameScene.h"
-#include "tools/SolveCommand.h"
-#include "board/Direction.h"
-#include "board/LevelReader.h"
+#include "board/BoardPicture.h"
 #include "board/LevelWriter.h"
-#include "board/Slot.h"
-#include "board/Character.h"
-#include "board/Egg.h"
-#include "play/LevelMovement.h"
 #include "platform/DirectoryResourceFolder.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "progress/CurrentLevel.h"
-#include "progress/Progress.h"
+#include "play/LevelMovement.h"
 #include "solver/BlueprintLayout.h"
 #include "solver/CompactBoard.h"
 #include "solver/LevelGenerator.h"
 #include "solver/SeededRandom.h"
 #include "support/TestServices.h"
+#include "tools/HeadlessGame.h"
+#include "tools/SolveCommand.h"
 
 namespace Game::Solver {
 namespace {
 
-constexpr float FRAME = 1.0f / 60.0f;
+using Levels::BoardPicture;
 
-// The shipped asset records with one extra level file on top.
-class OverlayResources : public Engine::ResourceFolder {
-  public:
-    explicit OverlayResources(std::shared_ptr<Engine::ResourceFolder> base)
-        : base(std::move(base)) {}
-    void Add(const std::string& path, std::string text) { texts[path] = std::move(text); }
-    std::optional<std::string> ReadText(const std::string& path) const override {
-        if (auto found = texts.find(path); found != texts.end()) {
-            return found->second;
-        }
-        return base->ReadText(path);
-    }
-    std::string Describe() const override { return base->Describe(); }
+std::shared_ptr<Engine::DirectoryResourceFolder> Shipped() {
+    return std::make_shared<Engine::DirectoryResourceFolder>(BURROW_SOURCE_ASSETS);
+}
 
-  private:
-    std::shared_ptr<Engine::ResourceFolder> base;
-    std::map<std::string, std::string> texts;
-};
-
-const Tolvik::Data::Spatial::Direction& DirectionOf(int heading) {
-    using Tolvik::Data::Spatial::Direction;
-    switch (heading) {
-        case NORTH:
-            return Direction::NORTH();
-        case WEST:
-            return Direction::WEST();
-        case EAST:
-            return Direction::EAST();
-        default:
-            return Direction::SOUTH();
-    }
+Engine::Services ShippedServices() {
+    Burrow::Testing::TestServices test;
+    test.services.resources = Shipped();
+    return test.services;
 }
 
 // One level in the game scene, as the replay tool plays it.
 class GameLevel {
   public:
-    explicit GameLevel(const Levels::LevelBlueprint& blueprint) : scoped(Install()) {
-        resources->Add("Levels/0/1", Levels::LevelWriter::Write(blueprint));
-        App::GameSceneSetup setup = App::DefaultGameSceneSetup(*shipped);
-        Assets::LevelPack pack;
-        pack.number = 0;
-        pack.levelCount = 1;
-        setup.progressConfiguration.levelPacks.push_back(pack);
-        parts = App::LoadGameScene(scene, setup);
-        parts.currentLevel->ChangeTo({0, 1});
-        scene.Frame(FRAME);
-    }
-    ~GameLevel() {
-        if (auto* progress = parts.progress.Get()) {
-            progress->Quit();
-        }
+    explicit GameLevel(const Levels::LevelBlueprint& blueprint) : game(ShippedServices()) {
+        App::GameSceneSetup setup = App::DefaultGameSceneSetup(*Shipped());
+        game.AddLooseLevel(setup, Levels::LevelWriter::Write(blueprint));
+        game.Start(setup, App::HeadlessGame::LooseLevel());
     }
 
     // Swipes as the window's mouse does and plays the move to its end; answers whether the
     // driver took the swipe.
     bool Swipe(int x, int z, int heading) {
-        bool started = false;
-        parts.levelMovement->SetMoveStartedListener(
-            [&](const Moves::Core::Move&) { started = true; });
-        const glm::vec3 press(static_cast<float>(x), 0.0f, static_cast<float>(z));
-        const glm::vec3 target = press + DirectionOf(heading).ToVector3();
-        Engine::Input& input = scene.GetInput();
-        input.QueuePointerHit(Engine::PointerPhase::DOWN, parts.inputPlaneObject.Get(), press);
-        input.QueuePointerHit(Engine::PointerPhase::DRAG, parts.inputPlaneObject.Get(), target);
-        input.QueuePointerHit(Engine::PointerPhase::UP, parts.inputPlaneObject.Get(), target);
-        scene.Frame(FRAME);
-        for (int frames = 0; parts.levelMovement->GetCurrentMove() != nullptr && frames < 2000;
-             ++frames) {
-            scene.Frame(FRAME);
-        }
-        scene.Frame(FRAME);
-        return started;
+        const App::MoveRecord record = game.Play({x, z, HEADING_NAMES[heading]});
+        game.Frame();
+        return record.accepted;
     }
 
-    Levels::LevelPhase Phase() const { return parts.levelMovement->GetLastJudgedPhase(); }
-
-    // The board in the compact model's form.
-    Position Read(const CompactBoard& board) const {
-        Position p;
-        p.cells.assign(static_cast<std::size_t>(board.Width() * board.Height()), EMPTY);
-        for (Engine::GameObject* child : parts.slotsParent->Children()) {
-            const auto* slot = child->GetComponent<Slots::Slot>();
-            const int cell = board.Cell(slot->x, slot->z);
-            if (slot->HasCharacter()) {
-                p.cells[cell] = CharacterOccupant(static_cast<int>(slot->GetCharacter()->type));
-            } else if (slot->HasEgg()) {
-                p.cells[cell] = EggOccupant(static_cast<int>(slot->GetEgg()->characterType));
-            }
-            if (slot->HasGoal()) {
-                p.openGoals |= board.GoalBit(cell);
-            }
-        }
-        return p;
-    }
+    Levels::LevelPhase Phase() const { return game.parts.levelMovement->GetLastJudgedPhase(); }
+    std::string Picture() const { return game.Picture(); }
 
   private:
-    Engine::Services Install() {
-        services.services.resources = resources;
-        return services.services;
-    }
-
-    Burrow::Testing::TestServices services;
-    std::shared_ptr<Engine::DirectoryResourceFolder> shipped =
-        std::make_shared<Engine::DirectoryResourceFolder>(BURROW_SOURCE_ASSETS);
-    std::shared_ptr<OverlayResources> resources = std::make_shared<OverlayResources>(shipped);
-    Engine::ScopedServices scoped;
-    Engine::Scene scene;
-    App::GameScene parts;
+    App::HeadlessGame game;
 };
 
-std::string Text(const CompactBoard& board, const Position& p) {
-    std::string text;
-    for (int z = board.Height() - 2; z >= 1; --z) {
-        for (int x = 1; x <= board.Width() - 2; ++x) {
-            const int cell = board.Cell(x, z);
-            const Occupant o = p.cells[cell];
-            if (!board.HasPlatform(cell)) {
-                text += ' ';
-            } else if (o != EMPTY) {
-                text += static_cast<char>((IsEgg(o) ? 'a' : 'A') + TypeOf(o));
-            } else {
-                text += (board.GoalBit(cell) & p.openGoals) ? 'o' : '.';
-            }
+bool HasWall(const LevelLayout& layout, int x1, int z1, int x2, int z2) {
+    for (const LevelLayout::Wall& wall : layout.walls) {
+        if ((wall.x1 == x1 && wall.z1 == z1 && wall.x2 == x2 && wall.z2 == z2) ||
+            (wall.x1 == x2 && wall.z1 == z2 && wall.x2 == x1 && wall.z2 == z1)) {
+            return true;
         }
-        text += '\n';
     }
-    return text;
+    return false;
 }
 
-TEST(CompactBoardCrossCheck, RandomSwipesMatchTheGame) {
-    const Engine::DirectoryResourceFolder assets(BURROW_SOURCE_ASSETS);
-    const KindRules rules = App::ShippedKindRules(assets);
-    Testing::SeededRandom random(11);
-    GeneratorOptions options;
-    options.maxWidth = 4;
-    options.maxHeight = 4;
-    options.minCreatures = 2;
-    options.maxCreatures = 4;
-    options.maxEggs = 2;
-    options.maxWalls = 4;
-    LevelGenerator generator(random, options);
+// The compact model's position in the board picture, as the game's board is drawn.
+std::string Picture(const CompactBoard& board, const LevelLayout& layout, const Position& p) {
+    std::vector<BoardPicture::Cell> cells;
+    for (int z = 0; z < board.Height(); ++z) {
+        for (int x = 0; x < board.Width(); ++x) {
+            const int cell = board.Cell(x, z);
+            BoardPicture::Cell drawn;
+            drawn.x = x;
+            drawn.z = z;
+            drawn.platform = board.HasPlatform(cell);
+            drawn.goal = (board.GoalBit(cell) & p.openGoals) != 0;
+            const Occupant o = p.cells[cell];
+            if (IsCharacter(o)) {
+                drawn.character = static_cast<Levels::CharacterType>(TypeOf(o));
+            } else if (IsEgg(o)) {
+                drawn.egg = static_cast<Levels::CharacterType>(TypeOf(o));
+            }
+            drawn.wallEast = HasWall(layout, x, z, x + 1, z);
+            drawn.wallSouth = HasWall(layout, x, z - 1, x, z);
+            cells.push_back(drawn);
+        }
+    }
+    return BoardPicture::Print(cells, "  ");
+}
+
+struct Played {
     int swipes = 0;
-    for (int b = 0; b < 150; ++b) {
+    std::set<int> kinds;
+};
+
+// Random boards of the generator, each played for up to `swipesPerBoard` swipes in both.
+void PlayRandomBoards(const GeneratorOptions& options, int boards, int swipesPerBoard,
+                      Played& played) {
+    const KindRules rules = App::ShippedKindRules(*Shipped());
+    Testing::SeededRandom random(11);
+    LevelGenerator generator(random, options);
+    for (int b = 0; b < boards; ++b) {
         const LevelLayout layout = generator.Propose();
+        for (const auto* pieces : {&layout.characters, &layout.eggs}) {
+            for (const LevelLayout::Piece& piece : *pieces) {
+                played.kinds.insert(piece.type);
+            }
+        }
         const CompactBoard board(layout, rules);
         GameLevel game(BlueprintOf(layout));
         Position model = board.InitialPosition();
-        ASSERT_EQ(Text(board, game.Read(board)), Text(board, model)) << "board " << b;
+        ASSERT_EQ(game.Picture(), Picture(board, layout, model)) << "board " << b;
         Outcome out = board.MakeOutcome();
-        for (int s = 0; s < 12; ++s) {
+        for (int s = 0; s < swipesPerBoard; ++s) {
             // Mostly swipes that keep the level going, so that boards get played for a while;
             // now and then any swipe, to see falls and completions too.
             std::vector<std::pair<int, int>> all;
@@ -206,17 +140,17 @@ TEST(CompactBoardCrossCheck, RandomSwipesMatchTheGame) {
             }
             const auto& pool = (!going.empty() && random.Range(0, 10) < 8) ? going : all;
             const auto [cell, heading] = pool[random.Range(0, static_cast<int>(pool.size()))];
-            const std::string before = Text(board, model);
+            const std::string before = Picture(board, layout, model);
             board.Plan(model, cell, heading, out);
             CompactBoard::Apply(model, out);
             const CompactBoard::Phase phase = CompactBoard::Judge(model, out);
 
             ASSERT_TRUE(game.Swipe(board.X(cell), board.Z(cell), heading));
-            ++swipes;
+            ++played.swipes;
             const std::string where =
                 "board " + std::to_string(b) + ", swipe " + std::to_string(board.X(cell)) + "," +
                 std::to_string(board.Z(cell)) + "," + HEADING_NAMES[heading] + " on\n" + before;
-            ASSERT_EQ(Text(board, game.Read(board)), Text(board, model)) << where;
+            ASSERT_EQ(game.Picture(), Picture(board, layout, model)) << where;
             if (out.Changes()) {
                 const Levels::LevelPhase expected =
                     phase == CompactBoard::Phase::COMPLETED ? Levels::LevelPhase::LEVEL_COMPLETED
@@ -229,7 +163,45 @@ TEST(CompactBoardCrossCheck, RandomSwipesMatchTheGame) {
             }
         }
     }
-    EXPECT_GT(swipes, 600) << swipes;
+}
+
+TEST(CompactBoardCrossCheck, RandomSwipesMatchTheGame) {
+    GeneratorOptions options;
+    options.maxWidth = 4;
+    options.maxHeight = 4;
+    options.minCreatures = 2;
+    options.maxCreatures = 4;
+    options.maxEggs = 2;
+    options.maxWalls = 4;
+    Played played;
+    PlayRandomBoards(options, 150, 12, played);
+    EXPECT_GT(played.swipes, 600) << played.swipes;
+}
+
+// Larger boards, more creatures of every kind and longer games: retreat chains, pushed rows,
+// flights over several cells and hatchings that only room allows.
+TEST(CompactBoardCrossCheck, FiveByFiveAndSixBySixBoardsWithEveryKindMatchTheGame) {
+    Played played;
+    for (const int side : {5, 6}) {
+        SCOPED_TRACE(std::to_string(side) + " by " + std::to_string(side));
+        GeneratorOptions options;
+        options.minWidth = side;
+        options.maxWidth = side;
+        options.minHeight = side;
+        options.maxHeight = side;
+        options.minCreatures = 3;
+        options.maxCreatures = side + 1;
+        options.maxEggs = 3;
+        options.maxGoals = 3;
+        options.maxWalls = side;
+        PlayRandomBoards(options, 60, 20, played);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+    EXPECT_GT(played.swipes, 1000) << played.swipes;
+    EXPECT_EQ(played.kinds.size(), static_cast<std::size_t>(Levels::CHARACTER_TYPE_COUNT))
+        << "not every creature kind stood on the boards";
 }
 
 }  // namespace
