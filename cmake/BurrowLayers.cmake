@@ -11,7 +11,7 @@
 set(BURROW_LAYER_TARGETS "" CACHE INTERNAL "")
 set(BURROW_SKIPPED_LAYERS "")
 if(NOT BURROW_BUILD_WINDOW)
-  list(APPEND BURROW_SKIPPED_LAYERS platform/sdl)
+  list(APPEND BURROW_SKIPPED_LAYERS platform/sdl app/window)
 endif()
 
 function(burrow_layer_target folder out)
@@ -42,8 +42,6 @@ function(burrow_layer folder)
   endforeach()
 
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
-  # The window's run needs the SDL backend; it is a library of its own (burrow_window).
-  list(FILTER sources EXCLUDE REGEX "/src/app/WindowGame\\.cpp$")
   if(sources)
     add_library(${target} STATIC ${sources})
     target_compile_options(${target} PRIVATE ${BURROW_WARNINGS})

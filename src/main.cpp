@@ -10,7 +10,7 @@
 #include "tools/SolveCommand.h"
 #include "tools/VerifyCommand.h"
 #ifdef BURROW_HAS_WINDOW
-#include "app/WindowGame.h"
+#include "app/window/WindowGame.h"
 #endif
 
 namespace {

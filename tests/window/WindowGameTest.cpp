@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/Cli.h"
-#include "app/WindowGame.h"
+#include "app/window/WindowGame.h"
 #include "platform/Application.h"
 #include "support/TestServices.h"
 
