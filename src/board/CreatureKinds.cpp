@@ -155,15 +155,15 @@ CreatureKinds CreatureKinds::Parse(std::string_view text, const std::string& sou
             if (field == "movement") {
                 continue;
             }
-            const Field* spec = nullptr;
+            const Field* descriptor = nullptr;
             for (const Field& candidate : movement->second) {
-                spec = field == candidate.name ? &candidate : spec;
+                descriptor = field == candidate.name ? &candidate : descriptor;
             }
             const std::string path = name + "." + field;
-            if (spec == nullptr) {
+            if (descriptor == nullptr) {
                 fail(path, "not a field of the " + kind.movement + " movement");
             }
-            if (spec->kind == FieldKind::DISTANCE) {
+            if (descriptor->kind == FieldKind::DISTANCE) {
                 if (!number.is_number_integer() || number.get<std::int64_t>() < 1 ||
                     number.get<std::int64_t>() > 1000) {
                     fail(path, "expected a whole number from 1 to 1000, got " + number.dump());

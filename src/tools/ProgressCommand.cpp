@@ -133,7 +133,11 @@ std::string FormatDuration(std::int64_t seconds) {
     const std::int64_t h = seconds / 3600;
     const std::int64_t m = seconds / 60 % 60;
     const std::int64_t s = seconds % 60;
-    auto two = [](std::int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    // Appended, not "literal" + string, on which GCC 12 at -O3 warns falsely (-Wrestrict).
+    auto two = [](std::int64_t v) {
+        std::string text = v < 10 ? "0" : "";
+        return text += std::to_string(v);
+    };
     if (h > 0) {
         return std::to_string(h) + ":" + two(m) + ":" + two(s);
     }

@@ -30,7 +30,8 @@ using Tolvik::Data::Spatial::Direction;
 std::string Describe(const Sequence& sequence) {
     std::string text;
     for (const auto& leg : sequence.GetLegs().GetAllLegs()) {
-        text += (text.empty() ? "" : " ") + std::string(LegTypes::Name(leg->Type()));
+        text += text.empty() ? "" : " ";
+        text += LegTypes::Name(leg->Type());
     }
     const auto* destination = sequence.GetDestinationSlot();
     return text + " -> " + std::to_string(destination->x) + "," + std::to_string(destination->z);

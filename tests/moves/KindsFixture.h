@@ -128,7 +128,8 @@ inline std::string Describe(const Game::Moves::Sequences::Sequence& sequence) {
                        : dynamic_cast<const EggPushSequence*>(&sequence) ? "egg"
                                                                          : "character";
     for (const auto& leg : sequence.GetLegs().GetAllLegs()) {
-        text += " " + std::string(Game::Moves::Core::LegTypes::Name(leg->Type()));
+        text += ' ';
+        text += Game::Moves::Core::LegTypes::Name(leg->Type());
     }
     const Game::Slots::Slot* destination = sequence.GetDestinationSlot();
     return text + " -> " + std::to_string(destination->x) + "," + std::to_string(destination->z);

@@ -252,8 +252,8 @@ TEST_P(UndoProperty, UndoingEveryCountedMoveRestoresTheStartingBoard) {
         if (!UndoableOrHarmless(from, direction)) {
             continue;
         }
-        played +=
-            " " + std::to_string(from.x) + "," + std::to_string(from.z) + "," + direction.name;
+        played += ' ';
+        played += std::to_string(from.x) + "," + std::to_string(from.z) + "," + direction.name;
         const std::size_t stacked = game.Undo().Count();
         game.Swipe(from.x, from.z, direction);
         ASSERT_NE(driver.GetCurrentMove(), nullptr) << played;

@@ -56,10 +56,12 @@ class RecordingAnalytics : public Game::Tracking::AnalyticsService {
                             const Game::Tracking::AnalyticsParameters& parameters) {
         std::string line = name;
         if (index >= 0) {
-            line += " " + std::to_string(index);
+            line += ' ';
+            line += std::to_string(index);
         }
         for (const auto& [key, value] : parameters) {
-            line += " " + key + "=";
+            line += ' ';
+            line += key + "=";
             if (const auto* text = std::get_if<std::string>(&value)) {
                 line += *text;
             } else if (const auto* small = std::get_if<std::int32_t>(&value)) {
