@@ -15,7 +15,7 @@
 
 namespace {
 
-// Subcommands; each lives in its own file under src/app/.
+// Subcommands; each lives in its own file under src/tools/.
 const std::vector<App::Command>& Commands() {
     static const std::vector<App::Command> commands = {
         {"replay", "replay LEVEL [--moves \"x,z,D|U|R ...\"] [--json] [--seed N]", &App::RunReplay},
