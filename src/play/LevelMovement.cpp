@@ -64,9 +64,7 @@ void LevelMovement::Awake() {
     pointers = GetComponent<Guidance::Pointers>();
     undoManager = GetComponent<Undos::Core::UndoManager>();
     inputManager = GetComponent<Slots::InputManager>();
-    RequireWired(currentLevel.IsAlive(), "LevelMovement", "the CurrentLevel");
-    RequireWired(theCamera.IsAlive(), "LevelMovement", "the camera");
-    RequireWired(slotsParent.IsAlive(), "LevelMovement", "the board's slots container");
+    // Without its game menu the driver would find no moves left and refuse every swipe.
     RequireWired(menus.IsAlive(), "LevelMovement", "the Menus");
     gameMenu = menus->Get<UI::Game::GameMenu>();
     RequireWired(gameMenu.IsAlive(), "LevelMovement", "a GameMenu among the Menus");
@@ -80,6 +78,9 @@ void LevelMovement::Awake() {
                  "a PackUnlockedMenu among the Menus");
     RequireWired(menus->Get<UI::PackCompleted::PackCompletedMenu>() != nullptr, "LevelMovement",
                  "a PackCompletedMenu among the Menus");
+    RequireWired(currentLevel.IsAlive(), "LevelMovement", "the CurrentLevel");
+    RequireWired(theCamera.IsAlive(), "LevelMovement", "the camera");
+    RequireWired(slotsParent.IsAlive(), "LevelMovement", "the board's slots container");
     RequireWired(progress.IsAlive(), "LevelMovement", "the Progress");
     RequireWired(analytics.IsAlive(), "LevelMovement", "the GameAnalytics");
     RequireWired(fx.IsAlive(), "LevelMovement", "the GameFx");
