@@ -12,6 +12,7 @@
 #include "board/Egg.h"
 #include "board/LegTypes.h"
 #include "board/LevelReader.h"
+#include "board/LevelWriter.h"
 #include "board/Slot.h"
 #include "moves/CharacterSequence.h"
 #include "moves/EggPushSequence.h"
@@ -102,6 +103,24 @@ HeadlessGame::~HeadlessGame() {
     }
 }
 
+HeadlessLevel HeadlessGame::LoadShipped(const LevelId& id) {
+    HeadlessLevel level;
+    level.id = id;
+    level.source = Game::Levels::LevelReader::SourceName(id);
+    level.blueprint = Game::Levels::LevelReader::ReadFromResources(id).blueprint;
+    return level;
+}
+
+HeadlessLevel HeadlessGame::LoadFile(const std::string& path) {
+    HeadlessLevel level;
+    level.id = LooseLevel();
+    level.source = path;
+    level.blueprint = Game::Levels::LevelReader::ReadFromFileSystem(path);
+    level.loose = true;
+    level.text = Game::Levels::LevelWriter::Write(level.blueprint);
+    return level;
+}
+
 void HeadlessGame::AddLevelText(const LevelId& id, std::string text) {
     resources->Add(Game::Levels::LevelReader::ResourcePath(id), std::move(text));
 }
@@ -126,6 +145,13 @@ void HeadlessGame::Start(const GameSceneSetup& setup, const LevelId& level) {
     });
     parts.currentLevel->ChangeTo(level);
     Frame();  // the level starts at the first frame
+}
+
+void HeadlessGame::Start(GameSceneSetup setup, const HeadlessLevel& level) {
+    if (level.loose) {
+        AddLooseLevel(setup, level.text);
+    }
+    Start(setup, level.id);
 }
 
 MoveRecord HeadlessGame::Play(const ReplaySwipe& swipe) {
@@ -299,6 +325,20 @@ Json HeadlessGame::ToJson(const BoardRecord& board) {
         eggs.push_back(std::move(item));
     }
     json["eggs"] = std::move(eggs);
+    return json;
+}
+
+Json HeadlessGame::ToJson(const std::vector<MoveRecord>& moves, const std::string& phase,
+                          int movesLeft, const BoardRecord& board) {
+    Json json = Json::object();
+    Json records = Json::array();
+    for (const MoveRecord& record : moves) {
+        records.push_back(ToJson(record));
+    }
+    json["moves"] = std::move(records);
+    json["phase"] = phase;
+    json["movesLeft"] = movesLeft;
+    json["board"] = ToJson(board);
     return json;
 }
 

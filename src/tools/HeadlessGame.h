@@ -13,6 +13,7 @@
 
 #include "app/GameScene.h"
 #include "app/PlayerMoves.h"
+#include "board/LevelBlueprint.h"
 #include "board/LevelId.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
@@ -56,6 +57,17 @@ struct BoardRecord {
     std::vector<Entity> eggs;
 };
 
+// A level read for a headless game: a shipped level, or a level file outside the packs.
+struct HeadlessLevel {
+    Tolvik::Levels::Core::LevelId id;
+    Game::Levels::LevelBlueprint blueprint;
+    // "level 2-6", or the path of the file.
+    std::string source;
+    // Read from a file: played as HeadlessGame::LooseLevel(), from this text.
+    bool loose = false;
+    std::string text;
+};
+
 // The resource folder of a headless game: level texts of its own over another folder.
 class OverlayResourceFolder : public Engine::ResourceFolder {
   public:
@@ -90,12 +102,19 @@ class HeadlessGame {
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
+    // A shipped level from the resource folder, or a level file; throws LevelFormatError for
+    // bad level data, naming the level or the file.
+    static HeadlessLevel LoadShipped(const LevelId& id);
+    static HeadlessLevel LoadFile(const std::string& path);
+
     // The level's text under its resource path, over what the resource folder has there.
     void AddLevelText(const LevelId& id, std::string text);
     // The level as LooseLevel(), with its one-level pack added to the setup.
     void AddLooseLevel(GameSceneSetup& setup, std::string text);
     // Builds the game scene and starts the level at the first frame.
     void Start(const GameSceneSetup& setup, const LevelId& level);
+    // The same for a level loaded above; a loose one gets its text and pack first.
+    void Start(GameSceneSetup setup, const HeadlessLevel& level);
 
     // One swipe, or a press of undo or restart, played to its end.
     MoveRecord Play(const ReplaySwipe& swipe);
@@ -116,6 +135,10 @@ class HeadlessGame {
 
     static nlohmann::ordered_json ToJson(const MoveRecord& record);
     static nlohmann::ordered_json ToJson(const BoardRecord& board);
+    // {"moves": [...], "phase": ..., "movesLeft": ..., "board": {...}}: a whole game.
+    static nlohmann::ordered_json ToJson(const std::vector<MoveRecord>& moves,
+                                         const std::string& phase, int movesLeft,
+                                         const BoardRecord& board);
     // "1,1,E: played; character SNAIL 1,1 -> 2,1 WALK; ONGOING, 3 moves left".
     static std::string DescribeForText(const MoveRecord& record);
 

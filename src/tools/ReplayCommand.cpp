@@ -10,8 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include "board/LevelFormatError.h"
-#include "board/LevelReader.h"
-#include "board/LevelWriter.h"
 #include "guidance/SolutionFactory.h"
 #include "platform/DirectoryResourceFolder.h"
 #include "play/LevelStarter.h"
@@ -53,37 +51,20 @@ ReplayOptions ParseReplayOptions(const std::vector<std::string>& args) {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
 using Tolvik::Levels::Core::LevelId;
 
-struct LoadedLevel {
-    LevelId id;
-    Game::Levels::LevelBlueprint blueprint;
-    std::string source;
-    std::string text;  // for a level given by path
-};
-
-LoadedLevel LoadLevel(const ReplayOptions& options) {
-    LoadedLevel loaded;
+HeadlessLevel LoadLevel(const ReplayOptions& options) {
     try {
-        if (options.levelId) {
-            loaded.id = *options.levelId;
-            loaded.source = Game::Levels::LevelReader::SourceName(loaded.id);
-            loaded.blueprint = Game::Levels::LevelReader::ReadFromResources(loaded.id).blueprint;
-        } else {
-            // Played as level 1 of a pack of its own that exists only in this run.
-            loaded.id = LevelId(0, 1);
-            loaded.source = options.levelPath;
-            loaded.blueprint = Game::Levels::LevelReader::ReadFromFileSystem(options.levelPath);
-            loaded.text = Game::Levels::LevelWriter::Write(loaded.blueprint);
-        }
+        // A level given by path is played as level 1 of a pack of its own that exists only in
+        // this run.
+        return options.levelId ? HeadlessGame::LoadShipped(*options.levelId)
+                               : HeadlessGame::LoadFile(options.levelPath);
     } catch (const Game::Levels::LevelFormatError& error) {
         throw UsageError(error.what());
     }
-    return loaded;
 }
 
-std::vector<ReplaySwipe> SolutionSwipes(const LoadedLevel& level) {
+std::vector<ReplaySwipe> SolutionSwipes(const HeadlessLevel& level) {
     std::shared_ptr<const Game::Solutions::Solution> solution;
     try {
         solution =
@@ -108,7 +89,7 @@ ReplayResult PlayReplay(const ReplayOptions& options, const GlobalOptions& globa
     auto shipped = std::make_shared<Engine::DirectoryResourceFolder>(resourceRoot);
     HeadlessGame game(ToolServices(shipped, options.seed));
 
-    const LoadedLevel level = LoadLevel(options);
+    const HeadlessLevel level = LoadLevel(options);
     const std::vector<ReplaySwipe> swipes =
         options.moves ? ParseReplayMoves(*options.moves) : SolutionSwipes(level);
     try {
@@ -117,17 +98,16 @@ ReplayResult PlayReplay(const ReplayOptions& options, const GlobalOptions& globa
         throw UsageError(level.source + ": bad solutionString: " + error.what());
     }
 
-    GameSceneSetup setup = DefaultGameSceneSetup(*shipped);
+    const GameSceneSetup setup = DefaultGameSceneSetup(*shipped);
     const auto& packs = setup.progressConfiguration.levelPacks;
-    if (!options.levelId) {
-        game.AddLooseLevel(setup, level.text);
-    } else if (std::none_of(packs.begin(), packs.end(), [&](const Game::Assets::LevelPack& pack) {
-                   return pack.number == level.id.packNo;
-               })) {
+    if (!level.loose &&
+        std::none_of(packs.begin(), packs.end(), [&](const Game::Assets::LevelPack& pack) {
+            return pack.number == level.id.packNo;
+        })) {
         throw UsageError(level.source + ": no level pack " + std::to_string(level.id.packNo) +
                          " in " + shipped->Describe());
     }
-    game.Start(setup, level.id);
+    game.Start(setup, level);
 
     ReplayResult result;
     result.source = level.source;
@@ -166,16 +146,9 @@ int RunReplay(const std::vector<std::string>& args, const GlobalOptions& globalO
     }
     const ReplayResult result = PlayReplay(options, globalOptions, printStep);
     if (options.json) {
-        Json json = Json::object();
-        Json moves = Json::array();
-        for (const MoveRecord& record : result.moves) {
-            moves.push_back(HeadlessGame::ToJson(record));
-        }
-        json["moves"] = std::move(moves);
-        json["phase"] = result.phase;
-        json["movesLeft"] = result.movesLeft;
-        json["board"] = HeadlessGame::ToJson(result.board);
-        out << json.dump() << '\n';
+        out << HeadlessGame::ToJson(result.moves, result.phase, result.movesLeft, result.board)
+                   .dump()
+            << '\n';
     } else {
         out << result.phase << ", " << result.movesLeft << " moves left\n";
     }
