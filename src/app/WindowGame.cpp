@@ -9,6 +9,7 @@
 #include "app/DesktopShortcuts.h"
 #include "app/GameScene.h"
 #include "app/ReplayCommand.h"
+#include "app/SoundAssets.h"
 #include "app/WindowGameOptions.h"
 #include "moves/LevelMovement.h"
 #include "platform/DirectoryResourceFolder.h"
@@ -18,6 +19,8 @@
 #include "platform/Light.h"
 #include "platform/Scene.h"
 #include "platform/SystemClock.h"
+#include "platform/audio/MidiRenderer.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlHost.h"
 #include "play/CurrentLevel.h"
 #include "presentation/LevelIntroAnimation.h"
@@ -160,6 +163,11 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
     window.fullscreen = options.fullscreen;
     // The window first, so the scene is built for the real screen size.
     Engine::Sdl::SdlHost host(window, !options.screenshotPath.empty());
+    // Sound before the scene, so the music starts with it; a picture needs none.
+    std::optional<Engine::Sdl::ScopedSdlAudio> audio;
+    if (options.screenshotPath.empty()) {
+        audio.emplace(LoadSoundBank(*resources), Audio::FindSoundFont());
+    }
 
     Engine::Scene scene;
     scene.MakeActive();

@@ -28,8 +28,13 @@ class ScoreReader {
         std::string line;
         while (std::getline(lines, line)) {
             ++lineNumber;
-            if (const auto hash = line.find('#'); hash != std::string::npos) {
-                line.erase(hash);
+            // A comment starts with '#' at the line's start or after a blank; in a note
+            // (F#3) it is a sharp.
+            for (std::size_t i = 0; i < line.size(); ++i) {
+                if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) {
+                    line.erase(i);
+                    break;
+                }
             }
             std::istringstream words(line);
             std::string keyword;
