@@ -1,6 +1,7 @@
 #include "app/WindowGame.h"
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -162,11 +163,16 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
     window.height = options.height;
     window.fullscreen = options.fullscreen;
     // The window first, so the scene is built for the real screen size.
-    Engine::Sdl::SdlHost host(window, !options.screenshotPath.empty());
-    // Sound before the scene, so the music starts with it; a picture needs none.
-    std::optional<Engine::Sdl::ScopedSdlAudio> audio;
+    // The clips render while the window opens; a picture needs no sound.
+    std::future<Audio::SoundBank> sounds;
     if (options.screenshotPath.empty()) {
-        audio.emplace(LoadSoundBank(*resources), Audio::FindSoundFont());
+        sounds = std::async(std::launch::async, [resources] { return LoadSoundBank(*resources); });
+    }
+    Engine::Sdl::SdlHost host(window, !options.screenshotPath.empty());
+    // Sound before the scene, so the music starts with it.
+    std::optional<Engine::Sdl::ScopedSdlAudio> audio;
+    if (sounds.valid()) {
+        audio.emplace(sounds.get(), Audio::FindSoundFont());
     }
 
     Engine::Scene scene;

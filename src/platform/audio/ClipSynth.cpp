@@ -3,6 +3,7 @@
 #include "platform/audio/ClipSynth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -61,11 +62,37 @@ double Blep(double t, double dt) {
     return 0.0;
 }
 
+// One sine cycle in a table, read with linear interpolation: far cheaper than std::sin, and
+// its error (below -100 dB) is inaudible.
+class SineTable {
+  public:
+    static constexpr int SIZE = 4096;
+    SineTable() {
+        for (int i = 0; i <= SIZE; ++i) {
+            values[static_cast<std::size_t>(i)] = std::sin(TWO_PI * i / SIZE);
+        }
+    }
+    double At(double phase) const {
+        const double x = phase * SIZE;
+        const auto i = static_cast<std::size_t>(x);
+        const double f = x - static_cast<double>(i);
+        return values[i] + (values[i + 1] - values[i]) * f;
+    }
+
+  private:
+    std::array<double, SIZE + 1> values{};
+};
+
+const SineTable& Sines() {
+    static const SineTable table;
+    return table;
+}
+
 // One cycle of a wave at phase `p` in [0, 1); `dt` is the phase step of a sample.
 double WaveAt(Wave wave, double p, double dt) {
     switch (wave) {
         case Wave::SINE:
-            return std::sin(TWO_PI * p);
+            return Sines().At(p);
         case Wave::TRIANGLE:
             return 4.0 * std::abs(p - std::floor(p + 0.75) + 0.25) - 1.0;
         case Wave::SQUARE: {
@@ -103,12 +130,14 @@ double EnvelopeAt(const Envelope& e, double t, double duration) {
 // A state-variable filter in its trapezoidal form, stable while the cutoff moves.
 class StateVariableFilter {
   public:
-    double Step(double x, FilterType type, double cutoff, double q, double rate) {
+    void SetCutoff(double cutoff, double q, double rate) {
         const double g = std::tan(std::numbers::pi * std::clamp(cutoff, 10.0, 0.45 * rate) / rate);
-        const double k = 1.0 / std::max(0.05, q);
-        const double a1 = 1.0 / (1.0 + g * (g + k));
-        const double a2 = g * a1;
-        const double a3 = g * a2;
+        k = 1.0 / std::max(0.05, q);
+        a1 = 1.0 / (1.0 + g * (g + k));
+        a2 = g * a1;
+        a3 = g * a2;
+    }
+    double Step(double x, FilterType type) {
         const double v3 = x - ic2;
         const double v1 = a1 * ic1 + a2 * v3;
         const double v2 = ic2 + a2 * ic1 + a3 * v3;
@@ -128,9 +157,14 @@ class StateVariableFilter {
     }
 
   private:
+    double k = 1.0, a1 = 0.0, a2 = 0.0, a3 = 0.0;
     double ic1 = 0.0;
     double ic2 = 0.0;
 };
+
+// Sweeps, vibrato, tremolo and the filter's cutoff move at this many samples a step (under
+// a millisecond): smooth to the ear, and far cheaper than per sample.
+constexpr std::int64_t CONTROL_STEP = 32;
 
 void RenderVoice(const Voice& voice, double start, double pitchScale, double gain,
                  std::uint64_t seed, std::vector<float>& out, int rate) {
@@ -142,41 +176,59 @@ void RenderVoice(const Voice& voice, double start, double pitchScale, double gai
     }
     Xorshift noise(seed);
     StateVariableFilter filter;
-    std::vector<double> phases(voice.partials.size(), 0.0);
+    const std::size_t partialCount = voice.partials.size();
+    std::vector<double> phases(partialCount, 0.0);
+    std::vector<double> levels(partialCount);
+    std::vector<double> decays(partialCount);
+    for (std::size_t p = 0; p < partialCount; ++p) {
+        const Partial& partial = voice.partials[p];
+        levels[p] = partial.gain;
+        decays[p] = partial.decaySeconds > 0.0f ? std::exp(-1.0 / (partial.decaySeconds * rate)) : 1.0;
+    }
+    double pitch = 0.0;
+    double tremolo = 1.0;
+    double envelope = 0.0;
+    double envelopeStep = 0.0;
     for (std::int64_t i = 0; i < count; ++i) {
         const std::int64_t at = first + i;
         const double t = static_cast<double>(i) / rate;
-        const double fraction = duration > 0.0 ? t / duration : 1.0;
-        double sample = 0.0;
-        if (voice.wave == Wave::NOISE) {
-            sample = noise.Signed();
-        } else {
-            double pitch = SweepAt(voice.pitchHz, fraction) * pitchScale;
+        if (i % CONTROL_STEP == 0) {
+            // The envelope runs straight from this control point to the next.
+            envelope = EnvelopeAt(voice.envelope, t, duration);
+            const auto next = std::min(count, i + CONTROL_STEP);
+            envelopeStep = (EnvelopeAt(voice.envelope, static_cast<double>(next) / rate, duration) - envelope) /
+                           static_cast<double>(next - i);
+            const double fraction = duration > 0.0 ? t / duration : 1.0;
+            pitch = SweepAt(voice.pitchHz, fraction) * pitchScale;
             if (voice.vibrato.rateHz > 0.0f) {
                 pitch *= std::pow(2.0, voice.vibrato.depth *
                                            std::sin(TWO_PI * voice.vibrato.rateHz * t) / 12.0);
             }
-            for (std::size_t p = 0; p < voice.partials.size(); ++p) {
-                const Partial& partial = voice.partials[p];
-                const double dt = std::min(0.5, pitch * partial.ratio / rate);
-                double level = partial.gain;
-                if (partial.decaySeconds > 0.0f) {
-                    level *= std::exp(-t / partial.decaySeconds);
-                }
-                sample += level * WaveAt(voice.wave, phases[p], dt);
+            if (voice.filter.type != FilterType::NONE) {
+                filter.SetCutoff(SweepAt(voice.filter.cutoffHz, fraction), voice.filter.q, rate);
+            }
+            if (voice.tremolo.rateHz > 0.0f) {
+                tremolo = 1.0 - voice.tremolo.depth *
+                                    (0.5 - 0.5 * std::cos(TWO_PI * voice.tremolo.rateHz * t));
+            }
+        }
+        double sample = 0.0;
+        if (voice.wave == Wave::NOISE) {
+            sample = noise.Signed();
+        } else {
+            for (std::size_t p = 0; p < partialCount; ++p) {
+                const double dt = std::min(0.5, pitch * voice.partials[p].ratio / rate);
+                sample += levels[p] * WaveAt(voice.wave, phases[p], dt);
+                levels[p] *= decays[p];
                 phases[p] += dt;
                 phases[p] -= std::floor(phases[p]);
             }
         }
         if (voice.filter.type != FilterType::NONE) {
-            sample = filter.Step(sample, voice.filter.type, SweepAt(voice.filter.cutoffHz, fraction),
-                                 voice.filter.q, rate);
+            sample = filter.Step(sample, voice.filter.type);
         }
-        if (voice.tremolo.rateHz > 0.0f) {
-            sample *= 1.0 - voice.tremolo.depth *
-                                (0.5 - 0.5 * std::cos(TWO_PI * voice.tremolo.rateHz * t));
-        }
-        sample *= gain * EnvelopeAt(voice.envelope, t, duration);
+        sample *= tremolo * gain * envelope;
+        envelope += envelopeStep;
         if (at >= 0) {
             out[static_cast<std::size_t>(at)] += static_cast<float>(sample);
         }

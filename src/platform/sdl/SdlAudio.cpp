@@ -47,19 +47,44 @@ SdlAudio::SdlAudio(const Audio::SoundBank& bank, const std::string& soundFont) {
         SayOnce("no General MIDI soundfont (install timgm6mb-soundfont); playing without music");
         return;
     }
-    Mix_SetSoundFonts(soundFont.c_str());
     musicMidi = bank.musicMidi;
+    musicLoader = std::thread(&SdlAudio::LoadMusic, this, soundFont);
+}
+
+void SdlAudio::LoadMusic(std::string soundFont) {
+    Mix_SetSoundFonts(soundFont.c_str());
     SDL_RWops* rw = SDL_RWFromConstMem(musicMidi.data(), static_cast<int>(musicMidi.size()));
-    music = rw != nullptr ? Mix_LoadMUSType_RW(rw, MUS_MID, SDL_TRUE) : nullptr;
-    if (music == nullptr) {
+    Mix_Music* loaded = rw != nullptr ? Mix_LoadMUSType_RW(rw, MUS_MID, SDL_TRUE) : nullptr;
+    if (loaded == nullptr) {
         SayOnce(std::string("the music cannot be played (") + Mix_GetError() +
                 "); playing without music");
+        return;
+    }
+    const std::lock_guard lock(musicMutex);
+    music = loaded;
+    ApplyMusic();
+}
+
+void SdlAudio::ApplyMusic() {
+    if (music == nullptr) {
+        return;
+    }
+    Mix_VolumeMusic(musicMuted ? 0 : MUSIC_VOLUME);
+    if (musicWanted && !musicStarted) {
+        Mix_PlayMusic(music, musicLoops ? -1 : 1);
+        musicStarted = true;
+    } else if (!musicWanted && musicStarted) {
+        Mix_HaltMusic();
+        musicStarted = false;
     }
 }
 
 SdlAudio::~SdlAudio() {
     if (!open) {
         return;
+    }
+    if (musicLoader.joinable()) {
+        musicLoader.join();
     }
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
@@ -77,16 +102,20 @@ void SdlAudio::LoadClips(const Audio::SoundBank& bank) {
         // mono clip goes out on every channel of the mixer.
         const double step = static_cast<double>(pcm.sampleRate) / RATE;
         const auto frames = static_cast<std::size_t>(std::floor(pcm.Frames() / step));
-        chunk->samples.reserve(frames * static_cast<std::size_t>(deviceChannels));
+        const auto outChannels = static_cast<std::size_t>(deviceChannels);
+        chunk->samples.resize(frames * outChannels);
         for (std::size_t i = 0; i < frames; ++i) {
-            const double at = i * step;
-            const auto j = static_cast<std::size_t>(at);
-            const double f = at - j;
-            const float a = pcm.samples[j * pcm.channels];
-            const float b = j + 1 < pcm.Frames() ? pcm.samples[(j + 1) * pcm.channels] : 0.0f;
-            const float v = std::clamp(static_cast<float>(a + (b - a) * f), -1.0f, 1.0f);
-            for (int c = 0; c < deviceChannels; ++c) {
-                chunk->samples.push_back(static_cast<std::int16_t>(std::lround(v * 32767.0f)));
+            float v = pcm.samples[i * static_cast<std::size_t>(pcm.channels)];
+            if (pcm.sampleRate != RATE) {
+                const double at = static_cast<double>(i) * step;
+                const auto j = static_cast<std::size_t>(at);
+                const float a = pcm.samples[j * static_cast<std::size_t>(pcm.channels)];
+                const float b = j + 1 < pcm.Frames() ? pcm.samples[(j + 1) * static_cast<std::size_t>(pcm.channels)] : 0.0f;
+                v = a + (b - a) * static_cast<float>(at - static_cast<double>(j));
+            }
+            const auto value = static_cast<std::int16_t>(std::clamp(v, -1.0f, 1.0f) * 32767.0f);
+            for (std::size_t c = 0; c < outChannels; ++c) {
+                chunk->samples[i * outChannels + c] = value;
             }
         }
         chunk->chunk.allocated = 0;
@@ -114,12 +143,16 @@ void SdlAudio::PlayOneShot(const AudioSource& source, const std::string& clip) {
 }
 
 void SdlAudio::Play(const AudioSource& source) {
-    if (!open || music == nullptr || source.clip != Audio::MUSIC_CLIP) {
+    if (!open || source.clip != Audio::MUSIC_CLIP) {
         return;
     }
+    const std::lock_guard lock(musicMutex);
     musicSource = &source;
-    Mix_VolumeMusic(source.IsMuted() ? 0 : MUSIC_VOLUME);
-    Mix_PlayMusic(music, source.loop ? -1 : 1);
+    musicWanted = true;
+    musicStarted = false;  // from its start, also when it was playing
+    musicLoops = source.loop;
+    musicMuted = source.IsMuted();
+    ApplyMusic();
 }
 
 void SdlAudio::Stop(const AudioSource& source) {
@@ -127,7 +160,9 @@ void SdlAudio::Stop(const AudioSource& source) {
         return;
     }
     if (musicSource == &source) {
-        Mix_HaltMusic();
+        const std::lock_guard lock(musicMutex);
+        musicWanted = false;
+        ApplyMusic();
         musicSource = nullptr;
     }
     for (std::size_t c = 0; c < channelSources.size(); ++c) {
@@ -144,7 +179,9 @@ void SdlAudio::MuteChanged(const AudioSource& source) {
     }
     // Muted, not stopped: what is playing goes on, silently, and is heard again when unmuted.
     if (musicSource == &source) {
-        Mix_VolumeMusic(source.IsMuted() ? 0 : MUSIC_VOLUME);
+        const std::lock_guard lock(musicMutex);
+        musicMuted = source.IsMuted();
+        ApplyMusic();
     }
     for (std::size_t c = 0; c < channelSources.size(); ++c) {
         if (channelSources[c] == &source) {

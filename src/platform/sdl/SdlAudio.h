@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -18,9 +20,11 @@ namespace Engine::Sdl {
 
 class SdlAudio : public AudioOutput {
   public:
-    // Opens the audio device and loads the bank's clips and music. Without a device (or when
-    // the music cannot be loaded) it says so once on stderr and plays what it can: nothing
-    // without a device. `soundFont` is the General MIDI soundfont for the music.
+    // Opens the audio device and loads the bank's clips; the music loads on a thread of its
+    // own (the soundfont takes a while) and starts when it is ready, if it has been asked
+    // for. Without a device (or when the music cannot be loaded) it says so once on stderr
+    // and plays what it can: nothing without a device. `soundFont` is the General MIDI
+    // soundfont for the music.
     SdlAudio(const Audio::SoundBank& bank, const std::string& soundFont);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
@@ -47,11 +51,20 @@ class SdlAudio : public AudioOutput {
     };
 
     void LoadClips(const Audio::SoundBank& bank);
+    void LoadMusic(std::string soundFont);
+    // With musicMutex held: the music plays or not, as asked, at the volume of its mute.
+    void ApplyMusic();
 
     bool open = false;
     std::unordered_map<std::string, std::unique_ptr<Chunk>> chunks;
     std::vector<std::uint8_t> musicMidi;  // SDL_mixer reads the music from this memory
+    std::thread musicLoader;
+    std::mutex musicMutex;
     Mix_Music* music = nullptr;
+    bool musicWanted = false;
+    bool musicStarted = false;
+    bool musicLoops = false;
+    bool musicMuted = false;
     // Which source each channel plays for; keys only, never followed.
     std::vector<const AudioSource*> channelSources;
     const AudioSource* musicSource = nullptr;
