@@ -4,6 +4,7 @@
 
 #include <fluidsynth.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -63,6 +64,12 @@ Pcm RenderMidi(const std::vector<std::uint8_t>& midi, const std::string& soundFo
     for (double t = 0.0; t < tailSeconds; t += static_cast<double>(BLOCK) / sampleRate) {
         write();
     }
+    // The player reports its end a few seconds after the last note has died away.
+    std::size_t end = pcm.samples.size();
+    while (end >= 2 && std::abs(pcm.samples[end - 1]) < 1e-6f && std::abs(pcm.samples[end - 2]) < 1e-6f) {
+        end -= 2;
+    }
+    pcm.samples.resize(end);
     return pcm;
 }
 

@@ -17,8 +17,8 @@ std::string FindSoundFont();
 // Synthesiser gain the music is rendered with (FluidSynth's "synth.gain").
 inline constexpr double MUSIC_SYNTH_GAIN = 0.9;
 
-// The file played once, followed by `tailSeconds` of the notes and reverb dying away:
-// interleaved stereo at `sampleRate`. Throws std::runtime_error when the soundfont or the
+// The file played once, followed by at most `tailSeconds` of the notes and reverb dying
+// away (trailing silence is cut): interleaved stereo at `sampleRate`. Throws std::runtime_error when the soundfont or the
 // file cannot be loaded.
 Pcm RenderMidi(const std::vector<std::uint8_t>& midi, const std::string& soundFont,
                int sampleRate, double tailSeconds);
