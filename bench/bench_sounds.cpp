@@ -27,7 +27,8 @@ BENCHMARK(BM_LoadSoundBank)->Unit(benchmark::kMillisecond);
 
 // One clip of a walking step, the kind played most.
 void BM_RenderWalkClip(benchmark::State& state) {
-    const Audio::ClipSet set = Audio::ReadClipSet(*Resources().ReadText(Audio::CLIPS_RESOURCE), "clips");
+    const Audio::ClipSet set =
+        Audio::ReadClipSet(*Resources().ReadText(Audio::CLIPS_RESOURCE), "clips");
     const Audio::ClipRecipe* recipe = nullptr;
     for (const auto& clip : set.clips) {
         if (clip.name == "walkSpider") {

@@ -20,7 +20,8 @@ namespace {
 
 void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) {
         throw std::runtime_error(path.string() + ": cannot write");
@@ -44,7 +45,8 @@ int RunExportSounds(const std::string& directory, const GlobalOptions& options) 
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error || !std::filesystem::is_directory(dir)) {
-        throw UsageError(directory + ": not a folder that can be written (" + error.message() + ")");
+        throw UsageError(directory + ": not a folder that can be written (" + error.message() +
+                         ")");
     }
     std::cout << "clip                  seconds  peak dBFS  loud LUFS whole LUFS\n";
     for (const auto& [name, pcm] : bank.clips) {
@@ -53,8 +55,9 @@ int RunExportSounds(const std::string& directory, const GlobalOptions& options) 
     }
     const std::string soundFont = Audio::FindSoundFont();
     if (soundFont.empty()) {
-        throw std::runtime_error("no General MIDI soundfont to render the music with (install "
-                                 "timgm6mb-soundfont or set BURROW_SOUNDFONT)");
+        throw std::runtime_error(
+            "no General MIDI soundfont to render the music with (install "
+            "timgm6mb-soundfont or set BURROW_SOUNDFONT)");
     }
     WriteFile(dir / (std::string(Audio::MUSIC_CLIP) + ".mid"), bank.musicMidi);
     const Audio::Pcm music =
@@ -62,8 +65,8 @@ int RunExportSounds(const std::string& directory, const GlobalOptions& options) 
     WriteFile(dir / (std::string(Audio::MUSIC_CLIP) + ".wav"), Audio::WriteWav(music));
     PrintRow(Audio::MUSIC_CLIP, music);
     std::cout << "music loop: " << bank.music.LengthSeconds() << " s (" << bank.music.lengthBeats
-              << " beats at " << bank.music.tempoBpm << " per minute), rendered with "
-              << soundFont << "\n";
+              << " beats at " << bank.music.tempoBpm << " per minute), rendered with " << soundFont
+              << "\n";
     return 0;
 }
 

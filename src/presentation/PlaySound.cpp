@@ -12,8 +12,9 @@ void PlaySound::Awake() {
     if (auto* source = soundSource.Get()) {
         const auto& preferences = Engine::Services::Current().preferences;
         // Any value but 0 is on, as for the effects switch itself.
-        const bool on = !preferences ||
-                        preferences->GetInt(Tolvik::Constants::PrefConstants::KEY_AUDIO_FX_ENABLED, 1) != 0;
+        const bool on =
+            !preferences ||
+            preferences->GetInt(Tolvik::Constants::PrefConstants::KEY_AUDIO_FX_ENABLED, 1) != 0;
         source->SetMute(!on);
     }
 }

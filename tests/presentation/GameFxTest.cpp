@@ -31,7 +31,8 @@ using Strings = std::vector<std::string>;
 class TypedAnimation : public Game::Moves::Animations::LegAnimation {
   public:
     explicit TypedAnimation(LegType type) : type(type) {}
-    void Apply(Game::Slots::Slot&, Game::Slots::Slot&, float, const Game::Assets::SharedAssets&) override {}
+    void Apply(Game::Slots::Slot&, Game::Slots::Slot&, float,
+               const Game::Assets::SharedAssets&) override {}
     LegType Type() const override { return type; }
 
   private:
@@ -64,7 +65,8 @@ class GameFxTable : public ::testing::Test {
         return board.At(11, 1);
     }
     Leg MakeLeg(LegType type, CharacterType kind, From from) const {
-        return Leg(std::make_unique<TypedAnimation>(type), &Cell(kind, from), &board.At(11, 1), 1.0f);
+        return Leg(std::make_unique<TypedAnimation>(type), &Cell(kind, from), &board.At(11, 1),
+                   1.0f);
     }
     Game::Characters::Character& Creature(CharacterType kind) const {
         return *Cell(kind, From::CREATURE).GetCharacter();
@@ -171,7 +173,8 @@ TEST_F(GameFxTable, WithEffectsOffEveryClipIsPlayedSilentlyAndNoCallFails) {
         for (int type = 0; type <= static_cast<int>(LegType::RETREAT_REACTION); ++type) {
             const Leg leg = MakeLeg(static_cast<LegType>(type), static_cast<CharacterType>(kind),
                                     From::CREATURE);
-            EXPECT_NO_THROW(fx->PlayCharacterLegAudio(Creature(static_cast<CharacterType>(kind)), leg));
+            EXPECT_NO_THROW(
+                fx->PlayCharacterLegAudio(Creature(static_cast<CharacterType>(kind)), leg));
             EXPECT_NO_THROW(fx->PlayEggPushLegAudio(leg));
             EXPECT_NO_THROW(fx->PlayHatchLegAudio(leg));
         }
@@ -192,8 +195,8 @@ TEST(PlaySound, MutesItsSourceUnlessEffectsAreStoredOnAndIgnoresLaterChanges) {
                          Case{"1", true, 1, false}, Case{"5", true, 5, false}}) {
         Burrow::Testing::TestServices services;
         if (c.stored) {
-            services.services.preferences->SetInt(Tolvik::Constants::PrefConstants::KEY_AUDIO_FX_ENABLED,
-                                                  c.value);
+            services.services.preferences->SetInt(
+                Tolvik::Constants::PrefConstants::KEY_AUDIO_FX_ENABLED, c.value);
         }
         Engine::ScopedServices scoped(services.services);
         Engine::Scene scene;
@@ -201,8 +204,8 @@ TEST(PlaySound, MutesItsSourceUnlessEffectsAreStoredOnAndIgnoresLaterChanges) {
         auto* source = object->AddComponent<Engine::AudioSource>();
         object->AddComponent<Game::Experimental::PlaySound>();
         EXPECT_EQ(source->IsMuted(), c.muted) << "stored value " << c.name;
-        services.services.preferences->SetInt(Tolvik::Constants::PrefConstants::KEY_AUDIO_FX_ENABLED,
-                                              c.muted ? 1 : 0);
+        services.services.preferences->SetInt(
+            Tolvik::Constants::PrefConstants::KEY_AUDIO_FX_ENABLED, c.muted ? 1 : 0);
         EXPECT_EQ(source->IsMuted(), c.muted) << "stored value " << c.name << ", changed later";
     }
 }
@@ -212,11 +215,34 @@ TEST(PlaySound, MutesItsSourceUnlessEffectsAreStoredOnAndIgnoresLaterChanges) {
 TEST(GameFxClips, EveryClipOfTheTableHasARecipeAndEveryRecipeAClip) {
     const Game::Audio::GameFx fx;
     const Strings table = {
-        fx.allLevelsCompleted, fx.bounce, fx.button, fx.characterSelected, fx.coinIncrease,
-        fx.fall, fx.fireworks, fx.flyBumblebee, fx.flyButterfly, fx.goalReached, fx.hatch,
-        fx.hint, fx.jump, fx.land, fx.levelCompleted, fx.outOfMoves, fx.pushed, fx.retreat,
-        fx.stop, fx.takeOff, fx.undo, fx.walkSnail, fx.walkLadybug, fx.walkSpider,
-        fx.walkCaterpillar, fx.walkBeetle, fx.walkCockroach, fx.crawlCockroach,
+        fx.allLevelsCompleted,
+        fx.bounce,
+        fx.button,
+        fx.characterSelected,
+        fx.coinIncrease,
+        fx.fall,
+        fx.fireworks,
+        fx.flyBumblebee,
+        fx.flyButterfly,
+        fx.goalReached,
+        fx.hatch,
+        fx.hint,
+        fx.jump,
+        fx.land,
+        fx.levelCompleted,
+        fx.outOfMoves,
+        fx.pushed,
+        fx.retreat,
+        fx.stop,
+        fx.takeOff,
+        fx.undo,
+        fx.walkSnail,
+        fx.walkLadybug,
+        fx.walkSpider,
+        fx.walkCaterpillar,
+        fx.walkBeetle,
+        fx.walkCockroach,
+        fx.crawlCockroach,
     };
     const Engine::DirectoryResourceFolder resources(BURROW_SOURCE_ASSETS);
     const auto text = resources.ReadText(Audio::CLIPS_RESOURCE);

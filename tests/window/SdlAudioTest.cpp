@@ -68,9 +68,11 @@ Output PlayAStep(bool effectsOn) {
         }
     }
     std::ifstream in(file, std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
     output.samples.resize(bytes.size() / sizeof(std::int16_t));
-    std::copy(bytes.begin(), bytes.begin() + static_cast<long>(output.samples.size() * sizeof(std::int16_t)),
+    std::copy(bytes.begin(),
+              bytes.begin() + static_cast<long>(output.samples.size() * sizeof(std::int16_t)),
               reinterpret_cast<char*>(output.samples.data()));
     return output;
 }

@@ -49,8 +49,8 @@ class Reader {
         }
         const double v = value.get<double>();
         if (!std::isfinite(v) || v < min || v > max) {
-            Fail(where + "." + key, "out of range " + Format(min) + " to " + Format(max) + ": " +
-                                        value.dump());
+            Fail(where + "." + key,
+                 "out of range " + Format(min) + " to " + Format(max) + ": " + value.dump());
         }
         return static_cast<float>(v);
     }
@@ -87,11 +87,16 @@ class Reader {
         }
         const Json& value = voice.at("wave");
         const std::string name = value.is_string() ? value.get<std::string>() : "";
-        if (name == "sine") return Wave::SINE;
-        if (name == "triangle") return Wave::TRIANGLE;
-        if (name == "square") return Wave::SQUARE;
-        if (name == "saw") return Wave::SAW;
-        if (name == "noise") return Wave::NOISE;
+        if (name == "sine")
+            return Wave::SINE;
+        if (name == "triangle")
+            return Wave::TRIANGLE;
+        if (name == "square")
+            return Wave::SQUARE;
+        if (name == "saw")
+            return Wave::SAW;
+        if (name == "noise")
+            return Wave::NOISE;
         Fail(where + ".wave", "not one of sine, triangle, square, saw, noise: " + value.dump());
     }
 
@@ -103,9 +108,8 @@ class Reader {
         const Json& f = voice.at("filter");
         const std::string at = where + ".filter";
         OnlyKeys(f, at, {"type", "cutoffHz", "q"});
-        const std::string type = f.contains("type") && f.at("type").is_string()
-                                     ? f.at("type").get<std::string>()
-                                     : "";
+        const std::string type =
+            f.contains("type") && f.at("type").is_string() ? f.at("type").get<std::string>() : "";
         if (type == "lowpass") {
             filter.type = FilterType::LOWPASS;
         } else if (type == "bandpass") {
@@ -148,7 +152,8 @@ class Reader {
         if (v.contains("partials")) {
             const Json& list = v.at("partials");
             if (!list.is_array() || list.empty()) {
-                Fail(where + ".partials", "not a list of [ratio, gain] or [ratio, gain, decaySeconds]");
+                Fail(where + ".partials",
+                     "not a list of [ratio, gain] or [ratio, gain, decaySeconds]");
             }
             voice.partials.clear();
             for (std::size_t i = 0; i < list.size(); ++i) {
@@ -172,16 +177,19 @@ class Reader {
             const Json& e = v.at("envelope");
             const std::string at = where + ".envelope";
             OnlyKeys(e, at, {"attackSeconds", "decaySeconds", "sustainLevel", "releaseSeconds"});
-            voice.envelope.attackSeconds = Number(e, "attackSeconds", at, voice.envelope.attackSeconds, 0.0f, 30.0f);
+            voice.envelope.attackSeconds =
+                Number(e, "attackSeconds", at, voice.envelope.attackSeconds, 0.0f, 30.0f);
             voice.envelope.decaySeconds = Number(e, "decaySeconds", at, 0.0f, 0.0f, 30.0f);
             voice.envelope.sustainLevel = Number(e, "sustainLevel", at, 1.0f, 0.0f, 1.0f);
-            voice.envelope.releaseSeconds = Number(e, "releaseSeconds", at, voice.envelope.releaseSeconds, 0.0f, 30.0f);
+            voice.envelope.releaseSeconds =
+                Number(e, "releaseSeconds", at, voice.envelope.releaseSeconds, 0.0f, 30.0f);
         }
         voice.gain = Number(v, "gain", where, 1.0f, 0.0f, 10.0f);
         if (v.contains("repeat")) {
             const Json& r = v.at("repeat");
             const std::string at = where + ".repeat";
-            OnlyKeys(r, at, {"count", "intervalSeconds", "pitchRatio", "gainRatio", "jitterSeconds"});
+            OnlyKeys(r, at,
+                     {"count", "intervalSeconds", "pitchRatio", "gainRatio", "jitterSeconds"});
             voice.repeat.count = static_cast<int>(Number(r, "count", at, 1.0f, 1.0f, 64.0f));
             voice.repeat.intervalSeconds = Number(r, "intervalSeconds", at, 0.0f, 0.0f, 10.0f);
             voice.repeat.pitchRatio = Number(r, "pitchRatio", at, 1.0f, 0.1f, 10.0f);
@@ -218,8 +226,8 @@ ClipSet ReadClipSet(const std::string& jsonText, const std::string& assetName) {
                     {"about", "sampleRateHz", "targetLoudnessLufs", "peakCeilingDbfs",
                      "edgeFadeSeconds", "maxLimitingDb", "clips"});
     ClipSet set;
-    set.mastering.sampleRateHz =
-        static_cast<int>(reader.Number(root, "sampleRateHz", "the record", 44100.0f, 8000.0f, 192000.0f));
+    set.mastering.sampleRateHz = static_cast<int>(
+        reader.Number(root, "sampleRateHz", "the record", 44100.0f, 8000.0f, 192000.0f));
     set.mastering.targetLoudnessLufs =
         reader.Number(root, "targetLoudnessLufs", "the record", -16.0f, -60.0f, 0.0f);
     set.mastering.peakCeilingDbfs =
@@ -234,7 +242,8 @@ ClipSet ReadClipSet(const std::string& jsonText, const std::string& assetName) {
     for (const auto& [name, clip] : root.at("clips").items()) {
         const std::string where = "clip \"" + name + "\"";
         reader.OnlyKeys(clip, where, {"about", "voices"});
-        if (!clip.contains("voices") || !clip.at("voices").is_array() || clip.at("voices").empty()) {
+        if (!clip.contains("voices") || !clip.at("voices").is_array() ||
+            clip.at("voices").empty()) {
             reader.Fail(where, "no list of voices");
         }
         ClipRecipe recipe;

@@ -183,7 +183,8 @@ void RenderVoice(const Voice& voice, double start, double pitchScale, double gai
     for (std::size_t p = 0; p < partialCount; ++p) {
         const Partial& partial = voice.partials[p];
         levels[p] = partial.gain;
-        decays[p] = partial.decaySeconds > 0.0f ? std::exp(-1.0 / (partial.decaySeconds * rate)) : 1.0;
+        decays[p] =
+            partial.decaySeconds > 0.0f ? std::exp(-1.0 / (partial.decaySeconds * rate)) : 1.0;
     }
     double pitch = 0.0;
     double tremolo = 1.0;
@@ -196,13 +197,14 @@ void RenderVoice(const Voice& voice, double start, double pitchScale, double gai
             // The envelope runs straight from this control point to the next.
             envelope = EnvelopeAt(voice.envelope, t, duration);
             const auto next = std::min(count, i + CONTROL_STEP);
-            envelopeStep = (EnvelopeAt(voice.envelope, static_cast<double>(next) / rate, duration) - envelope) /
+            envelopeStep = (EnvelopeAt(voice.envelope, static_cast<double>(next) / rate, duration) -
+                            envelope) /
                            static_cast<double>(next - i);
             const double fraction = duration > 0.0 ? t / duration : 1.0;
             pitch = SweepAt(voice.pitchHz, fraction) * pitchScale;
             if (voice.vibrato.rateHz > 0.0f) {
-                pitch *= std::pow(2.0, voice.vibrato.depth *
-                                           std::sin(TWO_PI * voice.vibrato.rateHz * t) / 12.0);
+                pitch *= std::pow(
+                    2.0, voice.vibrato.depth * std::sin(TWO_PI * voice.vibrato.rateHz * t) / 12.0);
             }
             if (voice.filter.type != FilterType::NONE) {
                 filter.SetCutoff(SweepAt(voice.filter.cutoffHz, fraction), voice.filter.q, rate);
@@ -272,9 +274,9 @@ Pcm RenderVoices(const ClipRecipe& recipe, int sampleRateHz) {
 
 Pcm RenderClip(const ClipRecipe& recipe, const ClipMastering& mastering) {
     Pcm pcm = RenderVoices(recipe, mastering.sampleRateHz);
-    const auto fade = std::min(pcm.samples.size() / 2,
-                               static_cast<std::size_t>(std::lround(
-                                   mastering.edgeFadeSeconds * mastering.sampleRateHz)));
+    const auto fade = std::min(
+        pcm.samples.size() / 2,
+        static_cast<std::size_t>(std::lround(mastering.edgeFadeSeconds * mastering.sampleRateHz)));
     for (std::size_t i = 0; i < fade; ++i) {
         const double f = 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / fade);
         pcm.samples[i] *= static_cast<float>(f);

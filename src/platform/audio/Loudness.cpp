@@ -81,9 +81,11 @@ LoudnessFigures MeasureLoudness(const Pcm& pcm) {
     const auto step = std::max<std::size_t>(1, static_cast<std::size_t>(pcm.sampleRate / 100));
     double loudest = 0.0;
     for (std::size_t start = 0; start + window <= frames; start += step) {
-        loudest = std::max(loudest, (sums[start + window] - sums[start]) / static_cast<double>(window));
+        loudest =
+            std::max(loudest, (sums[start + window] - sums[start]) / static_cast<double>(window));
     }
-    loudest = std::max(loudest, (sums[frames] - sums[frames - window]) / static_cast<double>(window));
+    loudest =
+        std::max(loudest, (sums[frames] - sums[frames - window]) / static_cast<double>(window));
     figures.clipLufs = ToLufs(loudest);
     return figures;
 }

@@ -26,8 +26,8 @@ std::string FindSoundFont() {
     return {};
 }
 
-Pcm RenderMidi(const std::vector<std::uint8_t>& midi, const std::string& soundFont,
-               int sampleRate, double tailSeconds) {
+Pcm RenderMidi(const std::vector<std::uint8_t>& midi, const std::string& soundFont, int sampleRate,
+               double tailSeconds) {
     // FluidSynth logs warnings of its own; the caller reports what matters.
     fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
     fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
@@ -66,7 +66,8 @@ Pcm RenderMidi(const std::vector<std::uint8_t>& midi, const std::string& soundFo
     }
     // The player reports its end a few seconds after the last note has died away.
     std::size_t end = pcm.samples.size();
-    while (end >= 2 && std::abs(pcm.samples[end - 1]) < 1e-6f && std::abs(pcm.samples[end - 2]) < 1e-6f) {
+    while (end >= 2 && std::abs(pcm.samples[end - 1]) < 1e-6f &&
+           std::abs(pcm.samples[end - 2]) < 1e-6f) {
         end -= 2;
     }
     pcm.samples.resize(end);

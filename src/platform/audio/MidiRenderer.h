@@ -18,9 +18,9 @@ std::string FindSoundFont();
 inline constexpr double MUSIC_SYNTH_GAIN = 0.9;
 
 // The file played once, followed by at most `tailSeconds` of the notes and reverb dying
-// away (trailing silence is cut): interleaved stereo at `sampleRate`. Throws std::runtime_error when the soundfont or the
-// file cannot be loaded.
-Pcm RenderMidi(const std::vector<std::uint8_t>& midi, const std::string& soundFont,
-               int sampleRate, double tailSeconds);
+// away (trailing silence is cut): interleaved stereo at `sampleRate`. Throws std::runtime_error
+// when the soundfont or the file cannot be loaded.
+Pcm RenderMidi(const std::vector<std::uint8_t>& midi, const std::string& soundFont, int sampleRate,
+               double tailSeconds);
 
 }  // namespace Audio

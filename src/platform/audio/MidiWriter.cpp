@@ -82,25 +82,37 @@ std::vector<std::uint8_t> WriteMidi(const Score& score) {
     while ((1 << denominatorPower) < score.meterDenominator) {
         ++denominatorPower;
     }
-    std::vector<Event> tempo = {
-        {0, 0,
-         Meta(0x51, {static_cast<std::uint8_t>(microsPerBeat >> 16),
-                     static_cast<std::uint8_t>((microsPerBeat >> 8) & 0xFF),
-                     static_cast<std::uint8_t>(microsPerBeat & 0xFF)})},
-        {0, 0,
-         Meta(0x58, {static_cast<std::uint8_t>(score.meterNumerator),
-                     static_cast<std::uint8_t>(denominatorPower), 24, 8})}};
+    std::vector<Event> tempo = {{0, 0,
+                                 Meta(0x51, {static_cast<std::uint8_t>(microsPerBeat >> 16),
+                                             static_cast<std::uint8_t>((microsPerBeat >> 8) & 0xFF),
+                                             static_cast<std::uint8_t>(microsPerBeat & 0xFF)})},
+                                {0, 0,
+                                 Meta(0x58, {static_cast<std::uint8_t>(score.meterNumerator),
+                                             static_cast<std::uint8_t>(denominatorPower), 24, 8})}};
     const std::vector<std::uint8_t> first = Chunk(tempo, endTick);
     out.insert(out.end(), first.begin(), first.end());
 
     for (const Track& track : score.tracks) {
         const auto ch = static_cast<std::uint8_t>(track.channel & 0x0F);
         std::vector<Event> events;
-        events.push_back({0, 0, Meta(0x03, std::vector<std::uint8_t>(track.name.begin(), track.name.end()))});
-        events.push_back({0, 0, {static_cast<std::uint8_t>(0xC0 | ch), static_cast<std::uint8_t>(track.program)}});
-        events.push_back({0, 0, {static_cast<std::uint8_t>(0xB0 | ch), 7, static_cast<std::uint8_t>(track.volume)}});
-        events.push_back({0, 0, {static_cast<std::uint8_t>(0xB0 | ch), 10, static_cast<std::uint8_t>(track.pan)}});
-        events.push_back({0, 0, {static_cast<std::uint8_t>(0xB0 | ch), 91, static_cast<std::uint8_t>(track.reverb)}});
+        events.push_back(
+            {0, 0, Meta(0x03, std::vector<std::uint8_t>(track.name.begin(), track.name.end()))});
+        events.push_back(
+            {0,
+             0,
+             {static_cast<std::uint8_t>(0xC0 | ch), static_cast<std::uint8_t>(track.program)}});
+        events.push_back(
+            {0,
+             0,
+             {static_cast<std::uint8_t>(0xB0 | ch), 7, static_cast<std::uint8_t>(track.volume)}});
+        events.push_back(
+            {0,
+             0,
+             {static_cast<std::uint8_t>(0xB0 | ch), 10, static_cast<std::uint8_t>(track.pan)}});
+        events.push_back(
+            {0,
+             0,
+             {static_cast<std::uint8_t>(0xB0 | ch), 91, static_cast<std::uint8_t>(track.reverb)}});
         std::vector<Note> notes = track.notes;
         std::stable_sort(notes.begin(), notes.end(), [](const Note& a, const Note& b) {
             return a.key != b.key ? a.key < b.key : a.startBeats < b.startBeats;
@@ -115,11 +127,15 @@ std::vector<std::uint8_t> WriteMidi(const Score& score) {
                 off = std::min(off, Ticks(notes[i + 1].startBeats));
             }
             off = std::max(off, on + 1);
-            events.push_back({on, 2,
-                              {static_cast<std::uint8_t>(0x90 | ch), static_cast<std::uint8_t>(note.key),
-                               static_cast<std::uint8_t>(note.velocity)}});
-            events.push_back({off, 1,
-                              {static_cast<std::uint8_t>(0x80 | ch), static_cast<std::uint8_t>(note.key), 0}});
+            events.push_back(
+                {on,
+                 2,
+                 {static_cast<std::uint8_t>(0x90 | ch), static_cast<std::uint8_t>(note.key),
+                  static_cast<std::uint8_t>(note.velocity)}});
+            events.push_back(
+                {off,
+                 1,
+                 {static_cast<std::uint8_t>(0x80 | ch), static_cast<std::uint8_t>(note.key), 0}});
         }
         const std::vector<std::uint8_t> chunk = Chunk(events, endTick);
         out.insert(out.end(), chunk.begin(), chunk.end());

@@ -31,7 +31,8 @@ class ScoreReader {
             // A comment starts with '#' at the line's start or after a blank; in a note
             // (F#3) it is a sharp.
             for (std::size_t i = 0; i < line.size(); ++i) {
-                if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) {
+                if (line[i] == '#' &&
+                    (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) {
                     line.erase(i);
                     break;
                 }
@@ -85,12 +86,18 @@ class ScoreReader {
                     hold = Number(words, keyword, 0.1, 16.0);
                     continue;
                 }
-                const int value = static_cast<int>(Number(words, keyword, keyword == "velocity" ? 1 : 0, 127));
-                if (keyword == "program") track.program = value;
-                if (keyword == "volume") track.volume = value;
-                if (keyword == "pan") track.pan = value;
-                if (keyword == "reverb") track.reverb = value;
-                if (keyword == "velocity") velocity = value;
+                const int value =
+                    static_cast<int>(Number(words, keyword, keyword == "velocity" ? 1 : 0, 127));
+                if (keyword == "program")
+                    track.program = value;
+                if (keyword == "volume")
+                    track.volume = value;
+                if (keyword == "pan")
+                    track.pan = value;
+                if (keyword == "reverb")
+                    track.reverb = value;
+                if (keyword == "velocity")
+                    velocity = value;
             } else {
                 Current("notes");
                 Notes(line);
@@ -141,14 +148,17 @@ class ScoreReader {
             double value = 0.0;
             if (const auto slash = text.find('/'); slash != std::string::npos) {
                 const double a = std::stod(text.substr(0, slash), &used);
-                if (used != slash) throw std::invalid_argument(text);
+                if (used != slash)
+                    throw std::invalid_argument(text);
                 const std::string rest = text.substr(slash + 1);
                 const double b = std::stod(rest, &used);
-                if (used != rest.size() || b <= 0.0) throw std::invalid_argument(text);
+                if (used != rest.size() || b <= 0.0)
+                    throw std::invalid_argument(text);
                 value = a / b;
             } else {
                 value = std::stod(text, &used);
-                if (used != text.size()) throw std::invalid_argument(text);
+                if (used != text.size())
+                    throw std::invalid_argument(text);
             }
             if (!(value > 0.0) || value > 64.0) {
                 throw std::invalid_argument(text);
@@ -170,7 +180,8 @@ class ScoreReader {
             semitone += text[i] == '#' ? 1 : -1;
         }
         const std::string octave = text.substr(i);
-        if (octave.empty() || (octave != "-1" && !std::isdigit(static_cast<unsigned char>(octave[0]))) ||
+        if (octave.empty() ||
+            (octave != "-1" && !std::isdigit(static_cast<unsigned char>(octave[0]))) ||
             octave.size() > 2) {
             Fail("not a note (C4, F#3, Bb2, r): " + text);
         }

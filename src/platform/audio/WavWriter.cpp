@@ -42,7 +42,8 @@ std::vector<std::uint8_t> WriteWav(const Pcm& pcm) {
     PutTag(out, "data");
     Put32(out, dataBytes);
     for (const float s : pcm.samples) {
-        const auto v = static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
+        const auto v =
+            static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
         Put16(out, static_cast<std::uint16_t>(v));
     }
     return out;

@@ -110,7 +110,9 @@ void SdlAudio::LoadClips(const Audio::SoundBank& bank) {
                 const double at = static_cast<double>(i) * step;
                 const auto j = static_cast<std::size_t>(at);
                 const float a = pcm.samples[j * static_cast<std::size_t>(pcm.channels)];
-                const float b = j + 1 < pcm.Frames() ? pcm.samples[(j + 1) * static_cast<std::size_t>(pcm.channels)] : 0.0f;
+                const float b = j + 1 < pcm.Frames()
+                                    ? pcm.samples[(j + 1) * static_cast<std::size_t>(pcm.channels)]
+                                    : 0.0f;
                 v = a + (b - a) * static_cast<float>(at - static_cast<double>(j));
             }
             const auto value = static_cast<std::int16_t>(std::clamp(v, -1.0f, 1.0f) * 32767.0f);

@@ -22,7 +22,8 @@ Audio::Pcm Sine(double hz, double amplitude, double seconds, int channels = 1) {
     pcm.channels = channels;
     const auto frames = static_cast<std::size_t>(seconds * pcm.sampleRate);
     for (std::size_t i = 0; i < frames; ++i) {
-        const auto v = static_cast<float>(amplitude * std::sin(2.0 * std::numbers::pi * hz * i / pcm.sampleRate));
+        const auto v = static_cast<float>(
+            amplitude * std::sin(2.0 * std::numbers::pi * hz * i / pcm.sampleRate));
         for (int c = 0; c < channels; ++c) {
             pcm.samples.push_back(v);
         }
@@ -57,12 +58,18 @@ TEST(ClipRecord, ABrokenRecordNamesTheAssetAndThePlaceAtFault) {
         {R"({"clips": {}, "tempo": 3})", "unknown key \"tempo\""},
         {R"({"clips": {"tick": {"voices": []}}})", "clip \"tick\": no list of voices"},
         {R"({"clips": {"tick": {"voices": [{"wave": "sine"}]}}})", "voices[0]: no durationSeconds"},
-        {R"({"clips": {"tick": {"voices": [{"durationSeconds": 0.1, "wave": "hum"}]}}})", "voices[0].wave"},
-        {R"({"clips": {"tick": {"voices": [{"durationSeconds": 0.1, "pich": 3}]}}})", "unknown key \"pich\""},
-        {R"({"clips": {"tick": {"voices": [{"durationSeconds": -1}]}}})", "durationSeconds: out of range"},
-        {R"({"clips": {"tick": {"voices": [{"durationSeconds": 0.1, "filter": {"type": "comb"}}]}}})", "filter.type"},
-        {R"({"clips": {"tick": {"voices": [{"durationSeconds": 0.1, "partials": [[1]]}]}}})", "partials[0]"},
-        {R"({"clips": {"tick": {"voices": [{"durationSeconds": 0.1, "pitchHz": "high"}]}}})", "pitchHz"},
+        {R"({"clips": {"tick": {"voices": [{"durationSeconds": 0.1, "wave": "hum"}]}}})",
+         "voices[0].wave"},
+        {R"({"clips": {"tick": {"voices": [{"durationSeconds": 0.1, "pich": 3}]}}})",
+         "unknown key \"pich\""},
+        {R"({"clips": {"tick": {"voices": [{"durationSeconds": -1}]}}})",
+         "durationSeconds: out of range"},
+        {R"({"clips": {"tick": {"voices": [{"durationSeconds": 0.1, "filter": {"type": "comb"}}]}}})",
+         "filter.type"},
+        {R"({"clips": {"tick": {"voices": [{"durationSeconds": 0.1, "partials": [[1]]}]}}})",
+         "partials[0]"},
+        {R"({"clips": {"tick": {"voices": [{"durationSeconds": 0.1, "pitchHz": "high"}]}}})",
+         "pitchHz"},
     };
     for (const auto& [text, problem] : cases) {
         try {
@@ -82,7 +89,8 @@ TEST(ClipSynth, FadesEachEndAlongARaisedCosine) {
     const Audio::ClipSet set = Audio::ReadClipSet(
         R"({"edgeFadeSeconds": 0.01, "targetLoudnessLufs": -30, "clips": {"hum": {"voices":
             [{"durationSeconds": 0.2, "wave": "square", "pitchHz": 100,
-              "envelope": {"attackSeconds": 0, "releaseSeconds": 0}}]}}})", "x");
+              "envelope": {"attackSeconds": 0, "releaseSeconds": 0}}]}}})",
+        "x");
     const Audio::Pcm pcm = Audio::RenderClip(set.clips[0], set.mastering);
     const auto fade = static_cast<std::size_t>(0.01 * pcm.sampleRate);
     const float level = std::abs(pcm.samples[pcm.samples.size() / 2 + 7]);
@@ -97,7 +105,8 @@ TEST(ClipSynth, FadesEachEndAlongARaisedCosine) {
 TEST(ClipSynth, RendersTheSameClipEveryTime) {
     const Audio::ClipSet set = Audio::ReadClipSet(
         R"({"clips": {"hiss": {"voices": [{"durationSeconds": 0.2, "wave": "noise",
-            "repeat": {"count": 3, "intervalSeconds": 0.05, "jitterSeconds": 0.02}}]}}})", "x");
+            "repeat": {"count": 3, "intervalSeconds": 0.05, "jitterSeconds": 0.02}}]}}})",
+        "x");
     const Audio::Pcm a = Audio::RenderClip(set.clips[0], set.mastering);
     const Audio::Pcm b = Audio::RenderClip(set.clips[0], set.mastering);
     EXPECT_EQ(a.samples, b.samples);
@@ -109,8 +118,9 @@ class ShippedClips : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         const Engine::DirectoryResourceFolder resources(BURROW_SOURCE_ASSETS);
-        bank = new Audio::SoundBank(Audio::BuildSoundBank(*resources.ReadText(Audio::CLIPS_RESOURCE),
-                                                          *resources.ReadText(Audio::MUSIC_RESOURCE)));
+        bank =
+            new Audio::SoundBank(Audio::BuildSoundBank(*resources.ReadText(Audio::CLIPS_RESOURCE),
+                                                       *resources.ReadText(Audio::MUSIC_RESOURCE)));
     }
     static void TearDownTestSuite() {
         delete bank;
@@ -130,7 +140,8 @@ class ShippedClips : public ::testing::Test {
         std::vector<double> cosines(N);
         std::vector<double> sines(N);
         for (int n = 0; n < N; ++n) {
-            window[static_cast<std::size_t>(n)] = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * n / (N - 1));
+            window[static_cast<std::size_t>(n)] =
+                0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * n / (N - 1));
             cosines[static_cast<std::size_t>(n)] = std::cos(2.0 * std::numbers::pi * n / N);
             sines[static_cast<std::size_t>(n)] = std::sin(2.0 * std::numbers::pi * n / N);
         }
@@ -215,7 +226,8 @@ TEST_F(ShippedClips, AreShortAtTheSameLoudnessUnderTheCeilingAndFadedAtBothEnds)
 
 TEST_F(ShippedClips, EachKindSoundsLikeItself) {
     // The bumblebee buzzes lower than the butterfly flutters.
-    EXPECT_LT(SpectralCentroidHz(Clip("flyBumblebee")) * 2.0, SpectralCentroidHz(Clip("flyButterfly")));
+    EXPECT_LT(SpectralCentroidHz(Clip("flyBumblebee")) * 2.0,
+              SpectralCentroidHz(Clip("flyButterfly")));
     // The snail's slow squelch is two long slides; the spider patters many quick steps.
     const int snail = Onsets(Clip("walkSnail"));
     const int spider = Onsets(Clip("walkSpider"));
@@ -226,11 +238,12 @@ TEST_F(ShippedClips, EachKindSoundsLikeItself) {
     EXPECT_LT(SpectralCentroidHz(Clip("walkBeetle")), SpectralCentroidHz(Clip("walkLadybug")));
     EXPECT_LT(SpectralCentroidHz(Clip("walkBeetle")), SpectralCentroidHz(Clip("walkCockroach")));
     // No two walking kinds share a clip.
-    const std::vector<std::string> walks = {"walkSnail", "walkSpider", "walkLadybug",
+    const std::vector<std::string> walks = {"walkSnail",       "walkSpider", "walkLadybug",
                                             "walkCaterpillar", "walkBeetle", "walkCockroach"};
     for (std::size_t i = 0; i < walks.size(); ++i) {
         for (std::size_t j = i + 1; j < walks.size(); ++j) {
-            EXPECT_NE(Clip(walks[i]).samples, Clip(walks[j]).samples) << walks[i] << " " << walks[j];
+            EXPECT_NE(Clip(walks[i]).samples, Clip(walks[j]).samples)
+                << walks[i] << " " << walks[j];
         }
     }
 }

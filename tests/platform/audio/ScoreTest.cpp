@@ -37,7 +37,8 @@ TEST(Score, ReadsNotesChordsRestsCarriedLengthsAndRepeats) {
         track low
         hold 2
         F2:3 | r:6 |
-    )", "music.txt");
+    )",
+                                                "music.txt");
     EXPECT_EQ(score.tempoBpm, 120.0);
     EXPECT_EQ(score.BeatsPerBar(), 3.0);
     EXPECT_EQ(score.lengthBeats, 9.0);
@@ -79,7 +80,8 @@ TEST(Score, AMistakeNamesTheAssetAndItsLine) {
 TEST(MidiWriter, WritesAFormatOneFileWithATempoTrackAndTracksThatEndWithTheLoop) {
     const Audio::Score score = Audio::ReadScore("tempo 60\ntrack a\nC4:1 C4:1 r:2 |\n", "x");
     const std::vector<std::uint8_t> midi = Audio::WriteMidi(score);
-    const std::vector<std::uint8_t> header = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 2, 0x01, 0xE0};
+    const std::vector<std::uint8_t> header = {'M', 'T', 'h', 'd', 0, 0,    0,
+                                              6,   0,   1,   0,   2, 0x01, 0xE0};
     ASSERT_GE(midi.size(), header.size());
     EXPECT_TRUE(std::equal(header.begin(), header.end(), midi.begin()));
     // The tempo: a million microseconds a beat.
@@ -96,7 +98,8 @@ TEST(MidiWriter, WritesAFormatOneFileWithATempoTrackAndTracksThatEndWithTheLoop)
 
 TEST(ShippedMusic, IsACalmLoopOfAMinuteOrMoreThatTheSoundfontPlays) {
     const Engine::DirectoryResourceFolder resources(BURROW_SOURCE_ASSETS);
-    const Audio::Score score = Audio::ReadScore(*resources.ReadText(Audio::MUSIC_RESOURCE), Audio::MUSIC_RESOURCE);
+    const Audio::Score score =
+        Audio::ReadScore(*resources.ReadText(Audio::MUSIC_RESOURCE), Audio::MUSIC_RESOURCE);
     EXPECT_GE(score.LengthSeconds(), 60.0);
     EXPECT_LE(score.tempoBpm, 90.0) << "calm";
     EXPECT_GE(score.tracks.size(), 3u);
