@@ -4,6 +4,7 @@
 #include "app/SharedAssetsLoader.h"
 #include "app/Templates.h"
 #include "board/LevelPopulator.h"
+#include "foundation/Music.h"
 #include "guidance/Pointers.h"
 #include "moves/LevelMovement.h"
 #include "moves/UndoManager.h"
@@ -66,6 +67,16 @@ void FxObject(Engine::Scene& scene, GameScene& parts) {
     root.SetTag("Fx");
     root.AddComponent<Engine::AudioSource>();
     parts.fx = root.AddComponent<Game::Audio::GameFx>();
+}
+
+// The music loop; the backend knows the clip by its name.
+void MusicObject(Engine::Scene& scene, GameScene& parts) {
+    GameObject& root = *scene.CreateObject("Music");
+    auto* source = root.AddComponent<Engine::AudioSource>();
+    source->clip = "music";
+    source->loop = true;
+    source->playOnStart = true;
+    parts.music = root.AddComponent<Tolvik::Audio::Music>();
 }
 
 Ref<Game::Cameras::CameraPositioner> CameraRig(Engine::Scene& scene) {
@@ -246,6 +257,7 @@ void AssembleGameScene(Engine::Scene& scene, const GameSceneSetup& setup, GameSc
     GameScene parts;
     ProgressObject(scene, setup, parts);
     FxObject(scene, parts);
+    MusicObject(scene, parts);
     const auto cameraPositioner = CameraRig(scene);
     Canvas(scene, parts);
     LookObjects(scene, setup, parts);

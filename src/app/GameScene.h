@@ -51,6 +51,9 @@ class UndoManager;
 namespace Tolvik::UI::Core {
 class Menus;
 }
+namespace Tolvik::Audio {
+class Music;
+}
 
 namespace App {
 
@@ -78,6 +81,7 @@ struct GameScene {
     Engine::Ref<Game::Persistence::Progress> progress;
     Engine::Ref<Game::Tracking::GameAnalytics> analytics;
     Engine::Ref<Game::Audio::GameFx> fx;
+    Engine::Ref<Tolvik::Audio::Music> music;
     Engine::Ref<Tolvik::UI::Core::Menus> menus;
     Engine::Ref<Game::UI::Game::GameMenu> gameMenu;
     Engine::Ref<Game::UI::Game::MovesLeft> movesLeft;

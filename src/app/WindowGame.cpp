@@ -1,6 +1,7 @@
 #include "app/WindowGame.h"
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "app/DesktopShortcuts.h"
 #include "app/GameScene.h"
 #include "app/ReplayCommand.h"
+#include "app/SoundAssets.h"
 #include "app/WindowGameOptions.h"
 #include "moves/LevelMovement.h"
 #include "platform/DirectoryResourceFolder.h"
@@ -18,6 +20,8 @@
 #include "platform/Light.h"
 #include "platform/Scene.h"
 #include "platform/SystemClock.h"
+#include "platform/audio/MidiRenderer.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlHost.h"
 #include "play/CurrentLevel.h"
 #include "presentation/LevelIntroAnimation.h"
@@ -159,7 +163,17 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
     window.height = options.height;
     window.fullscreen = options.fullscreen;
     // The window first, so the scene is built for the real screen size.
+    // The clips render while the window opens; a picture needs no sound.
+    std::future<Audio::SoundBank> sounds;
+    if (options.screenshotPath.empty()) {
+        sounds = std::async(std::launch::async, [resources] { return LoadSoundBank(*resources); });
+    }
     Engine::Sdl::SdlHost host(window, !options.screenshotPath.empty());
+    // Sound before the scene, so the music starts with it.
+    std::optional<Engine::Sdl::ScopedSdlAudio> audio;
+    if (sounds.valid()) {
+        audio.emplace(sounds.get(), Audio::FindSoundFont());
+    }
 
     Engine::Scene scene;
     scene.MakeActive();

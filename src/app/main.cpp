@@ -1,9 +1,11 @@
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Cli.h"
+#include "app/ExportSoundsCommand.h"
 #include "app/GenerateCommand.h"
 #include "app/ProgressCommand.h"
 #include "app/ReplayCommand.h"
@@ -48,7 +50,8 @@ void PrintHelp(std::ostream& out) {
     for (const auto& command : Commands()) {
         out << "  burrow " << command.synopsis << "\n";
     }
-    out << "  burrow --help                       show this help\n"
+    out << "  burrow --export-sounds DIR          write every sound clip and the music as WAV\n"
+        << "  burrow --help                       show this help\n"
         << "  burrow --version                    show the version\n"
         << "\n"
         << "Options:\n"
@@ -62,6 +65,7 @@ int main(int argc, char** argv) {
     App::GlobalOptions options;
     try {
         std::vector<std::string> rest;
+        std::optional<std::string> exportSounds;
         for (std::size_t i = 0; i < args.size(); ++i) {
             if (args[i] == "--help" || args[i] == "-h") {
                 PrintHelp(std::cout);
@@ -75,7 +79,17 @@ int main(int argc, char** argv) {
                 options.dataDir = App::TakeValue(args, i);
                 continue;
             }
+            if (args[i] == "--export-sounds") {
+                exportSounds = App::TakeValue(args, i);
+                continue;
+            }
             rest.push_back(args[i]);
+        }
+        if (exportSounds) {
+            if (!rest.empty()) {
+                throw App::UsageError("--export-sounds takes no other argument: " + rest[0]);
+            }
+            return App::RunExportSounds(*exportSounds, options);
         }
         if (!rest.empty() && rest[0].rfind("--", 0) != 0) {
             for (const auto& command : Commands()) {
