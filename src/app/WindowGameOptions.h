@@ -12,6 +12,7 @@ namespace App {
 // The options of `burrow` without a command: the desktop game in a window.
 //   burrow [--windowed | --fullscreen] [--size WxH] [--level P-L] [--seed N]
 //   burrow --screenshot FILE --frames N [--level P-L] [--moves "..."] [--size WxH] [--seed N]
+//          [--screenshot-every K]
 struct WindowGameOptions {
     static constexpr int DEFAULT_WIDTH = 540;
     static constexpr int DEFAULT_HEIGHT = 960;
@@ -27,6 +28,8 @@ struct WindowGameOptions {
     // A counted run: this many frames, then the program ends (after the screenshot, if any).
     int frames = 0;
     std::string screenshotPath;
+    // Above 0: a frame sequence besides, every this many frames (see FrameSequencePath).
+    int screenshotEvery = 0;
     // Swipes in the notation of the level solutions, played before the counted frames; the
     // last one starts as they begin, so a short count catches it under way.
     std::optional<std::string> moves;

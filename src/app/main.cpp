@@ -45,6 +45,8 @@ void PrintHelp(std::ostream& out) {
         << "                                      play the moves, then N frames, and quit; with\n"
         << "                                      --screenshot offscreen, writing the last as a "
            "PNG\n"
+        << "                                      (--screenshot-every K: also every Kth frame, "
+           "FILE-NNNN.png)\n"
 #endif
         ;
     for (const auto& command : Commands()) {
