@@ -91,11 +91,12 @@ void Legs(GameObject& root, int perSide, float length, float height, Color color
 Engine::Template CellTemplate() {
     return Engine::Template("Slot", [](GameObject& root) {
         root.AddComponent<Game::Slots::Slot>();
-        GameObject& tile = Part(root, "Platform", MeshKind::ROUNDED_BOX, {0.55f, 0.42f, 0.30f, 1},
-                                {0, -0.05f, 0}, {0.94f, 0.1f, 0.94f});
+        // Scaled alike on every axis: a creature that rides the tile into a goal keeps its shape.
+        GameObject& tile = Part(root, "Platform", MeshKind::SLAB, {0.55f, 0.42f, 0.30f, 1},
+                                {0, -0.05f, 0}, glm::vec3(0.94f));
         // The tile's child keeps the tile's turn, so a half turn about x brings it on top.
         GameObject& goal = Part(tile, "GoalFace", MeshKind::QUAD, {0.95f, 0.80f, 0.25f, 1},
-                                {0, -0.51f, 0}, {0.8f, 1.0f, 0.8f}, {180, 0, 0});
+                                {0, -0.0543f, 0}, {0.8f, 0.1064f, 0.8f}, {180, 0, 0});
         // A burrow in the goal face, ringed, for the creature to sink into.
         Part(goal, "Burrow", MeshKind::CYLINDER, {0.2f, 0.12f, 0.06f, 1}, {0, 0.05f, 0},
              {0.68f, 0.02f, 0.68f});
@@ -131,20 +132,20 @@ Engine::Template EggTemplate() {
 Engine::Template SnailTemplate() {
     return Engine::Template("Snail", [](GameObject& root) {
         Creature(root, CharacterType::SNAIL, 1.6f);
-        Part(root, "Foot", MeshKind::ROUNDED_BOX, {0.86f, 0.78f, 0.60f, 1}, {0, 0.06f, 0.06f},
-             {0.26f, 0.12f, 0.68f});
-        Part(root, "Shell", MeshKind::SPHERE, {0.80f, 0.46f, 0.18f, 1}, {0, 0.3f, -0.08f},
-             {0.3f, 0.44f, 0.44f});
+        Part(root, "Foot", MeshKind::ROUNDED_BOX, {0.86f, 0.78f, 0.60f, 1}, {0, 0.06f, 0.02f},
+             {0.26f, 0.12f, 0.64f});
+        Part(root, "Shell", MeshKind::SPHERE, {0.80f, 0.46f, 0.18f, 1}, {0, 0.27f, -0.08f},
+             {0.3f, 0.4f, 0.42f});
         // A flat band around the shell's side reads as its spiral.
-        Part(root, "Spiral", MeshKind::TORUS, {0.52f, 0.26f, 0.10f, 1}, {0, 0.31f, -0.08f},
-             {0.3f, 1.1f, 0.3f}, {0, 0, 90});
+        Part(root, "Spiral", MeshKind::TORUS, {0.52f, 0.26f, 0.10f, 1}, {0, 0.28f, -0.08f},
+             {0.28f, 1.1f, 0.28f}, {0, 0, 90});
         Part(root, "Eye Stalk L", MeshKind::CYLINDER, {0.7f, 0.62f, 0.46f, 1},
-             {-0.06f, 0.22f, 0.34f}, {0.035f, 0.22f, 0.035f}, {20, 0, 15});
+             {-0.06f, 0.21f, 0.24f}, {0.035f, 0.2f, 0.035f}, {20, 0, 15});
         Part(root, "Eye Stalk R", MeshKind::CYLINDER, {0.7f, 0.62f, 0.46f, 1},
-             {0.06f, 0.22f, 0.34f}, {0.035f, 0.22f, 0.035f}, {20, 0, -15});
-        Part(root, "Eye L", MeshKind::SPHERE, DARK, {-0.09f, 0.33f, 0.38f}, glm::vec3(0.065f));
-        Part(root, "Eye R", MeshKind::SPHERE, DARK, {0.09f, 0.33f, 0.38f}, glm::vec3(0.065f));
-        Shadow(root, 0.34f, 0.7f);
+             {0.06f, 0.21f, 0.24f}, {0.035f, 0.2f, 0.035f}, {20, 0, -15});
+        Part(root, "Eye L", MeshKind::SPHERE, DARK, {-0.09f, 0.31f, 0.28f}, glm::vec3(0.065f));
+        Part(root, "Eye R", MeshKind::SPHERE, DARK, {0.09f, 0.31f, 0.28f}, glm::vec3(0.065f));
+        Shadow(root, 0.34f, 0.66f);
     });
 }
 
@@ -161,8 +162,8 @@ Engine::Template SpiderTemplate() {
              glm::vec3(0.05f));
         Part(root, "Eye R", MeshKind::SPHERE, {0.95f, 0.25f, 0.2f, 1}, {0.045f, 0.24f, 0.23f},
              glm::vec3(0.05f));
-        Legs(root, 4, 0.46f, 0.16f, {0.16f, 0.14f, 0.18f, 1}, 50.0f, 0.04f);
-        Shadow(root, 0.7f, 0.7f);
+        Legs(root, 4, 0.4f, 0.16f, {0.16f, 0.14f, 0.18f, 1}, 50.0f, 0.02f);
+        Shadow(root, 0.66f, 0.66f);
     });
 }
 
@@ -171,25 +172,26 @@ Engine::Template GrasshopperTemplate() {
         Creature(root, CharacterType::GRASSHOPPER, 1.0f);
         const Color green{0.42f, 0.74f, 0.2f, 1};
         const Color darkGreen{0.26f, 0.5f, 0.12f, 1};
-        Part(root, "Body", MeshKind::SPHERE, green, {0, 0.2f, -0.02f}, {0.2f, 0.2f, 0.58f});
-        Part(root, "Head", MeshKind::SPHERE, green, {0, 0.26f, 0.28f}, {0.18f, 0.22f, 0.18f});
-        Part(root, "Eye L", MeshKind::SPHERE, DARK, {-0.075f, 0.3f, 0.31f}, glm::vec3(0.07f));
-        Part(root, "Eye R", MeshKind::SPHERE, DARK, {0.075f, 0.3f, 0.31f}, glm::vec3(0.07f));
+        Part(root, "Body", MeshKind::SPHERE, green, {0, 0.2f, -0.05f}, {0.2f, 0.2f, 0.54f});
+        Part(root, "Head", MeshKind::SPHERE, green, {0, 0.26f, 0.21f}, {0.18f, 0.22f, 0.18f});
+        Part(root, "Eye L", MeshKind::SPHERE, DARK, {-0.075f, 0.3f, 0.24f}, glm::vec3(0.07f));
+        Part(root, "Eye R", MeshKind::SPHERE, DARK, {0.075f, 0.3f, 0.24f}, glm::vec3(0.07f));
         // The big hind legs fold into a high V along the body: they say "jumper".
-        Part(root, "Thigh L", MeshKind::ROUNDED_BOX, darkGreen, {-0.13f, 0.3f, -0.12f},
-             {0.07f, 0.1f, 0.42f}, {25, 0, 0});
-        Part(root, "Thigh R", MeshKind::ROUNDED_BOX, darkGreen, {0.13f, 0.3f, -0.12f},
-             {0.07f, 0.1f, 0.42f}, {25, 0, 0});
-        Part(root, "Shin L", MeshKind::BOX, darkGreen, {-0.16f, 0.2f, -0.14f},
-             {0.035f, 0.035f, 0.42f}, {48, 0, 0});
-        Part(root, "Shin R", MeshKind::BOX, darkGreen, {0.16f, 0.2f, -0.14f},
-             {0.035f, 0.035f, 0.42f}, {48, 0, 0});
-        Part(root, "Antenna L", MeshKind::CYLINDER, darkGreen, {-0.05f, 0.42f, 0.38f},
-             {0.015f, 0.34f, 0.015f}, {45, 0, 12});
-        Part(root, "Antenna R", MeshKind::CYLINDER, darkGreen, {0.05f, 0.42f, 0.38f},
-             {0.015f, 0.34f, 0.015f}, {45, 0, -12});
-        Legs(root, 2, 0.22f, 0.1f, darkGreen, 30.0f, 0.12f);
-        Shadow(root, 0.4f, 0.72f);
+        Part(root, "Thigh L", MeshKind::ROUNDED_BOX, darkGreen, {-0.13f, 0.29f, -0.12f},
+             {0.07f, 0.1f, 0.4f}, {25, 0, 0});
+        Part(root, "Thigh R", MeshKind::ROUNDED_BOX, darkGreen, {0.13f, 0.29f, -0.12f},
+             {0.07f, 0.1f, 0.4f}, {25, 0, 0});
+        Part(root, "Shin L", MeshKind::BOX, darkGreen, {-0.16f, 0.19f, -0.13f},
+             {0.035f, 0.035f, 0.38f}, {48, 0, 0});
+        Part(root, "Shin R", MeshKind::BOX, darkGreen, {0.16f, 0.19f, -0.13f},
+             {0.035f, 0.035f, 0.38f}, {48, 0, 0});
+        // Swept up rather than forward, so they stay over the creature's own cell.
+        Part(root, "Antenna L", MeshKind::CYLINDER, darkGreen, {-0.06f, 0.36f, 0.27f},
+             {0.015f, 0.22f, 0.015f}, {28, 0, 22});
+        Part(root, "Antenna R", MeshKind::CYLINDER, darkGreen, {0.06f, 0.36f, 0.27f},
+             {0.015f, 0.22f, 0.015f}, {28, 0, -22});
+        Legs(root, 2, 0.22f, 0.1f, darkGreen, 30.0f, 0.08f);
+        Shadow(root, 0.4f, 0.64f);
     });
 }
 
@@ -205,9 +207,9 @@ Engine::Template LadybugTemplate() {
         Part(root, "Spot BR", MeshKind::SPHERE, DARK, {0.14f, 0.245f, -0.14f},
              {0.09f, 0.05f, 0.09f});
         Part(root, "Spot Back", MeshKind::SPHERE, DARK, {0, 0.25f, -0.22f}, {0.09f, 0.05f, 0.07f});
-        Part(root, "Head", MeshKind::SPHERE, DARK, {0, 0.12f, 0.26f}, {0.26f, 0.17f, 0.18f});
-        Part(root, "Eye L", MeshKind::SPHERE, WHITE, {-0.07f, 0.15f, 0.33f}, glm::vec3(0.05f));
-        Part(root, "Eye R", MeshKind::SPHERE, WHITE, {0.07f, 0.15f, 0.33f}, glm::vec3(0.05f));
+        Part(root, "Head", MeshKind::SPHERE, DARK, {0, 0.12f, 0.24f}, {0.26f, 0.17f, 0.18f});
+        Part(root, "Eye L", MeshKind::SPHERE, WHITE, {-0.07f, 0.15f, 0.3f}, glm::vec3(0.05f));
+        Part(root, "Eye R", MeshKind::SPHERE, WHITE, {0.07f, 0.15f, 0.3f}, glm::vec3(0.05f));
         Legs(root, 3, 0.2f, 0.06f, DARK, 35.0f, 0.0f);
         Shadow(root, 0.56f, 0.64f);
     });
@@ -221,23 +223,23 @@ Engine::Template ButterflyTemplate() {
         const Color hind{0.98f, 0.6f, 0.28f, 1};
         Part(root, "Body", MeshKind::CYLINDER, body, {0, 0.26f, -0.02f}, {0.07f, 0.46f, 0.07f},
              {90, 0, 0});
-        Part(root, "Head", MeshKind::SPHERE, body, {0, 0.27f, 0.24f}, glm::vec3(0.11f));
-        Part(root, "Antenna L", MeshKind::CYLINDER, body, {-0.04f, 0.36f, 0.33f},
-             {0.012f, 0.22f, 0.012f}, {45, 0, 20});
-        Part(root, "Antenna R", MeshKind::CYLINDER, body, {0.04f, 0.36f, 0.33f},
-             {0.012f, 0.22f, 0.012f}, {45, 0, -20});
+        Part(root, "Head", MeshKind::SPHERE, body, {0, 0.27f, 0.22f}, glm::vec3(0.11f));
+        Part(root, "Antenna L", MeshKind::CYLINDER, body, {-0.04f, 0.34f, 0.27f},
+             {0.012f, 0.16f, 0.012f}, {40, 0, 20});
+        Part(root, "Antenna R", MeshKind::CYLINDER, body, {0.04f, 0.34f, 0.27f},
+             {0.012f, 0.16f, 0.012f}, {40, 0, -20});
         // Each wing turns about its hinge on the body, so it can flap.
         GameObject& left = Pivot(root, "Wing L", {-0.03f, 0.28f, 0}, {0, 0, -18});
-        Part(left, "Forewing", MeshKind::QUAD, fore, {-0.19f, 0, 0.09f}, {0.36f, 1, 0.3f},
-             {0, -15, 0});
-        Part(left, "Hindwing", MeshKind::QUAD, hind, {-0.14f, 0.005f, -0.13f}, {0.26f, 1, 0.24f},
+        Part(left, "Forewing", MeshKind::QUAD, fore, {-0.17f, 0, 0.06f}, {0.3f, 1, 0.26f},
+             {0, -10, 0});
+        Part(left, "Hindwing", MeshKind::QUAD, hind, {-0.13f, 0.005f, -0.12f}, {0.22f, 1, 0.2f},
              {0, 20, 0});
         GameObject& right = Pivot(root, "Wing R", {0.03f, 0.28f, 0}, {0, 0, 18});
-        Part(right, "Forewing", MeshKind::QUAD, fore, {0.19f, 0, 0.09f}, {0.36f, 1, 0.3f},
-             {0, 15, 0});
-        Part(right, "Hindwing", MeshKind::QUAD, hind, {0.14f, 0.005f, -0.13f}, {0.26f, 1, 0.24f},
+        Part(right, "Forewing", MeshKind::QUAD, fore, {0.17f, 0, 0.06f}, {0.3f, 1, 0.26f},
+             {0, 10, 0});
+        Part(right, "Hindwing", MeshKind::QUAD, hind, {0.13f, 0.005f, -0.12f}, {0.22f, 1, 0.2f},
              {0, -20, 0});
-        Shadow(root, 0.7f, 0.6f);
+        Shadow(root, 0.62f, 0.54f);
     });
 }
 
@@ -245,19 +247,19 @@ Engine::Template BumblebeeTemplate() {
     return Engine::Template("Bumblebee", [](GameObject& root) {
         Creature(root, CharacterType::BUMBLEBEE, 0.4f);
         const Color wing{0.88f, 0.95f, 1.0f, 0.6f};
-        Part(root, "Body", MeshKind::SPHERE, {0.98f, 0.78f, 0.12f, 1}, {0, 0.3f, -0.02f},
-             {0.4f, 0.38f, 0.48f});
-        Part(root, "Stripe 1", MeshKind::CYLINDER, DARK, {0, 0.3f, -0.04f}, {0.41f, 0.07f, 0.39f},
+        Part(root, "Body", MeshKind::SPHERE, {0.98f, 0.78f, 0.12f, 1}, {0, 0.27f, -0.02f},
+             {0.4f, 0.36f, 0.48f});
+        Part(root, "Stripe 1", MeshKind::CYLINDER, DARK, {0, 0.27f, -0.04f}, {0.41f, 0.07f, 0.37f},
              {90, 0, 0});
-        Part(root, "Stripe 2", MeshKind::CYLINDER, DARK, {0, 0.3f, -0.16f}, {0.34f, 0.06f, 0.32f},
+        Part(root, "Stripe 2", MeshKind::CYLINDER, DARK, {0, 0.27f, -0.16f}, {0.34f, 0.06f, 0.3f},
              {90, 0, 0});
-        Part(root, "Head", MeshKind::SPHERE, DARK, {0, 0.3f, 0.23f}, {0.24f, 0.23f, 0.2f});
-        Part(root, "Stinger", MeshKind::CONE, DARK, {0, 0.29f, -0.29f}, {0.06f, 0.1f, 0.06f},
+        Part(root, "Head", MeshKind::SPHERE, DARK, {0, 0.27f, 0.23f}, {0.24f, 0.23f, 0.2f});
+        Part(root, "Stinger", MeshKind::CONE, DARK, {0, 0.26f, -0.29f}, {0.06f, 0.1f, 0.06f},
              {-90, 0, 0});
-        GameObject& left = Pivot(root, "Wing L", {-0.05f, 0.47f, 0.02f}, {0, 0, -15});
+        GameObject& left = Pivot(root, "Wing L", {-0.05f, 0.4f, 0.02f}, {0, 0, -5});
         Part(left, "Membrane", MeshKind::QUAD, wing, {-0.15f, 0, -0.04f}, {0.28f, 1, 0.16f},
              {0, 20, 0});
-        GameObject& right = Pivot(root, "Wing R", {0.05f, 0.47f, 0.02f}, {0, 0, 15});
+        GameObject& right = Pivot(root, "Wing R", {0.05f, 0.4f, 0.02f}, {0, 0, 5});
         Part(right, "Membrane", MeshKind::QUAD, wing, {0.15f, 0, -0.04f}, {0.28f, 1, 0.16f},
              {0, -20, 0});
         Shadow(root, 0.46f, 0.56f);
@@ -269,19 +271,19 @@ Engine::Template CaterpillarTemplate() {
         Creature(root, CharacterType::CATERPILLAR, 1.4f);
         const Color light{0.62f, 0.86f, 0.3f, 1};
         const Color deep{0.4f, 0.7f, 0.22f, 1};
-        Part(root, "Segment 4", MeshKind::SPHERE, deep, {0, 0.1f, -0.3f}, glm::vec3(0.18f));
-        Part(root, "Segment 3", MeshKind::SPHERE, light, {0, 0.12f, -0.16f}, glm::vec3(0.21f));
-        Part(root, "Segment 2", MeshKind::SPHERE, deep, {0, 0.13f, -0.01f}, glm::vec3(0.22f));
-        Part(root, "Segment 1", MeshKind::SPHERE, light, {0, 0.13f, 0.14f}, glm::vec3(0.21f));
-        Part(root, "Head", MeshKind::SPHERE, {0.95f, 0.55f, 0.18f, 1}, {0, 0.17f, 0.29f},
-             glm::vec3(0.24f));
-        Part(root, "Eye L", MeshKind::SPHERE, DARK, {-0.06f, 0.21f, 0.39f}, glm::vec3(0.05f));
-        Part(root, "Eye R", MeshKind::SPHERE, DARK, {0.06f, 0.21f, 0.39f}, glm::vec3(0.05f));
-        Part(root, "Antenna L", MeshKind::CYLINDER, DARK, {-0.05f, 0.31f, 0.31f},
+        Part(root, "Segment 4", MeshKind::SPHERE, deep, {0, 0.1f, -0.26f}, glm::vec3(0.18f));
+        Part(root, "Segment 3", MeshKind::SPHERE, light, {0, 0.12f, -0.13f}, glm::vec3(0.21f));
+        Part(root, "Segment 2", MeshKind::SPHERE, deep, {0, 0.13f, 0.0f}, glm::vec3(0.22f));
+        Part(root, "Segment 1", MeshKind::SPHERE, light, {0, 0.13f, 0.12f}, glm::vec3(0.21f));
+        Part(root, "Head", MeshKind::SPHERE, {0.95f, 0.55f, 0.18f, 1}, {0, 0.17f, 0.23f},
+             glm::vec3(0.23f));
+        Part(root, "Eye L", MeshKind::SPHERE, DARK, {-0.06f, 0.21f, 0.31f}, glm::vec3(0.05f));
+        Part(root, "Eye R", MeshKind::SPHERE, DARK, {0.06f, 0.21f, 0.31f}, glm::vec3(0.05f));
+        Part(root, "Antenna L", MeshKind::CYLINDER, DARK, {-0.05f, 0.31f, 0.25f},
              {0.015f, 0.12f, 0.015f}, {15, 0, 20});
-        Part(root, "Antenna R", MeshKind::CYLINDER, DARK, {0.05f, 0.31f, 0.31f},
+        Part(root, "Antenna R", MeshKind::CYLINDER, DARK, {0.05f, 0.31f, 0.25f},
              {0.015f, 0.12f, 0.015f}, {15, 0, -20});
-        Shadow(root, 0.3f, 0.76f);
+        Shadow(root, 0.3f, 0.68f);
     });
 }
 
@@ -295,13 +297,14 @@ Engine::Template BeetleTemplate() {
              {0.26f, 0.3f, 0.56f});
         Part(root, "Elytron R", MeshKind::SPHERE, shell, {0.115f, 0.17f, -0.07f},
              {0.26f, 0.3f, 0.56f});
-        Part(root, "Shield", MeshKind::ROUNDED_BOX, dark, {0, 0.17f, 0.22f}, {0.36f, 0.2f, 0.16f});
-        Part(root, "Head", MeshKind::SPHERE, dark, {0, 0.14f, 0.32f}, {0.2f, 0.14f, 0.14f});
-        // The horn in front is what pushes the row.
-        Part(root, "Horn", MeshKind::CONE, {0.16f, 0.26f, 0.3f, 1}, {0, 0.25f, 0.43f},
-             {0.11f, 0.3f, 0.11f}, {55, 0, 0});
-        Legs(root, 3, 0.26f, 0.08f, dark, 35.0f, -0.02f);
-        Shadow(root, 0.6f, 0.74f);
+        Part(root, "Shield", MeshKind::ROUNDED_BOX, dark, {0, 0.17f, 0.19f}, {0.36f, 0.2f, 0.14f});
+        Part(root, "Head", MeshKind::SPHERE, dark, {0, 0.14f, 0.27f}, {0.2f, 0.14f, 0.14f});
+        // The horn in front is what pushes the row; it rises steeply, so it stays over the
+        // beetle's own cell.
+        Part(root, "Horn", MeshKind::CONE, {0.16f, 0.26f, 0.3f, 1}, {0, 0.25f, 0.29f},
+             {0.1f, 0.24f, 0.1f}, {32, 0, 0});
+        Legs(root, 3, 0.26f, 0.08f, dark, 35.0f, -0.04f);
+        Shadow(root, 0.6f, 0.68f);
     });
 }
 
@@ -311,16 +314,17 @@ Engine::Template CockroachTemplate() {
         const Color brown{0.52f, 0.29f, 0.12f, 1};
         const Color dark{0.26f, 0.14f, 0.06f, 1};
         // Flat and low: it squeezes past walls.
-        Part(root, "Body", MeshKind::SPHERE, brown, {0, 0.1f, -0.05f}, {0.38f, 0.14f, 0.66f});
-        Part(root, "Shield", MeshKind::SPHERE, {0.72f, 0.5f, 0.28f, 1}, {0, 0.12f, 0.2f},
+        Part(root, "Body", MeshKind::SPHERE, brown, {0, 0.1f, -0.06f}, {0.38f, 0.14f, 0.6f});
+        Part(root, "Shield", MeshKind::SPHERE, {0.72f, 0.5f, 0.28f, 1}, {0, 0.12f, 0.16f},
              {0.3f, 0.1f, 0.2f});
-        Part(root, "Head", MeshKind::SPHERE, dark, {0, 0.09f, 0.31f}, {0.15f, 0.1f, 0.12f});
-        Part(root, "Antenna L", MeshKind::CYLINDER, dark, {-0.075f, 0.13f, 0.52f},
-             {0.014f, 0.36f, 0.014f}, {80, -25, 0});
-        Part(root, "Antenna R", MeshKind::CYLINDER, dark, {0.075f, 0.13f, 0.52f},
-             {0.014f, 0.36f, 0.014f}, {80, 25, 0});
-        Legs(root, 3, 0.3f, 0.06f, dark, 45.0f, 0.0f);
-        Shadow(root, 0.44f, 0.74f);
+        Part(root, "Head", MeshKind::SPHERE, dark, {0, 0.09f, 0.27f}, {0.15f, 0.1f, 0.12f});
+        // Long feelers that arch up and out to the sides, over the creature's own cell.
+        Part(root, "Antenna L", MeshKind::CYLINDER, dark, {-0.11f, 0.19f, 0.3f},
+             {0.014f, 0.3f, 0.014f}, {30, 0, 60});
+        Part(root, "Antenna R", MeshKind::CYLINDER, dark, {0.11f, 0.19f, 0.3f},
+             {0.014f, 0.3f, 0.014f}, {30, 0, -60});
+        Legs(root, 3, 0.28f, 0.06f, dark, 45.0f, -0.02f);
+        Shadow(root, 0.44f, 0.68f);
     });
 }
 
