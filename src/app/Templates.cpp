@@ -6,6 +6,7 @@
 #include <glm/trigonometric.hpp>
 #include <glm/vec3.hpp>
 
+#include "app/EggMarkTemplates.h"
 #include "board/Slot.h"
 #include "board/Wall.h"
 #include "guidance/Pointer.h"
@@ -16,6 +17,7 @@
 #include "platform/MeshRenderer.h"
 #include "platform/ParticleSystem.h"
 #include "platform/TrailRenderer.h"
+#include "presentation/EggMark.h"
 
 namespace App::Templates {
 
@@ -116,16 +118,11 @@ Engine::Template WallTemplate() {
 Engine::Template EggTemplate() {
     return Engine::Template("Egg", [](GameObject& root) {
         root.AddComponent<Game::Characters::Egg>();
-        Part(root, "Shell", MeshKind::SPHERE, {0.96f, 0.93f, 0.84f, 1}, {0, 0.22f, 0},
-             {0.32f, 0.42f, 0.32f});
-        const Color speckle{0.78f, 0.66f, 0.5f, 1};
-        Part(root, "Speckle 1", MeshKind::SPHERE, speckle, {0.14f, 0.25f, 0.05f}, glm::vec3(0.06f));
-        Part(root, "Speckle 2", MeshKind::SPHERE, speckle, {-0.1f, 0.32f, 0.09f}, glm::vec3(0.05f));
-        Part(root, "Speckle 3", MeshKind::SPHERE, speckle, {0.03f, 0.17f, -0.15f},
-             glm::vec3(0.06f));
-        Part(root, "Speckle 4", MeshKind::SPHERE, speckle, {-0.13f, 0.15f, -0.07f},
-             glm::vec3(0.05f));
-        Shadow(root, 0.34f, 0.34f);
+        Part(root, "Shell", MeshKind::SPHERE, {0.96f, 0.93f, 0.84f, 1}, EggShell::CENTRE,
+             EggShell::SIZE);
+        Shadow(root, 0.38f, 0.38f);
+        // The one egg template; the mark of the kind it holds is added when it is placed.
+        root.AddComponent<Game::Characters::EggMark>()->marksPerType = EggMarkTemplatesPerType();
     });
 }
 

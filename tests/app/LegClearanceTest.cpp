@@ -18,12 +18,14 @@
 #include "app/SharedAssetsLoader.h"
 #include "app/Templates.h"
 #include "board/CharacterType.h"
+#include "moves/Egg.h"
 #include "moves/LegTypes.h"
 #include "platform/DirectoryResourceFolder.h"
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Scene.h"
 #include "presentation/CreatureKinds.h"
+#include "presentation/EggMark.h"
 #include "presentation/SharedAssets.h"
 #include "support/TestServices.h"
 
@@ -228,8 +230,15 @@ class LegClearance : public ::testing::Test {
             surfaces.push_back(Surface(*creature, FLAP_DEGREES));
             occupants.Add(Surface(*creature, IDLE_FLAP_DEGREES));
         }
-        GameObject* egg = scene.Instantiate(assets->eggTemplate);
-        eggSurface = Surface(*egg, 0.0f);
+        // An egg with the mark of each kind it can hold.
+        for (int type = 0; type < Game::Levels::CHARACTER_TYPE_COUNT; ++type) {
+            GameObject* egg = scene.Instantiate(assets->eggTemplate);
+            egg->GetComponent<Game::Characters::Egg>()->characterType =
+                static_cast<CharacterType>(type);
+            egg->GetComponent<Game::Characters::EggMark>()->Mark();
+            const std::vector<glm::vec3> surface = Surface(*egg, 0.0f);
+            eggSurface.insert(eggSurface.end(), surface.begin(), surface.end());
+        }
         occupants.Add(eggSurface);
     }
 
