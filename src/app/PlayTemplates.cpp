@@ -39,6 +39,24 @@ Engine::Template SelectionMarkerTemplate() {
     });
 }
 
+Engine::Template DirectionCueTemplate() {
+    return Engine::Template("Direction Cue", [](GameObject& root) {
+        Engine::Material material;
+        material.color = Engine::Color(1.0f, 0.95f, 0.55f, 1.0f);
+        material.unlit = true;
+        GameObject& shaft = *root.CreateChild("Shaft");
+        shaft.transform().SetLocalPosition({0.0f, 0.0f, -0.06f});
+        shaft.transform().SetLocalScale({0.07f, 0.014f, 0.14f});
+        shaft.AddComponent<Engine::MeshRenderer>(Engine::MeshKind::BOX, material);
+        // A cone turned to lie along +z and squashed flat is the arrow's head.
+        GameObject& head = *root.CreateChild("Head");
+        head.transform().SetLocalPosition({0.0f, 0.0f, 0.07f});
+        head.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+        head.transform().SetLocalScale({0.2f, 0.13f, 0.014f});
+        head.AddComponent<Engine::MeshRenderer>(Engine::MeshKind::CONE, material);
+    });
+}
+
 Engine::Template LevelCompletedParticlesTemplate() {
     const Engine::Template burst =
         BurstTemplate("Level Completed Particles",

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 #include <glm/vec3.hpp>
 
@@ -17,6 +18,7 @@
 #include "platform/MeshRenderer.h"
 #include "platform/ParticleSystem.h"
 #include "platform/TrailRenderer.h"
+#include "presentation/CameraHeadingFollower.h"
 #include "presentation/EggMark.h"
 
 namespace App::Templates {
@@ -333,11 +335,59 @@ std::vector<Engine::Template> CreatureTemplatesPerType() {
 
 namespace {
 
-// A fingertip over the board that presses in, glides one cell and lifts off, again and again.
-void PointerBody(GameObject& root, Color color) {
+// A gloved hand that reaches onto the board from the player's side, its index finger pointing
+// at the cell the glide is at; the fingertip leaves a fading trail.
+void Hand(GameObject& root, Color glove, Color cuff) {
+    // Turned to the camera whatever the pointer's own turn, so the player sees its back.
+    GameObject& hand = *root.CreateChild("Hand");
+    hand.transform().SetLocalScale(glm::vec3(1.5f));
+    hand.AddComponent<Game::Cameras::CameraHeadingFollower>();
+    // From the fingertip (the hand's origin) back to the wrist: towards the player, rising a
+    // little, so the finger leans onto the board.
+    const glm::vec3 back = glm::normalize(glm::vec3(0.0f, 0.16f, -1.0f));
+    const float pitch = glm::degrees(std::atan2(back.y, -back.z));
+    const auto along = [&](float distance, float right, float up) {
+        return back * distance + glm::vec3(right, up, 0.0f);
+    };
+    // A capsule of the given width from one point to another, lying along the hand.
+    const auto finger = [&](const char* name, glm::vec3 from, glm::vec3 to, float width) {
+        const glm::vec3 axis = to - from;
+        const float length = glm::length(axis);
+        const float yaw = glm::degrees(std::atan2(axis.x, axis.z));
+        const float tilt = glm::degrees(std::asin(axis.y / length));
+        Part(hand, name, MeshKind::CYLINDER, glove, 0.5f * (from + to), {width, length, width},
+             {90.0f - tilt, yaw, 0.0f});
+        Part(hand, name, MeshKind::SPHERE, glove, from, glm::vec3(width));
+        Part(hand, name, MeshKind::SPHERE, glove, to, glm::vec3(width));
+    };
+    const Color stitch{glove.r * 0.55f, glove.g * 0.55f, glove.b * 0.6f, 1};
+
+    finger("Index Finger", glm::vec3(0.0f), along(0.27f, 0.0f, 0.0f), 0.085f);
+    Part(hand, "Palm", MeshKind::ROUNDED_BOX, glove, along(0.38f, 0.075f, 0.0f),
+         {0.25f, 0.13f, 0.24f}, {-pitch, 0, 0});
+    // The other three fingers curled under the palm's front edge.
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "Curled Finger " + std::to_string(i + 1);
+        Part(hand, name.c_str(), MeshKind::SPHERE, glove,
+             along(0.27f, 0.055f + 0.055f * static_cast<float>(i), -0.03f), {0.075f, 0.09f, 0.1f});
+    }
+    finger("Thumb", along(0.36f, -0.05f, -0.01f), along(0.25f, -0.1f, -0.035f), 0.075f);
+    // Stitches on the glove's back give the hand its shape on any background.
+    for (int i = 0; i < 3; ++i) {
+        const float right = 0.03f + 0.05f * static_cast<float>(i);
+        Part(hand, "Stitch", MeshKind::BOX, stitch, along(0.41f, right, 0.068f),
+             {0.012f, 0.008f, 0.1f}, {-pitch, 0, 0});
+    }
+    Part(hand, "Cuff", MeshKind::CYLINDER, cuff, along(0.53f, 0.075f, 0.0f), {0.3f, 0.07f, 0.17f},
+         {90.0f - pitch, 0, 0});
+}
+
+// A pointer over the board that rests on the creature, glides one cell and lifts off, again and
+// again.
+void PointerBody(GameObject& root, Color glove, Color cuff) {
     auto* pointer = root.AddComponent<Game::Guidance::Pointer>();
-    pointer->offsetY = 0.65f;
-    pointer->offsetTowardsCamera = 0.3f;
+    pointer->offsetY = 0.5f;
+    pointer->offsetTowardsCamera = 0.35f;
     // Rests a moment on the creature, glides, and rests on the target cell.
     pointer->movementCurve = Tolvik::Data::Curves::Core::EditorCurve({{0.0f, 0.0f, 0.0f, 0.0f},
                                                                       {0.2f, 0.0f, 0.0f, 0.0f},
@@ -351,32 +401,31 @@ void PointerBody(GameObject& root, Color color) {
     pointer->animationDuration = 1.3f;
     pointer->removalDuration = 0.2f;
     pointer->freeRotation = false;
+    // Shown in full and still on the creature.
+    pointer->pulseRestProgress = 0.17f;
 
-    GameObject& tip = Part(root, "Tip", MeshKind::SPHERE, color, {0, 0, 0}, glm::vec3(0.26f));
-    tip.GetComponent<MeshRenderer>()->material.unlit = true;
-    GameObject& ring = Part(root, "Ring", MeshKind::TORUS, {color.r, color.g, color.b, 0.6f},
-                            {0, -0.12f, 0}, {0.42f, 0.12f, 0.42f});
-    ring.GetComponent<MeshRenderer>()->material.unlit = true;
+    Hand(root, glove, cuff);
     auto* trail = root.CreateChild("Trail")->AddComponent<Engine::TrailRenderer>();
     trail->time = 0.35f;
-    trail->startWidth = 0.16f;
+    trail->startWidth = 0.12f;
     trail->endWidth = 0.0f;
-    trail->color = {color.r, color.g, color.b, 0.55f};
+    trail->color = {cuff.r, cuff.g, cuff.b, 0.6f};
 }
 
 }  // namespace
 
 Engine::Template TutorialPointerTemplate() {
-    // A cool white, so that it reads apart from the eggs' warm shells.
+    // A white glove with a sky-blue cuff: it reads apart from the board's warm browns.
     return Engine::Template("Tutorial Pointer", [](GameObject& root) {
-        PointerBody(root, {0.8f, 0.93f, 1.0f, 1});
+        PointerBody(root, {0.97f, 0.97f, 0.98f, 1}, {0.32f, 0.6f, 0.95f, 1});
     });
 }
 
 Engine::Template HintPointerTemplate() {
+    // A golden glove that sparkles, so that a hint reads apart from the tutorial.
     return Engine::Template("Hint Pointer", [](GameObject& root) {
-        const Color gold{1.0f, 0.82f, 0.3f, 1};
-        PointerBody(root, gold);
+        const Color gold{1.0f, 0.84f, 0.36f, 1};
+        PointerBody(root, gold, {0.92f, 0.5f, 0.12f, 1});
         auto* sparkles = root.CreateChild("Sparkles")->AddComponent<Engine::ParticleSystem>();
         sparkles->loop = true;
         sparkles->emissionRate = 16.0f;
