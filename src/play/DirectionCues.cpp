@@ -5,6 +5,7 @@
 
 #include "board/Direction.h"
 #include "board/Slot.h"
+#include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"
 #include "play/InputManager.h"
@@ -67,9 +68,17 @@ void DirectionCues::Show(Slot& fromSlot) {
         if (to == nullptr || (acceptsSwipe && !acceptsSwipe(fromSlot, to))) {
             continue;
         }
-        const glm::vec3 at = fromSlot.CopyPosition() +
-                             direction->ToVector3() * feedback.cueDistanceCells +
-                             glm::vec3(0.0f, feedback.cueHeightCells, 0.0f);
+        // Raised over the walls and creatures, and moved along the line of sight so that it
+        // is seen over its place on the board.
+        const glm::vec3 ground =
+            fromSlot.CopyPosition() + direction->ToVector3() * feedback.cueDistanceCells;
+        glm::vec3 at = ground + glm::vec3(0.0f, feedback.cueHeightCells, 0.0f);
+        if (const Engine::Camera* camera = Engine::Camera::Main()) {
+            const glm::vec3 forward = camera->transform().Forward();
+            if (forward.y < -0.1f) {
+                at = ground - forward * (feedback.cueHeightCells / -forward.y);
+            }
+        }
         arrows[IndexOf(*direction)] =
             Instantiate(arrowTemplate, gameObject(), at, direction->ToRotation());
     }

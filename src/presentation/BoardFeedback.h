@@ -18,14 +18,15 @@ struct BoardFeedback {
     float refusalShakeCycles = 2.5f;
     // ... and the guided move's pointer grows to this scale and back, once.
     float pointerPulseSeconds = 0.4f;
-    float pointerPulseScale = 1.35f;
+    float pointerPulseScale = 1.25f;
 
     // While a creature is pressed: an arrow towards each cell it can be swiped to, hovering
-    // this high over the board (above the walls), its middle this far out from the creature.
+    // this high (above the walls and creatures) and seen over the board this far out from the
+    // creature.
     float cueHeightCells = 0.56f;
     float cueDistanceCells = 0.62f;
     // The arrows' opacity, faint, and for the way the drag points now; and their scale then.
-    float cueAlpha = 0.3f;
+    float cueAlpha = 0.45f;
     float cueChosenAlpha = 0.9f;
     float cueChosenScale = 1.2f;
     // A drag shorter than this from the press point points nowhere yet.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "moves/Character.h"
 #include "moves/Egg.h"
 #include "platform/Animator.h"
+#include "platform/Camera.h"
 #include "platform/MeshRenderer.h"
 #include "play/DirectionCues.h"
 #include "play/RefusalFeedback.h"
@@ -146,9 +148,14 @@ TEST_F(Cues, APressShowsFaintArrowsTowardsTheFourCellsAndTheReleaseTakesThemAway
     for (const Direction* d : Direction::ALL()) {
         const Engine::GameObject* arrow = Of(game).GetArrow(*d);
         EXPECT_FLOAT_EQ(Alpha(*arrow), feedback.cueAlpha) << d->name;
-        // Out from the creature towards the neighbour, and pointing there.
-        const glm::vec3 offset = arrow->transform().Position() - glm::vec3(2, 0, 2);
-        EXPECT_GT(glm::dot(offset, d->ToVector3()), 0.5f) << d->name;
+        // Seen past the cell's border towards the neighbour, over creatures and walls, and
+        // pointing there.
+        const glm::vec3 at = arrow->transform().Position();
+        const glm::vec3 sight = Engine::Camera::Main()->transform().Forward();
+        const glm::vec3 seenOver = at + sight * (at.y / -sight.y) - glm::vec3(2, 0, 2);
+        EXPECT_GT(glm::dot(seenOver, d->ToVector3()), 0.5f) << d->name;
+        EXPECT_LT(std::abs(glm::dot(seenOver, glm::vec3(d->z, 0, -d->x))), 0.01f) << d->name;
+        EXPECT_GT(at.y, 0.5f) << d->name;
         EXPECT_GT(glm::dot(arrow->transform().Forward(), d->ToVector3()), 0.99f) << d->name;
     }
     game.Release({2.1f, 0, 2.1f});
