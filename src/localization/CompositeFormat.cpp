@@ -63,7 +63,10 @@ void Parse(std::string_view format, const std::function<void(std::string_view)>&
         Item parsed;
         parsed.position = i;
         ++i;
-        if (i >= format.size() || !IsDigit(format[i])) {
+        if (i >= format.size()) {
+            Fail(format, "unclosed '{' at position " + std::to_string(parsed.position));
+        }
+        if (!IsDigit(format[i])) {
             Fail(format, "a placeholder needs a number after '{' at position " +
                              std::to_string(parsed.position));
         }
