@@ -18,7 +18,9 @@ struct Item {
     throw FormatError("Invalid template: " + problem + " in \"" + std::string(format) + "\"");
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Reads digits at `i`; fails past MAX_NUMBER.
 int ReadNumber(std::string_view format, std::size_t& i) {
@@ -126,12 +128,13 @@ std::string Apply(std::string_view format, const Item& item, const FormatArgumen
     if (!item.format.empty() && arg.IsInteger()) {
         const std::string_view spec = item.format;
         std::size_t i = 1;
-        if ((spec[0] != 'D' && spec[0] != 'd') ||
-            (spec.size() > 1 && !IsDigit(spec[1])) || spec.size() > 3) {
+        if ((spec[0] != 'D' && spec[0] != 'd') || (spec.size() > 1 && !IsDigit(spec[1])) ||
+            spec.size() > 3) {
             Fail(format, "unsupported number format \"" + std::string(spec) + "\" in {" +
                              std::to_string(item.index) + "}");
         }
-        const std::size_t digits = spec.size() > 1 ? static_cast<std::size_t>(ReadNumber(spec, i)) : 0;
+        const std::size_t digits =
+            spec.size() > 1 ? static_cast<std::size_t>(ReadNumber(spec, i)) : 0;
         const bool negative = arg.Number() < 0;
         std::string magnitude = negative ? text.substr(1) : text;
         if (magnitude.size() < digits) {
@@ -139,8 +142,8 @@ std::string Apply(std::string_view format, const Item& item, const FormatArgumen
         }
         text = (negative ? "-" : "") + magnitude;
     }
-    const std::size_t width = static_cast<std::size_t>(item.alignment < 0 ? -item.alignment
-                                                                          : item.alignment);
+    const std::size_t width =
+        static_cast<std::size_t>(item.alignment < 0 ? -item.alignment : item.alignment);
     const std::size_t length = CodePoints(text);
     if (length < width) {
         const std::string padding(width - length, ' ');

@@ -84,35 +84,64 @@ void Language::BuildMaps(const std::vector<const Language*>& all,
         }
         for (const SystemLanguage systemLanguage : language->systemLanguages) {
             if (!perSystemLanguage.emplace(systemLanguage, language).second) {
-                throw std::invalid_argument(
-                    "Several languages mapping to same system language: " +
-                    Engine::SystemLanguageName(systemLanguage));
+                throw std::invalid_argument("Several languages mapping to same system language: " +
+                                            Engine::SystemLanguageName(systemLanguage));
             }
         }
     }
 }
 
-const Language& Language::EN() { return *TheTable().all[0]; }
-const Language& Language::SV() { return *TheTable().all[1]; }
-const Language& Language::DE() { return *TheTable().all[2]; }
-const Language& Language::FR() { return *TheTable().all[3]; }
-const Language& Language::ES() { return *TheTable().all[4]; }
-const Language& Language::PT() { return *TheTable().all[5]; }
-const Language& Language::IT() { return *TheTable().all[6]; }
-const Language& Language::RU() { return *TheTable().all[7]; }
-const Language& Language::TH() { return *TheTable().all[8]; }
-const Language& Language::ID() { return *TheTable().all[9]; }
-const Language& Language::ZH() { return *TheTable().all[10]; }
-const Language& Language::JA() { return *TheTable().all[11]; }
-const Language& Language::KO() { return *TheTable().all[12]; }
+const Language& Language::EN() {
+    return *TheTable().all[0];
+}
+const Language& Language::SV() {
+    return *TheTable().all[1];
+}
+const Language& Language::DE() {
+    return *TheTable().all[2];
+}
+const Language& Language::FR() {
+    return *TheTable().all[3];
+}
+const Language& Language::ES() {
+    return *TheTable().all[4];
+}
+const Language& Language::PT() {
+    return *TheTable().all[5];
+}
+const Language& Language::IT() {
+    return *TheTable().all[6];
+}
+const Language& Language::RU() {
+    return *TheTable().all[7];
+}
+const Language& Language::TH() {
+    return *TheTable().all[8];
+}
+const Language& Language::ID() {
+    return *TheTable().all[9];
+}
+const Language& Language::ZH() {
+    return *TheTable().all[10];
+}
+const Language& Language::JA() {
+    return *TheTable().all[11];
+}
+const Language& Language::KO() {
+    return *TheTable().all[12];
+}
 
-const std::array<const Language*, Language::COUNT>& Language::ALL() { return TheTable().all; }
+const std::array<const Language*, Language::COUNT>& Language::ALL() {
+    return TheTable().all;
+}
 
 const std::map<Engine::SystemLanguage, const Language*>& Language::PER_SYSTEM_LANGUAGE() {
     return TheTable().perSystemLanguage;
 }
 
-const std::map<LanguageEnum, const Language*>& Language::PER_ENUM() { return TheTable().perEnum; }
+const std::map<LanguageEnum, const Language*>& Language::PER_ENUM() {
+    return TheTable().perEnum;
+}
 
 const Language& Language::ForSystemLanguage(SystemLanguage systemLanguage) {
     auto& map = TheTable().perSystemLanguage;

@@ -18,7 +18,9 @@ LanguageOverride* LanguageOverride::Get() {
     return object != nullptr ? object->GetComponent<LanguageOverride>() : nullptr;
 }
 
-bool LanguageOverride::IsEnabled() const { return developmentBuild && isEnabled; }
+bool LanguageOverride::IsEnabled() const {
+    return developmentBuild && isEnabled;
+}
 
 const Tolvik::Utilities::Core::Language& LanguageOverride::GetLanguage() const {
     return Tolvik::Utilities::Core::Language::ForEnum(languageEnum);

@@ -10,8 +10,8 @@ namespace Tolvik::Assets::Texts::Core {
 using Tolvik::Utilities::Core::Language;
 
 std::string& LocalizedTextAsset::Field(std::size_t index) {
-    std::string* const fields[] = {&english, &swedish,    &german,  &french,   &spanish,
-                                   &portuguese, &italian, &russian, &thai,     &indonesian,
+    std::string* const fields[] = {&english,    &swedish,  &german,  &french, &spanish,
+                                   &portuguese, &italian,  &russian, &thai,   &indonesian,
                                    &chinese,    &japanese, &korean};
     static_assert(std::size(fields) == Language::COUNT);
     if (index >= Language::COUNT) {

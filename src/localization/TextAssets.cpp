@@ -144,7 +144,8 @@ void TextAssets::AddFile(std::string_view json, const std::string& file,
         if (assets.count(key) != 0) {
             throw TextFormatError(where + ": " + key + " is already defined");
         }
-        read.emplace_back(key, std::make_shared<const LocalizedTextAsset>(ReadText(value, key, where)));
+        read.emplace_back(key,
+                          std::make_shared<const LocalizedTextAsset>(ReadText(value, key, where)));
     }
     if (read.empty()) {
         throw TextFormatError(source + ": holds no texts");
@@ -193,7 +194,9 @@ TextAssets TextAssets::Load(const Engine::ResourceFolder& resources) {
     return texts;
 }
 
-bool TextAssets::Has(const std::string& key) const { return assets.count(key) != 0; }
+bool TextAssets::Has(const std::string& key) const {
+    return assets.count(key) != 0;
+}
 
 std::shared_ptr<const LocalizedTextAsset> TextAssets::Get(const std::string& key) const {
     const auto found = assets.find(key);

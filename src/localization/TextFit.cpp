@@ -11,10 +11,9 @@ using Tolvik::Utilities::Core::Language;
 
 std::string TextFitProblem::Describe(const TextWidthLimit& limit) const {
     return key + " [" + isoCode + "] \"" + text + "\" takes " + std::to_string(size.lines) +
-           (size.lines == 1 ? " line" : " lines") + " up to " +
-           Tolvik::FormatFloat(size.width) + " wide; the widget allows " +
-           std::to_string(limit.maxLines) + (limit.maxLines == 1 ? " line" : " lines") + " of " +
-           Tolvik::FormatFloat(limit.width);
+           (size.lines == 1 ? " line" : " lines") + " up to " + Tolvik::FormatFloat(size.width) +
+           " wide; the widget allows " + std::to_string(limit.maxLines) +
+           (limit.maxLines == 1 ? " line" : " lines") + " of " + Tolvik::FormatFloat(limit.width);
 }
 
 std::vector<TextFitProblem> TextFit::Check(const TextAssets& texts,

@@ -33,9 +33,9 @@ struct TextLayoutSize {
 };
 
 // The real text layout (the toolkit's), or a stand-in in tests.
-using TextMeasure = std::function<TextLayoutSize(
-    const std::string& text, const Tolvik::Utilities::Core::Language& language, float fontSize,
-    float wrapWidth)>;
+using TextMeasure = std::function<TextLayoutSize(const std::string& text,
+                                                 const Tolvik::Utilities::Core::Language& language,
+                                                 float fontSize, float wrapWidth)>;
 
 struct TextFitProblem {
     std::string key;

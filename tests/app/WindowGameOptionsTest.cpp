@@ -66,7 +66,8 @@ TEST(WindowGameOptions, BadCommandLinesNameTheProblem) {
         {{"--seed", "-1"}, "--seed"},
         {{"--sizes", "1x1"}, "unknown option: --sizes"},
         {{"--lang"}, "needs a value"},
-        {{"--lang", "xx"}, "--lang needs one of en, sv, de, fr, es, pt, it, ru, th, id, zh, ja, ko"},
+        {{"--lang", "xx"},
+         "--lang needs one of en, sv, de, fr, es, pt, it, ru, th, id, zh, ja, ko"},
         {{"--lang", "JA"}, "not \"JA\""},
         {{"--lang", ""}, "--lang"},
     };

@@ -69,8 +69,8 @@ TEST(IntegerAsset, PlainDecimalInEveryLanguage) {
     // A static template over two integer assets, as a text shows a count against a threshold.
     const IntegerAsset done(12);
     const IntegerAsset needed(20);
-    EXPECT_EQ(CompositeFormat::Format("{0} / {1}", {done.Get(Language::RU()),
-                                                     needed.Get(Language::RU())}),
+    EXPECT_EQ(CompositeFormat::Format("{0} / {1}",
+                                      {done.Get(Language::RU()), needed.Get(Language::RU())}),
               "12 / 20");
 }
 

@@ -13,8 +13,8 @@
 #include "app/WindowGame.h"
 #include "localization/Language.h"
 #include "localization/LanguageCache.h"
-#include "platform/FilePreferenceStore.h"
 #include "platform/Application.h"
+#include "platform/FilePreferenceStore.h"
 #include "support/TestServices.h"
 
 namespace {
@@ -96,8 +96,8 @@ TEST_F(WindowGame, TheLocaleOrLangSetsTheLanguageAndNothingIsStored) {
     } catch (const SkippedWindow& skipped) {
         GTEST_SKIP() << "no offscreen video here: " << skipped.reason;
     }
-    const auto preferences = home.Path() / "config" / "burrow" /
-                             Engine::FilePreferenceStore::FILE_NAME;
+    const auto preferences =
+        home.Path() / "config" / "burrow" / Engine::FilePreferenceStore::FILE_NAME;
     if (std::filesystem::exists(preferences)) {
         std::ifstream in(preferences);
         const std::string text((std::istreambuf_iterator<char>(in)), {});
