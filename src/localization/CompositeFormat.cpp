@@ -126,15 +126,15 @@ std::size_t CodePoints(std::string_view text) {
 std::string Apply(std::string_view format, const Item& item, const FormatArgument& arg) {
     std::string text = arg.Text();
     if (!item.format.empty() && arg.IsInteger()) {
-        const std::string_view spec = item.format;
+        const std::string_view pattern = item.format;
         std::size_t i = 1;
-        if ((spec[0] != 'D' && spec[0] != 'd') || (spec.size() > 1 && !IsDigit(spec[1])) ||
-            spec.size() > 3) {
-            Fail(format, "unsupported number format \"" + std::string(spec) + "\" in {" +
+        if ((pattern[0] != 'D' && pattern[0] != 'd') ||
+            (pattern.size() > 1 && !IsDigit(pattern[1])) || pattern.size() > 3) {
+            Fail(format, "unsupported number format \"" + std::string(pattern) + "\" in {" +
                              std::to_string(item.index) + "}");
         }
         const std::size_t digits =
-            spec.size() > 1 ? static_cast<std::size_t>(ReadNumber(spec, i)) : 0;
+            pattern.size() > 1 ? static_cast<std::size_t>(ReadNumber(pattern, i)) : 0;
         const bool negative = arg.Number() < 0;
         std::string magnitude = negative ? text.substr(1) : text;
         if (magnitude.size() < digits) {
