@@ -12,6 +12,7 @@
 #include "app/ReplayCommand.h"
 #include "app/SoundAssets.h"
 #include "app/WindowGameOptions.h"
+#include "localization/LanguageCache.h"
 #include "moves/LevelMovement.h"
 #include "platform/DirectoryResourceFolder.h"
 #include "platform/FileDataFolder.h"
@@ -49,6 +50,7 @@ Engine::Services WindowServices(const WindowGameOptions& options,
         services.dataFolder =
             std::make_shared<Engine::FileDataFolder>(Engine::FileDataFolder::DefaultDirectory());
     }
+    services.systemLanguage = std::make_shared<Engine::EnvironmentSystemLanguage>();
     return services;
 }
 
@@ -157,6 +159,11 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
     const std::filesystem::path resourceRoot = ResourceRoot(globalOptions);
     auto resources = std::make_shared<Engine::DirectoryResourceFolder>(resourceRoot);
     Engine::ScopedServices scoped(WindowServices(options, resources));
+    // The language is read afresh from these services, with --lang over the stored choice.
+    Tolvik::Assets::Texts::Core::LanguageCache::Reset();
+    if (options.language != nullptr) {
+        Tolvik::Assets::Texts::Core::LanguageCache::SelectForThisRun(*options.language);
+    }
 
     Engine::Sdl::WindowOptions window;
     window.width = options.width;
@@ -178,6 +185,8 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
     Engine::Scene scene;
     scene.MakeActive();
     const GameScene parts = LoadGameScene(scene, DefaultGameSceneSetup(*resources));
+    // Decided once, at start, from this run's services.
+    Tolvik::Assets::Texts::Core::LanguageCache::GetLanguage();
     Sun(scene);
     DesktopShortcuts& shortcuts = Shortcuts(scene, parts);
     if (options.level) {

@@ -78,6 +78,14 @@ WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args) {
             ParseReplayMoves(*options.moves);  // a bad move fails now, before a window opens
         } else if (arg == "--seed") {
             options.seed = ParseSeed(TakeValue(args, i));
+        } else if (arg == "--lang") {
+            const std::string value = TakeValue(args, i);
+            options.language = Tolvik::Utilities::Core::Language::ForIsoCode(value);
+            if (options.language == nullptr) {
+                throw UsageError("--lang needs one of " +
+                                 Tolvik::Utilities::Core::Language::IsoCodeList() + ", not \"" +
+                                 value + "\"");
+            }
         } else {
             throw UsageError("unknown option: " + arg + " (see burrow --help)");
         }

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "board/LevelId.h"
+#include "localization/Language.h"
 
 namespace App {
 
 // The options of `burrow` without a command: the desktop game in a window.
-//   burrow [--windowed | --fullscreen] [--size WxH] [--level P-L] [--seed N]
+//   burrow [--windowed | --fullscreen] [--size WxH] [--level P-L] [--seed N] [--lang CODE]
 //   burrow --screenshot FILE --frames N [--level P-L] [--moves "..."] [--size WxH] [--seed N]
 struct WindowGameOptions {
     static constexpr int DEFAULT_WIDTH = 540;
@@ -31,6 +32,8 @@ struct WindowGameOptions {
     // last one starts as they begin, so a short count catches it under way.
     std::optional<std::string> moves;
     std::optional<std::uint64_t> seed;
+    // The language of this run, over the player's choice and the system language; not stored.
+    const Tolvik::Utilities::Core::Language* language = nullptr;
 
     // Counted runs are tools: they never touch the player's saves or settings.
     bool IsCounted() const { return frames > 0; }

@@ -11,6 +11,7 @@
 #include "app/ReplayCommand.h"
 #include "app/SolveCommand.h"
 #include "app/VerifyCommand.h"
+#include "localization/Language.h"
 #ifdef BURROW_HAS_WINDOW
 #include "app/WindowGame.h"
 #endif
@@ -55,7 +56,12 @@ void PrintHelp(std::ostream& out) {
         << "  burrow --version                    show the version\n"
         << "\n"
         << "Options:\n"
-        << "  --data-dir DIR   use DIR as the resource folder (the one holding Levels/)\n";
+        << "  --data-dir DIR   use DIR as the resource folder (the one holding Levels/)\n"
+#ifdef BURROW_HAS_WINDOW
+        << "  --lang CODE      the game's language for this run, not stored; one of\n"
+        << "                   " << Tolvik::Utilities::Core::Language::IsoCodeList() << "\n"
+#endif
+        ;
 }
 
 }  // namespace

@@ -31,7 +31,17 @@ TEST(WindowGameOptions, AScreenshotRun) {
     EXPECT_EQ(options.height, 1280);
     EXPECT_EQ(options.seed, 7u);
     EXPECT_TRUE(ParseWindowGameOptions({"--fullscreen"}).fullscreen);
+    EXPECT_EQ(ParseWindowGameOptions({}).language, nullptr);
     EXPECT_FALSE(ParseWindowGameOptions({"--windowed"}).fullscreen);
+}
+
+TEST(WindowGameOptions, LangChoosesTheLanguageOfTheRun) {
+    for (const auto* language : Tolvik::Utilities::Core::Language::ALL()) {
+        EXPECT_EQ(ParseWindowGameOptions({"--lang", language->isoCode}).language, language);
+    }
+    const auto options = ParseWindowGameOptions({"--lang", "th", "--frames", "3"});
+    EXPECT_EQ(options.language, &Tolvik::Utilities::Core::Language::TH());
+    EXPECT_EQ(options.frames, 3);
 }
 
 TEST(WindowGameOptions, BadCommandLinesNameTheProblem) {
@@ -55,6 +65,11 @@ TEST(WindowGameOptions, BadCommandLinesNameTheProblem) {
         {{"--windowed", "--fullscreen"}, "exclude"},
         {{"--seed", "-1"}, "--seed"},
         {{"--sizes", "1x1"}, "unknown option: --sizes"},
+        {{"--lang"}, "needs a value"},
+        {{"--lang", "xx"},
+         "--lang needs one of en, sv, de, fr, es, pt, it, ru, th, id, zh, ja, ko"},
+        {{"--lang", "JA"}, "not \"JA\""},
+        {{"--lang", ""}, "--lang"},
     };
     for (const auto& c : cases) {
         try {
