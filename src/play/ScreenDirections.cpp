@@ -22,8 +22,10 @@ namespace {
 constexpr float TIE_DEGREES = 15.0f;
 // Cells drawn within this share of a cell's drawn length of each other's height form a row.
 constexpr float ROW_SHARE = 0.2f;
-// Being off the arrow's line costs this much more than being far along it.
+// Being off the arrow's line costs this much more than being far along it, and a creature
+// more than 60 degrees off it is not that way at all.
 constexpr float ACROSS_WEIGHT = 2.0f;
+constexpr float MAX_ACROSS_PER_ALONG = 1.7320508f;
 
 glm::vec2 OnScreen(const Engine::Camera& camera, const glm::vec3& world) {
     const glm::vec3 screen = camera.WorldToScreenPoint(world);
@@ -140,6 +142,9 @@ Slot* NextOnScreen(const Engine::Camera& camera, const Slot& from,
             continue;
         }
         const float across = std::abs(offset.x * way.y - offset.y * way.x);
+        if (across > MAX_ACROSS_PER_ALONG * along) {
+            continue;
+        }
         const float cost = along + ACROSS_WEIGHT * across;
         if (cost < bestCost) {
             best = candidate;

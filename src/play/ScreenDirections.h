@@ -35,8 +35,8 @@ const Tolvik::Data::Spatial::Direction& DirectionForArrow(const Engine::Camera& 
 // the left. Cells count as one row when their centres are drawn at nearly the same height.
 std::vector<Slot*> ReadingOrder(const Engine::Camera& camera, const std::vector<Slot*>& slots);
 
-// Of `candidates`, the one drawn nearest to `from` in the arrow's way (within a right angle
-// of it, nearness along the way counting less than nearness across it); nullptr for none.
+// Of `candidates`, the one drawn nearest to `from` in the arrow's way (within 60 degrees of
+// it, nearness along the way counting less than nearness across it); nullptr for none.
 Slot* NextOnScreen(const Engine::Camera& camera, const Slot& from,
                    const std::vector<Slot*>& candidates, ScreenArrow arrow);
 
