@@ -80,7 +80,7 @@ int RunReplay(const std::vector<std::string>& args, const GlobalOptions& options
 // default; the tests give the keyboard's way and the mouse's through the camera, to compare.
 using SwipeInput =
     std::function<void(Engine::Scene& scene, const GameScene& parts, const ReplaySwipe& swipe)>;
-int RunReplay(const std::vector<std::string>& args, const GlobalOptions& options,
-              std::ostream& out, const SwipeInput& input);
+int RunReplay(const std::vector<std::string>& args, const GlobalOptions& options, std::ostream& out,
+              const SwipeInput& input);
 
 }  // namespace App

@@ -104,9 +104,8 @@ std::vector<Slot*> ReadingOrder(const Engine::Camera& camera, const std::vector<
             cellLength, glm::length(OnScreen(camera, centre + Direction::EAST().ToVector3()) - at));
     }
     // From the top; ties by board position so the order never depends on the input's.
-    std::stable_sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) {
-        return a.at.y > b.at.y;
-    });
+    std::stable_sort(drawn.begin(), drawn.end(),
+                     [](const Drawn& a, const Drawn& b) { return a.at.y > b.at.y; });
     const float rowTolerance = ROW_SHARE * cellLength;
     std::vector<Slot*> order;
     order.reserve(drawn.size());

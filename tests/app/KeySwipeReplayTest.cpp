@@ -72,8 +72,7 @@ void ByKeys(Engine::Scene& scene, const App::GameScene& parts, const App::Replay
 }
 
 // The mouse on the drawn cells: screen points that the camera turns back into rays.
-void ByMouse(Engine::Scene& scene, const App::GameScene& /*parts*/,
-             const App::ReplaySwipe& swipe) {
+void ByMouse(Engine::Scene& scene, const App::GameScene& /*parts*/, const App::ReplaySwipe& swipe) {
     const Engine::Camera& camera = *Engine::Camera::Main();
     const glm::vec3 cell(static_cast<float>(swipe.x), 0.0f, static_cast<float>(swipe.z));
     const glm::vec3 to = cell + Direction::ForName(std::string(1, swipe.direction)).ToVector3();
@@ -116,9 +115,9 @@ std::vector<std::vector<std::string>> Cases() {
             continue;
         }
         for (const auto& level : std::filesystem::directory_iterator(pack.path())) {
-            cases.push_back({pack.path().filename().string() + "-" +
-                                 level.path().filename().string(),
-                             "--json"});
+            cases.push_back(
+                {pack.path().filename().string() + "-" + level.path().filename().string(),
+                 "--json"});
         }
     }
     return cases;

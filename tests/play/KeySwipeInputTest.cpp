@@ -50,7 +50,8 @@ class Keys : public testing::Test {
             return "none";
         }
         const glm::vec3 at = marker->transform().Position();
-        return std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.z));
+        return std::to_string(static_cast<int>(at.x)) + "," +
+               std::to_string(static_cast<int>(at.z));
     }
 };
 

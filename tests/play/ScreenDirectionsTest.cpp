@@ -81,8 +81,8 @@ TEST(ArrowInTheGame, UpIsNorthRightEastDownSouthLeftWestEverywhereOnTheBoard) {
         s . . . . . G
     )",
                        "", 0});
-    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1280, 720},
-                                        std::pair{1920, 1080}, std::pair{300, 960}}) {
+    for (const auto& [width, height] :
+         {std::pair{540, 960}, std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{300, 960}}) {
         Engine::Screen::SetResolution(width, height);
         game.Frames(1);
         for (Slot* cell : game.Cells()) {
@@ -90,8 +90,8 @@ TEST(ArrowInTheGame, UpIsNorthRightEastDownSouthLeftWestEverywhereOnTheBoard) {
             for (const ScreenArrow arrow : ARROWS) {
                 got += DirectionForArrow(*Engine::Camera::Main(), cell->CopyPosition(), arrow).name;
             }
-            EXPECT_EQ(got, "NESW") << width << "x" << height << ", cell " << cell->x << ","
-                                   << cell->z;
+            EXPECT_EQ(got, "NESW")
+                << width << "x" << height << ", cell " << cell->x << "," << cell->z;
         }
     }
     Engine::Screen::SetResolution(540, 960);
@@ -128,8 +128,7 @@ TEST(ReadingOrder, RowsFromTheTopOfTheScreenEachFromTheLeft) {
     game.Frames(1);
     // Screen rows: 3,3 at the top; then 1,3 and 3,1 (x + z = 4) from the left; 2,2 (also 4) sits
     // between them; 1,1 at the bottom.
-    EXPECT_EQ(Order(ReadingOrder(*Engine::Camera::Main(), Creatures(game))),
-              "3,3 1,3 2,2 3,1 1,1");
+    EXPECT_EQ(Order(ReadingOrder(*Engine::Camera::Main(), Creatures(game))), "3,3 1,3 2,2 3,1 1,1");
 }
 
 TEST(ReadingOrder, AStraightViewReadsTheBoardLikeAPage) {

@@ -22,13 +22,14 @@ TEST(GamepadMapper, ButtonsAreTheirKeysAndBIsTheBackKey) {
         PadButton button;
         KeyCode key;
     };
-    for (const Case c : {Case{PadButton::A, KeyCode::GAMEPAD_A}, Case{PadButton::B, KeyCode::ESCAPE},
-                         Case{PadButton::X, KeyCode::GAMEPAD_X}, Case{PadButton::Y, KeyCode::GAMEPAD_Y},
-                         Case{PadButton::START, KeyCode::GAMEPAD_START},
-                         Case{PadButton::DPAD_UP, KeyCode::GAMEPAD_UP},
-                         Case{PadButton::DPAD_DOWN, KeyCode::GAMEPAD_DOWN},
-                         Case{PadButton::DPAD_LEFT, KeyCode::GAMEPAD_LEFT},
-                         Case{PadButton::DPAD_RIGHT, KeyCode::GAMEPAD_RIGHT}}) {
+    for (const Case c :
+         {Case{PadButton::A, KeyCode::GAMEPAD_A}, Case{PadButton::B, KeyCode::ESCAPE},
+          Case{PadButton::X, KeyCode::GAMEPAD_X}, Case{PadButton::Y, KeyCode::GAMEPAD_Y},
+          Case{PadButton::START, KeyCode::GAMEPAD_START},
+          Case{PadButton::DPAD_UP, KeyCode::GAMEPAD_UP},
+          Case{PadButton::DPAD_DOWN, KeyCode::GAMEPAD_DOWN},
+          Case{PadButton::DPAD_LEFT, KeyCode::GAMEPAD_LEFT},
+          Case{PadButton::DPAD_RIGHT, KeyCode::GAMEPAD_RIGHT}}) {
         EXPECT_EQ(pads.Button(1, c.button, true), (Changes{{c.key, Kind::DOWN}}));
         EXPECT_EQ(pads.Button(1, c.button, false), (Changes{{c.key, Kind::UP}}));
     }

@@ -47,8 +47,8 @@ std::optional<float> XftDpiScale(std::string_view resources) {
     while (!resources.empty()) {
         const auto newline = resources.find('\n');
         const std::string_view line = Trim(resources.substr(0, newline));
-        resources = newline == std::string_view::npos ? std::string_view{}
-                                                      : resources.substr(newline + 1);
+        resources =
+            newline == std::string_view::npos ? std::string_view{} : resources.substr(newline + 1);
         const auto colon = line.find(':');
         if (colon == std::string_view::npos || Trim(line.substr(0, colon)) != "Xft.dpi") {
             continue;

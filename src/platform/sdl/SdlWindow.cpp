@@ -91,7 +91,8 @@ SdlWindow::SdlWindow(const WindowOptions& options) : hidden(options.hidden) {
         flags |= SDL_WINDOW_HIDDEN;
     }
     const auto scaled = [&](int points) {
-        return std::max(1, static_cast<int>(std::lround(static_cast<float>(points) * desktopScale)));
+        return std::max(1,
+                        static_cast<int>(std::lround(static_cast<float>(points) * desktopScale)));
     };
     int width = x11 ? scaled(options.width) : options.width;
     int height = x11 ? scaled(options.height) : options.height;
