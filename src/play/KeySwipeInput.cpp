@@ -220,6 +220,9 @@ void KeySwipeInput::Update(float /*dt*/) {
         ShowMarker(nullptr);
         return;
     }
+    if (!active && !input.AnyKeyDown()) {
+        return;  // nothing to show or do: the tools and the pointer's players pay nothing
+    }
     const std::vector<Slot*> order = CreatureOrder(*camera);
     KeepSelection(order);
     Slot* current = GetSelectedSlot();
