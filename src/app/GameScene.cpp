@@ -16,6 +16,7 @@
 #include "play/CurrentLevel.h"
 #include "play/InputManager.h"
 #include "play/InputPlane.h"
+#include "play/KeySwipeInput.h"
 #include "play/LevelStarter.h"
 #include "play/SlotSelector.h"
 #include "presentation/CameraPositioner.h"
@@ -251,6 +252,16 @@ void InputPlaneObject(Engine::Scene& scene, GameScene& parts) {
     parts.inputPlane = surface;
 }
 
+// Keys and a game controller on the board, beside the swipe input they press for.
+void KeySwipes(const GameSceneSetup& setup, GameScene& parts) {
+    auto* keys = parts.levelObject->AddComponent<Game::Slots::KeySwipeInput>();
+    keys->inputPlane = parts.inputPlaneObject;
+    keys->gameMenu = parts.gameMenu.Get();
+    keys->fx = parts.fx;
+    keys->a = setup.sharedAssets;
+    parts.keySwipeInput = keys;
+}
+
 }  // namespace
 
 void AssembleGameScene(Engine::Scene& scene, const GameSceneSetup& setup, GameScene* partsOut) {
@@ -263,6 +274,7 @@ void AssembleGameScene(Engine::Scene& scene, const GameSceneSetup& setup, GameSc
     LookObjects(scene, setup, parts);
     LevelObject(scene, setup, cameraPositioner, parts);
     InputPlaneObject(scene, parts);
+    KeySwipes(setup, parts);
     if (partsOut != nullptr) {
         *partsOut = parts;
     }

@@ -34,6 +34,7 @@ class Progress;
 namespace Game::Slots {
 class InputManager;
 class InputPlane;
+class KeySwipeInput;
 }  // namespace Game::Slots
 namespace Game::Tracking {
 class GameAnalytics;
@@ -91,6 +92,7 @@ struct GameScene {
     Engine::Ref<Game::Levels::LevelPopulator> populator;
     Engine::Ref<Game::Slots::InputManager> inputManager;
     Engine::Ref<Game::Slots::InputPlane> inputPlane;
+    Engine::Ref<Game::Slots::KeySwipeInput> keySwipeInput;
     Engine::Ref<Game::Undos::Core::UndoManager> undoManager;
     Engine::Ref<Game::Guidance::Pointers> pointers;
     Engine::Ref<Game::Levels::LevelIntroAnimation> levelIntro;

@@ -462,13 +462,14 @@ const Direction& DirectionForLetter(char letter) {
 
 // Plays one swipe as the window's pointer would, then frames until the move settles.
 MoveRecord PlaySwipe(Engine::Scene& scene, const App::GameScene& parts, const ReplaySwipe& swipe,
-                     std::vector<SequenceRecord>& captured, bool& started) {
+                     const App::SwipeInput& input, std::vector<SequenceRecord>& captured,
+                     bool& started) {
     LevelMovement& driver = *parts.levelMovement;
     const std::string refusal = CheckSwipe(parts, swipe);
 
     captured.clear();
     started = false;
-    QueueSwipe(scene, parts, swipe);
+    input(scene, parts, swipe);
     scene.Frame(FRAME_SECONDS);
 
     if (started != refusal.empty()) {
@@ -638,8 +639,13 @@ int RunReplay(const std::vector<std::string>& args, const GlobalOptions& options
     return RunReplay(args, options, std::cout);
 }
 
-int RunReplay(const std::vector<std::string>& args, const GlobalOptions& globalOptions,
+int RunReplay(const std::vector<std::string>& args, const GlobalOptions& options,
               std::ostream& out) {
+    return RunReplay(args, options, out, &QueueSwipe);
+}
+
+int RunReplay(const std::vector<std::string>& args, const GlobalOptions& globalOptions,
+              std::ostream& out, const SwipeInput& input) {
     const ReplayOptions options = ParseReplayOptions(args);
 
     const std::filesystem::path resourceRoot = ResourceRoot(globalOptions);
@@ -697,7 +703,7 @@ int RunReplay(const std::vector<std::string>& args, const GlobalOptions& globalO
         if (swipe.undo || swipe.restart) {
             records.push_back(PlayPress(scene, parts, swipe.restart));
         } else {
-            records.push_back(PlaySwipe(scene, parts, swipe, captured, started));
+            records.push_back(PlaySwipe(scene, parts, swipe, input, captured, started));
             records.back().counts = counts;
         }
         if (!options.json) {

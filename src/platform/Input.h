@@ -75,6 +75,18 @@ enum class KeyCode {
     F10,
     F11,
     F12,
+    LEFT_SHIFT,
+    RIGHT_SHIFT,
+    // A game controller, in the names of its usual layout; the backend folds the left stick
+    // into the d-pad and sends B as ESCAPE, the back key.
+    GAMEPAD_UP,
+    GAMEPAD_DOWN,
+    GAMEPAD_LEFT,
+    GAMEPAD_RIGHT,
+    GAMEPAD_A,
+    GAMEPAD_X,
+    GAMEPAD_Y,
+    GAMEPAD_START,
     COUNT
 };
 
@@ -147,6 +159,8 @@ class Input {
     void QueuePointerHit(PointerPhase phase, GameObject* target, const glm::vec3& worldPoint,
                          int pointerId = 0);
     void QueueKey(KeyCode key, bool down);
+    // The key is no longer held, without a release: the device holding it went away.
+    void QueueKeyLost(KeyCode key);
 
     // A UI layer's first claim on a press: returns true to take the pointer; the
     // claimed pointer's drags and release then go only to the router.
@@ -175,6 +189,7 @@ class Input {
         bool isKey = false;
         KeyCode key = KeyCode::NONE;
         bool keyDown = false;
+        bool keyLost = false;
         Ref<GameObject> target;
         glm::vec3 worldPoint{0.0f};
     };
