@@ -20,6 +20,7 @@ class Image : public Graphic {
     Type type = Type::SIMPLE;
     FillMethod fillMethod = FillMethod::HORIZONTAL;
     float fillAmount = 1.0f;
+    bool fillClockwise = true;
     // A simple sprite keeps its own shape, centred in the rectangle.
     bool preserveAspect = true;
     // Corners of a rectangle without sprite, in canvas units (drawn with a rounded frame).

@@ -13,6 +13,7 @@ class Scene;
 
 namespace Engine::Sdl {
 
+class CanvasRenderer;
 class SceneRenderer;
 
 // Called by the host around every frame; the composition root uses it to follow the
@@ -70,6 +71,7 @@ class SdlHost {
 
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<SceneRenderer> renderer;
+    std::unique_ptr<CanvasRenderer> canvasRenderer;
     std::unordered_map<long long, int> fingers;  // SDL finger id -> pointer id
     bool mouseDown = false;
     bool minimised = false;
