@@ -3,6 +3,8 @@
 #include "app/PlayTemplates.h"
 #include "app/SharedAssetsLoader.h"
 #include "app/Templates.h"
+#include "app/UiStyle.h"
+#include "app/UiTemplates.h"
 #include "board/LevelPopulator.h"
 #include "guidance/Pointers.h"
 #include "moves/LevelMovement.h"
@@ -46,6 +48,7 @@ GameSceneSetup DefaultGameSceneSetup(const Engine::ResourceFolder& resources) {
     setup.analytics = std::make_shared<Game::Tracking::NullAnalyticsService>();
     setup.theme = Templates::DefaultTheme();
     setup.playLevelIntro = true;
+    setup.uiStyle = LoadUiStyle(resources);
     return setup;
 }
 
@@ -99,7 +102,7 @@ T* MenuObject(GameObject& canvas, const char* name) {
     return canvas.CreateChild(name)->AddComponent<T>();
 }
 
-void Canvas(Engine::Scene& scene, GameScene& parts) {
+void Canvas(Engine::Scene& scene, const GameSceneSetup& setup, GameScene& parts) {
     GameObject& canvas = *scene.CreateObject("Canvas");
     GameMenuObject(canvas, parts);
     MenuObject<Game::UI::Death::DeathMenu>(canvas, "Death Menu");
@@ -116,6 +119,7 @@ void Canvas(Engine::Scene& scene, GameScene& parts) {
     parts.skipLevelMenu = skip;
     auto* menus = canvas.AddComponent<Tolvik::UI::Core::Menus>();
     menus->currentMenu = parts.gameMenu.Get();
+    Ui::MenuCanvas(canvas, *menus, setup.uiStyle ? *setup.uiStyle : UiStyle());
     parts.menus = menus;
 }
 
@@ -247,7 +251,7 @@ void AssembleGameScene(Engine::Scene& scene, const GameSceneSetup& setup, GameSc
     ProgressObject(scene, setup, parts);
     FxObject(scene, parts);
     const auto cameraPositioner = CameraRig(scene);
-    Canvas(scene, parts);
+    Canvas(scene, setup, parts);
     LookObjects(scene, setup, parts);
     LevelObject(scene, setup, cameraPositioner, parts);
     InputPlaneObject(scene, parts);

@@ -12,6 +12,8 @@
 #include "platform/RectMask.h"
 #include "platform/RectTransform.h"
 #include "platform/ScrollView.h"
+#include "ui/Menu.h"
+#include "ui/Menus.h"
 
 namespace App::Ui {
 
@@ -194,6 +196,21 @@ Engine::Image& Veil(GameObject& canvas, const UiStyle& style) {
 
 GameObject& MenuRoot(GameObject& canvas, const std::string& name) {
     return Stretched(canvas, name);
+}
+
+void MenuCanvas(GameObject& canvas, Tolvik::UI::Core::Menus& menus, const UiStyle& style) {
+    if (canvas.GetComponent<Engine::Canvas>() == nullptr) {
+        CanvasOn(canvas, style);
+    }
+    for (GameObject* child : canvas.Children()) {
+        if (child->GetComponent<Tolvik::UI::Core::Menu>() != nullptr &&
+            child->GetComponent<RectTransform>() == nullptr) {
+            child->AddComponent<RectTransform>()->Stretch();
+        }
+    }
+    menus.veil = &Veil(canvas, style);
+    menus.veilColor = style.Color("veil");
+    menus.defaultTransition = style.Transition("default");
 }
 
 }  // namespace App::Ui

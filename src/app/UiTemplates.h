@@ -20,6 +20,10 @@ class RectTransform;
 class ScrollView;
 }  // namespace Engine
 
+namespace Tolvik::UI::Core {
+class Menus;
+}
+
 namespace App::Ui {
 
 // A child with a rectangle that fills its parent, less insets (left, top, right, bottom).
@@ -82,5 +86,8 @@ Engine::Canvas& CanvasOn(Engine::GameObject& object, const UiStyle& style);
 Engine::Image& Veil(Engine::GameObject& canvas, const UiStyle& style);
 // A menu's object: stretched over the canvas, resting at the layout's pose.
 Engine::GameObject& MenuRoot(Engine::GameObject& canvas, const std::string& name);
+// Makes the object the canvas of its menus: the canvas at the style's size, every menu below it
+// stretched over it, the veil behind them, and the style's veil colour and default transition.
+void MenuCanvas(Engine::GameObject& canvas, Tolvik::UI::Core::Menus& menus, const UiStyle& style);
 
 }  // namespace App::Ui
