@@ -1,3 +1,4 @@
+// The burrow program: the desktop game in a window and its command-line tools.
 #include <exception>
 #include <iostream>
 #include <string>
@@ -9,6 +10,8 @@
 #include "app/ReplayCommand.h"
 #include "app/SolveCommand.h"
 #include "app/VerifyCommand.h"
+#include "platform/TextMetrics.h"
+#include "platform/raster/TextRasterizer.h"
 #ifdef BURROW_HAS_WINDOW
 #include "app/WindowGame.h"
 #endif
@@ -58,6 +61,9 @@ void PrintHelp(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Text is measured by the font system's own layout, in the window and in the tools alike;
+    // fontconfig starts only when something is first measured.
+    Engine::TextMetrics::Install(std::make_shared<Engine::Raster::PangoTextMeasurer>());
     std::vector<std::string> args(argv + 1, argv + argc);
     App::GlobalOptions options;
     try {

@@ -34,6 +34,14 @@ TEST(WindowGameOptions, AScreenshotRun) {
     EXPECT_FALSE(ParseWindowGameOptions({"--windowed"}).fullscreen);
 }
 
+TEST(WindowGameOptions, AScreenOtherThanTheGame) {
+    EXPECT_EQ(ParseWindowGameOptions({}).screen, "game");
+    const auto options =
+        ParseWindowGameOptions({"--screenshot", "g.png", "--frames", "3", "--screen", "gallery"});
+    EXPECT_EQ(options.screen, "gallery");
+    EXPECT_TRUE(options.IsCounted());
+}
+
 TEST(WindowGameOptions, BadCommandLinesNameTheProblem) {
     const struct {
         std::vector<std::string> args;
@@ -55,6 +63,9 @@ TEST(WindowGameOptions, BadCommandLinesNameTheProblem) {
         {{"--windowed", "--fullscreen"}, "exclude"},
         {{"--seed", "-1"}, "--seed"},
         {{"--sizes", "1x1"}, "unknown option: --sizes"},
+        {{"--screen", "menu"}, "game, gallery"},
+        {{"--screen"}, "needs a value"},
+        {{"--screen", "gallery", "--level", "1-1"}, "--screen gallery"},
     };
     for (const auto& c : cases) {
         try {
