@@ -83,6 +83,10 @@ TextMeasurer& TextMetrics::Current() {
     return *Slot();
 }
 
+std::shared_ptr<TextMeasurer> TextMetrics::CurrentShared() {
+    return Slot();
+}
+
 std::shared_ptr<TextMeasurer> TextMetrics::Install(std::shared_ptr<TextMeasurer> measurer) {
     std::shared_ptr<TextMeasurer> previous = Slot();
     Slot() = measurer ? std::move(measurer) : std::make_shared<ApproximateTextMeasurer>();

@@ -50,6 +50,7 @@ class ApproximateTextMeasurer : public TextMeasurer {
 class TextMetrics {
   public:
     static TextMeasurer& Current();
+    static std::shared_ptr<TextMeasurer> CurrentShared();
     // Replaces the measurer; returns the previous one. nullptr restores the approximate one.
     static std::shared_ptr<TextMeasurer> Install(std::shared_ptr<TextMeasurer> measurer);
 };

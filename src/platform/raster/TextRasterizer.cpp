@@ -139,25 +139,46 @@ TextRasterizer::Entry& TextRasterizer::Layout(std::string_view text, const TextS
 }
 
 TextSize TextRasterizer::Measure(std::string_view text, const TextStyle& style, float wrapWidth) {
-    // Alignment does not change the size; measure all alignments through one layout.
-    return Layout(text, style, wrapWidth, TextAlign::LEFT).size;
+    if (style.size <= 0.0f) {
+        return {};
+    }
+    // Unhinted layouts scale linearly, so every size is measured through one of MEASURE_SIZE,
+    // with the wrap width scaled the other way: best fit trying many sizes then asks the font
+    // system for one set of fonts, not one per size. Alignment does not change the size.
+    const float k = style.size / MEASURE_SIZE;
+    TextStyle reference = style;
+    reference.size = MEASURE_SIZE;
+    const TextSize size =
+        Layout(text, reference, wrapWidth > 0.0f ? wrapWidth / k : 0.0f, TextAlign::LEFT).size;
+    return {size.width * k, size.height * k};
 }
 
 Bitmap TextRasterizer::Render(std::string_view text, const TextStyle& style, float wrapWidth,
                               TextAlign align) {
-    PangoLayout* layout = Layout(text, style, wrapWidth, align).layout;
+    Bitmap bitmap;
+    if (style.size <= 0.0f) {
+        return bitmap;
+    }
+    // Laid out at the measuring size and drawn scaled: the same layout as the measurement, and
+    // unhinted outlines stay sharp at any scale.
+    const double k = static_cast<double>(style.size) / MEASURE_SIZE;
+    TextStyle reference = style;
+    reference.size = MEASURE_SIZE;
+    const float referenceWrap = wrapWidth > 0.0f ? static_cast<float>(wrapWidth / k) : 0.0f;
+    PangoLayout* layout = Layout(text, reference, referenceWrap, align).layout;
     PangoRectangle ink;
     PangoRectangle logical;
-    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    pango_layout_get_extents(layout, &ink, &logical);
+    const auto px = [k](int pangoUnits) { return static_cast<double>(pangoUnits) / PANGO_SCALE * k; };
     // The box from the layout origin: the wrap width across, or the lines' own extent.
-    const int boxWidth = wrapWidth > 0.0f ? static_cast<int>(std::ceil(wrapWidth))
-                                          : logical.x + logical.width;
-    const int left = std::min({ink.x, logical.x, 0}) - 1;
-    const int top = std::min({ink.y, logical.y, 0}) - 1;
-    const int right = std::max({ink.x + ink.width, logical.x + logical.width, boxWidth}) + 1;
-    const int bottom = std::max(ink.y + ink.height, logical.y + logical.height) + 1;
+    const double boxWidth = wrapWidth > 0.0f ? wrapWidth : px(logical.x + logical.width);
+    const int left = static_cast<int>(std::floor(std::min({px(ink.x), px(logical.x), 0.0}))) - 1;
+    const int top = static_cast<int>(std::floor(std::min({px(ink.y), px(logical.y), 0.0}))) - 1;
+    const int right =
+        static_cast<int>(std::ceil(std::max({px(ink.x + ink.width), px(logical.x + logical.width), boxWidth}))) + 1;
+    const int bottom =
+        static_cast<int>(std::ceil(std::max(px(ink.y + ink.height), px(logical.y + logical.height)))) + 1;
 
-    Bitmap bitmap;
     bitmap.width = std::max(right - left, 1);
     bitmap.height = std::max(bottom - top, 1);
     bitmap.originX = static_cast<float>(-left);
@@ -171,6 +192,7 @@ Bitmap TextRasterizer::Render(std::string_view text, const TextStyle& style, flo
     }
     cairo_t* cr = cairo_create(surface);
     cairo_translate(cr, -left, -top);
+    cairo_scale(cr, k, k);
     cairo_set_source_rgba(cr, 1.0, 1.0, 1.0, 1.0);
     pango_cairo_show_layout(cr, layout);
     cairo_destroy(cr);

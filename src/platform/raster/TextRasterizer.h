@@ -28,6 +28,9 @@ enum class TextAlign { LEFT = 0, CENTER = 1, RIGHT = 2 };
 // once there are more than `capacity`.
 class TextRasterizer {
   public:
+    // The size every measurement is made at and scaled from.
+    static constexpr float MEASURE_SIZE = 64.0f;
+
     explicit TextRasterizer(std::size_t capacity = 2048);
     ~TextRasterizer();
     TextRasterizer(const TextRasterizer&) = delete;
@@ -77,6 +80,7 @@ class PangoTextMeasurer : public TextMeasurer {
         return rasterizer->Measure(text, style, wrapWidth);
     }
     TextRasterizer& Rasterizer() { return *rasterizer; }
+    const std::shared_ptr<TextRasterizer>& Shared() const { return rasterizer; }
 
   private:
     std::shared_ptr<TextRasterizer> rasterizer;

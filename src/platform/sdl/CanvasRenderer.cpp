@@ -22,18 +22,18 @@ namespace Engine::Sdl {
 
 namespace {
 
+// Quads come as triangles in the item's own space; fills cut by the position within uFillRect.
 const char* const kVertex = R"(#version 330 core
-layout(location = 0) in vec2 aCorner;
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
 uniform mat4 uMatrix;
-uniform vec4 uQuad;
-uniform vec4 uUv;
+uniform vec4 uFillRect;
 out vec2 vUv;
 out vec2 vFill;
 void main() {
-    vec2 p = uQuad.xy + aCorner * uQuad.zw;
-    vUv = vec2(mix(uUv.x, uUv.z, aCorner.x), mix(uUv.w, uUv.y, aCorner.y));
-    vFill = aCorner;
-    gl_Position = uMatrix * vec4(p, 0.0, 1.0);
+    vUv = aUv;
+    vFill = (aPosition - uFillRect.xy) / max(uFillRect.zw, vec2(1e-6));
+    gl_Position = uMatrix * vec4(aPosition, 0.0, 1.0);
 }
 )";
 
@@ -97,10 +97,15 @@ bool AtRest(const glm::mat4& m, float scale) {
 
 }  // namespace
 
-CanvasRenderer::CanvasRenderer()
-    : text(std::make_shared<Raster::TextRasterizer>()),
-      svg(std::make_unique<Raster::SvgRasterizer>()) {
-    previousMeasurer = TextMetrics::Install(std::make_shared<Raster::PangoTextMeasurer>(text));
+CanvasRenderer::CanvasRenderer() : svg(std::make_unique<Raster::SvgRasterizer>()) {
+    // One font system for measuring and drawing: the process's, when it already has one.
+    previousMeasurer = TextMetrics::CurrentShared();
+    if (auto* pango = dynamic_cast<Raster::PangoTextMeasurer*>(previousMeasurer.get())) {
+        text = pango->Shared();
+    } else {
+        text = std::make_shared<Raster::TextRasterizer>();
+        TextMetrics::Install(std::make_shared<Raster::PangoTextMeasurer>(text));
+    }
     const unsigned vertex = Compile(GL_VERTEX_SHADER, kVertex);
     const unsigned fragment = Compile(GL_FRAGMENT_SHADER, kFragment);
     program = glCreateProgram();
@@ -115,22 +120,22 @@ CanvasRenderer::CanvasRenderer()
         throw std::runtime_error("Canvas shader program does not link");
     }
     uniforms.matrix = glGetUniformLocation(program, "uMatrix");
-    uniforms.quad = glGetUniformLocation(program, "uQuad");
-    uniforms.uv = glGetUniformLocation(program, "uUv");
+    uniforms.fillRect = glGetUniformLocation(program, "uFillRect");
     uniforms.colour = glGetUniformLocation(program, "uColour");
     uniforms.fill = glGetUniformLocation(program, "uFill");
     uniforms.amount = glGetUniformLocation(program, "uAmount");
     uniforms.clockwise = glGetUniformLocation(program, "uClockwise");
     uniforms.texture = glGetUniformLocation(program, "uTexture");
 
-    const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
     glGenVertexArrays(1, &vao);
     glGenBuffers(1, &vbo);
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
+                          reinterpret_cast<void*>(2 * sizeof(float)));
     glBindVertexArray(0);
 }
 
@@ -221,6 +226,7 @@ void CanvasRenderer::Draw(const std::vector<UiDrawItem>& list, int width, int he
     glUniform1i(uniforms.texture, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
     // Pixels to clip space; depth is flattened so turned widgets never clip.
     glm::mat4 toClip = glm::ortho(0.0f, static_cast<float>(width), 0.0f,
                                   static_cast<float>(height), -1.0f, 1.0f);
@@ -267,22 +273,39 @@ void CanvasRenderer::DrawItem(const UiDrawItem& item, const glm::mat4& toClip) {
 void CanvasRenderer::DrawQuads(const glm::mat4& matrix, const Texture& texture,
                                const glm::vec4& colour, const std::vector<Quad>& quads, int fill,
                                float amount, bool clockwise) {
+    // All quads of an item in one draw: a nine-sliced panel is one call, not nine.
+    vertices.clear();
+    for (const Quad& quad : quads) {
+        if (quad.rect.z <= 0.0f || quad.rect.w <= 0.0f) {
+            continue;
+        }
+        const float x0 = quad.rect.x;
+        const float y0 = quad.rect.y;
+        const float x1 = quad.rect.x + quad.rect.z;
+        const float y1 = quad.rect.y + quad.rect.w;
+        // uv: u0, v at the top, u1, v at the bottom; the picture's rows run top down.
+        const float corners[6][4] = {{x0, y0, quad.uv.x, quad.uv.w}, {x1, y0, quad.uv.z, quad.uv.w},
+                                     {x0, y1, quad.uv.x, quad.uv.y}, {x0, y1, quad.uv.x, quad.uv.y},
+                                     {x1, y0, quad.uv.z, quad.uv.w}, {x1, y1, quad.uv.z, quad.uv.y}};
+        for (const auto& corner : corners) {
+            vertices.insert(vertices.end(), corner, corner + 4);
+        }
+    }
+    if (vertices.empty()) {
+        return;
+    }
     const glm::vec4 premultiplied(glm::vec3(colour) * colour.a, colour.a);
     glUniformMatrix4fv(uniforms.matrix, 1, GL_FALSE, glm::value_ptr(matrix));
     glUniform4fv(uniforms.colour, 1, glm::value_ptr(premultiplied));
     glUniform1i(uniforms.fill, fill);
     glUniform1f(uniforms.amount, amount);
     glUniform1i(uniforms.clockwise, clockwise ? 1 : 0);
+    glUniform4fv(uniforms.fillRect, 1, glm::value_ptr(quads.front().rect));
     glBindTexture(GL_TEXTURE_2D, texture.id);
-    for (const Quad& quad : quads) {
-        if (quad.rect.z <= 0.0f || quad.rect.w <= 0.0f) {
-            continue;
-        }
-        glUniform4fv(uniforms.quad, 1, glm::value_ptr(quad.rect));
-        glUniform4fv(uniforms.uv, 1, glm::value_ptr(quad.uv));
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-        ++drawCalls;
-    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
+                 vertices.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / 4));
+    ++drawCalls;
 }
 
 void CanvasRenderer::DrawSliced(const UiDrawItem& item, const glm::mat4& toClip,

@@ -84,13 +84,14 @@ class CanvasRenderer {
     std::unordered_map<std::string, Texture> textures;
     std::set<std::string> reported;
     std::vector<UiDrawItem> items;
+    std::vector<float> vertices;  // reused: x, y, u, v per corner
     std::uint64_t frame = 0;
     std::size_t drawCalls = 0;
     unsigned program = 0;
     unsigned vao = 0;
     unsigned vbo = 0;
     struct {
-        int matrix, quad, uv, colour, fill, amount, clockwise, texture;
+        int matrix, fillRect, colour, fill, amount, clockwise, texture;
     } uniforms{};
 };
 
