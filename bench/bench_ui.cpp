@@ -9,9 +9,9 @@
 #include <sstream>
 
 #include "app/GameScene.h"
+#include "app/Sprites.h"
 #include "app/UiStyle.h"
 #include "app/UiTemplates.h"
-#include "app/Sprites.h"
 #include "board/Direction.h"
 #include "board/LevelBlueprint.h"
 #include "board/LevelWriter.h"
@@ -85,11 +85,11 @@ void Furnish(Engine::GameObject& menu, const App::UiStyle& style, bool veiled) {
                         "A creature fell off the board. Undo the last move or start again.",
                         style.bodySize, style.captionSize, style.Color("text"));
     }
-    const char* icons[] = {Sprites::UNDO, Sprites::RESTART, Sprites::HINT,
+    const char* icons[] = {Sprites::UNDO, Sprites::RESTART,  Sprites::HINT,
                            Sprites::HOME, Sprites::SETTINGS, Sprites::NEXT};
     for (int i = 0; i < 6; ++i) {
-        Ui::RoundButton(menu, icons[i], style, icons[i], {0.1f + 0.16f * static_cast<float>(i), 0.0f},
-                        {0.0f, 60.0f});
+        Ui::RoundButton(menu, icons[i], style, icons[i],
+                        {0.1f + 0.16f * static_cast<float>(i), 0.0f}, {0.0f, 60.0f});
     }
 }
 
@@ -105,7 +105,8 @@ class TransitionBench {
         scene.RegisterScene("Game", [this, setup](Engine::Scene& target) {
             App::AssembleGameScene(target, setup, &parts);
             Furnish(*parts.gameMenu->gameObject(), *style, false);
-            auto* death = parts.menus->gameObject()->GetComponentInChildren<Game::UI::Death::DeathMenu>(true);
+            auto* death =
+                parts.menus->gameObject()->GetComponentInChildren<Game::UI::Death::DeathMenu>(true);
             death->veil = true;
             Furnish(*death->gameObject(), *style, true);
         });
@@ -188,7 +189,11 @@ void BM_MenuTransitionFrameOverTheLargestLevel(benchmark::State& state) {
     state.counters["moving"] = static_cast<double>(moving) / iterations;
     Engine::TextMetrics::Install(previous);
 }
-BENCHMARK(BM_MenuTransitionFrameOverTheLargestLevel)->ArgName("move")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuTransitionFrameOverTheLargestLevel)
+    ->ArgName("move")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 // The same frame plus what the backend asks of the canvas before it draws: the draw list,
 // with best fit and text boxes from the (warm) layout cache.
@@ -229,13 +234,17 @@ void BM_NewStringFirstLayoutAndRender(benchmark::State& state, const std::string
         const auto bitmap = text.Render(fresh, style, 0.0f, Engine::Raster::TextAlign::LEFT);
         pixels += static_cast<std::int64_t>(bitmap.width) * bitmap.height;
     }
-    state.counters["pixels"] = static_cast<double>(pixels) / static_cast<double>(state.iterations());
+    state.counters["pixels"] =
+        static_cast<double>(pixels) / static_cast<double>(state.iterations());
 }
-BENCHMARK_CAPTURE(BM_NewStringFirstLayoutAndRender, latin, std::string("Use a free hint?"), std::string("en"))
+BENCHMARK_CAPTURE(BM_NewStringFirstLayoutAndRender, latin, std::string("Use a free hint?"),
+                  std::string("en"))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_NewStringFirstLayoutAndRender, thai, std::string("ใช้คำใบ้ฟรีไหม"), std::string("th"))
+BENCHMARK_CAPTURE(BM_NewStringFirstLayoutAndRender, thai, std::string("ใช้คำใบ้ฟรีไหม"),
+                  std::string("th"))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_NewStringFirstLayoutAndRender, japanese, std::string("無料ヒントを使いますか？"), std::string("ja"))
+BENCHMARK_CAPTURE(BM_NewStringFirstLayoutAndRender, japanese,
+                  std::string("無料ヒントを使いますか？"), std::string("ja"))
     ->Unit(benchmark::kMicrosecond);
 
 // Measuring a string the cache holds: what best fit and preferred sizes cost each frame.

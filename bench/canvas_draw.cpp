@@ -21,9 +21,12 @@ namespace {
 
 struct Window {
     explicit Window(int width, int height)
-        : host(Engine::Sdl::WindowOptions{"bench", width, height}, true), width(width), height(height) {
+        : host(Engine::Sdl::WindowOptions{"bench", width, height}, true),
+          width(width),
+          height(height) {
         Engine::Services services = Engine::Services::Current();
-        services.resources = std::make_shared<Engine::DirectoryResourceFolder>(BURROW_SOURCE_ASSETS);
+        services.resources =
+            std::make_shared<Engine::DirectoryResourceFolder>(BURROW_SOURCE_ASSETS);
         scoped = std::make_unique<Engine::ScopedServices>(services);
         Engine::Screen::SetResolution(width, height);
     }
@@ -49,7 +52,10 @@ void BM_DrawGalleryWarmCache(benchmark::State& state) {
     state.counters["draw_calls"] = static_cast<double>(renderer.DrawCallsLastFrame());
     state.counters["textures"] = static_cast<double>(renderer.CachedTextures());
 }
-BENCHMARK(BM_DrawGalleryWarmCache)->Args({540, 960})->Args({1600, 900})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawGalleryWarmCache)
+    ->Args({540, 960})
+    ->Args({1600, 900})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_DrawANewStringEachFrame(benchmark::State& state) {
     Window window(540, 960);

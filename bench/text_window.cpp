@@ -42,14 +42,19 @@ int main(int argc, char** argv) {
         SDL_Quit();
         return 1;
     }
-    const std::pair<const char*, const char*> lines[] = {
-        {"en", "Use a free hint?"},          {"sv", "Använda en gratis ledtråd?"},
-        {"de", "Einen Gratis-Tipp nutzen?"}, {"fr", "Utiliser un indice gratuit ?"},
-        {"es", "¿Usar una pista gratis?"},   {"pt", "Usar uma dica grátis?"},
-        {"it", "Usare un suggerimento gratis?"}, {"ru", "Взять бесплатную подсказку?"},
-        {"th", "ใช้คำใบ้ฟรีไหม"},             {"id", "Pakai petunjuk gratis?"},
-        {"zh", "使用免费提示？"},              {"ja", "無料ヒントを使いますか？"},
-        {"ko", "무료 힌트를 사용할까요?"}};
+    const std::pair<const char*, const char*> lines[] = {{"en", "Use a free hint?"},
+                                                         {"sv", "Använda en gratis ledtråd?"},
+                                                         {"de", "Einen Gratis-Tipp nutzen?"},
+                                                         {"fr", "Utiliser un indice gratuit ?"},
+                                                         {"es", "¿Usar una pista gratis?"},
+                                                         {"pt", "Usar uma dica grátis?"},
+                                                         {"it", "Usare un suggerimento gratis?"},
+                                                         {"ru", "Взять бесплатную подсказку?"},
+                                                         {"th", "ใช้คำใบ้ฟรีไหม"},
+                                                         {"id", "Pakai petunjuk gratis?"},
+                                                         {"zh", "使用免费提示？"},
+                                                         {"ja", "無料ヒントを使いますか？"},
+                                                         {"ko", "무료 힌트를 사용할까요?"}};
     Engine::Raster::TextRasterizer text;
     GLuint textures[13];
     glGenTextures(13, textures);
@@ -70,7 +75,9 @@ int main(int argc, char** argv) {
     glClear(GL_COLOR_BUFFER_BIT);
     SDL_GL_SwapWindow(window);
     glFinish();
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - entered).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - entered)
+            .count();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("first frame %.1f ms, peak %ld KiB\n", ms, usage.ru_maxrss);

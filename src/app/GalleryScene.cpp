@@ -8,8 +8,8 @@
 #include "app/TextRecord.h"
 #include "app/UiStyle.h"
 #include "app/UiTemplates.h"
-#include "foundation/Enableable.h"
 #include "foundation/EditorCurve.h"
+#include "foundation/Enableable.h"
 #include "foundation/TranslationAnimation.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
@@ -102,7 +102,8 @@ GameObject& Section(GameObject& body, const UiStyle& style, const std::string& n
     Ui::Rect(title).sizeDelta = {-48.0f, 50.0f};
     Ui::Rect(title).pivot = {0.5f, 1.0f};
     Ui::Rect(title).anchoredPosition = {0.0f, -10.0f};
-    Ui::Label(title, style, name, style.captionSize, style.Color("textMuted"), TextAnchor::MIDDLE_LEFT)
+    Ui::Label(title, style, name, style.captionSize, style.Color("textMuted"),
+              TextAnchor::MIDDLE_LEFT)
         .fontStyle = Engine::FontStyle::BOLD;
     return Ui::Stretched(section, "Area", {16.0f, 64.0f, 16.0f, 16.0f});
 }
@@ -112,9 +113,9 @@ GameObject& Cell(GameObject& area, const std::string& name, int col, int row, in
                  float inset = 4.0f) {
     const float w = 1.0f / static_cast<float>(cols);
     const float h = 1.0f / static_cast<float>(rows);
-    return Ui::Region(area, name, {w * static_cast<float>(col), 1.0f - h * static_cast<float>(row + 1)},
-                      {w * static_cast<float>(col + 1), 1.0f - h * static_cast<float>(row)},
-                      glm::vec4(inset));
+    return Ui::Region(
+        area, name, {w * static_cast<float>(col), 1.0f - h * static_cast<float>(row + 1)},
+        {w * static_cast<float>(col + 1), 1.0f - h * static_cast<float>(row)}, glm::vec4(inset));
 }
 
 // Coloured pictures keep their own colours; the others take the dark of the style.
@@ -131,8 +132,10 @@ void Icons(GameObject& body, const UiStyle& style, const TextRecord& texts) {
     int i = 0;
     for (const char* sprite : Sprites::ALL) {
         GameObject& cell = Cell(area, sprite, i % COLS, i / COLS, COLS, ROWS);
-        GameObject& picture = Ui::Region(cell, "Picture", {0.0f, 0.3f}, {1.0f, 1.0f}, glm::vec4(4.0f));
-        Ui::Icon(picture, sprite, HasOwnColours(sprite) ? Engine::Color(1.0f) : style.Color("panelDark"));
+        GameObject& picture =
+            Ui::Region(cell, "Picture", {0.0f, 0.3f}, {1.0f, 1.0f}, glm::vec4(4.0f));
+        Ui::Icon(picture, sprite,
+                 HasOwnColours(sprite) ? Engine::Color(1.0f) : style.Color("panelDark"));
         if (std::string(sprite) == Sprites::NEW_BADGE) {
             Ui::FittedLabel(Ui::Stretched(picture, "Word", glm::vec4(8.0f)), style,
                             texts.Get("new", "en"), style.smallSize, 8, style.Color("textOnDark"))
@@ -156,8 +159,8 @@ void Icons(GameObject& body, const UiStyle& style, const TextRecord& texts) {
         ++i;
     }
     // Filled pictures: a coin running out clockwise, a star filled to half.
-    GameObject& radial = Ui::Region(Cell(area, "Radial Fill", i % COLS, i / COLS, COLS, ROWS), "Picture",
-                                    {0.0f, 0.3f}, {1.0f, 1.0f}, glm::vec4(4.0f));
+    GameObject& radial = Ui::Region(Cell(area, "Radial Fill", i % COLS, i / COLS, COLS, ROWS),
+                                    "Picture", {0.0f, 0.3f}, {1.0f, 1.0f}, glm::vec4(4.0f));
     Engine::Image& coin = Ui::Icon(radial, Sprites::COIN);
     coin.type = Engine::Image::Type::FILLED;
     coin.fillMethod = Engine::Image::FillMethod::RADIAL_360;
@@ -165,8 +168,8 @@ void Icons(GameObject& body, const UiStyle& style, const TextRecord& texts) {
     Ui::FittedLabel(Ui::Region(*radial.Parent(), "Name", {0.0f, 0.0f}, {1.0f, 0.3f}), style,
                     "fill 70%", style.smallSize * 3 / 4, 8, style.Color("textMuted"));
     ++i;
-    GameObject& bar = Ui::Region(Cell(area, "Horizontal Fill", i % COLS, i / COLS, COLS, ROWS), "Picture",
-                                 {0.0f, 0.3f}, {1.0f, 1.0f}, glm::vec4(4.0f));
+    GameObject& bar = Ui::Region(Cell(area, "Horizontal Fill", i % COLS, i / COLS, COLS, ROWS),
+                                 "Picture", {0.0f, 0.3f}, {1.0f, 1.0f}, glm::vec4(4.0f));
     Engine::Image& star = Ui::Icon(bar, Sprites::STAR);
     star.type = Engine::Image::Type::FILLED;
     star.fillAmount = 0.5f;
@@ -185,8 +188,7 @@ void Icons(GameObject& body, const UiStyle& style, const TextRecord& texts) {
                     style.captionSize, 8, style.Color("textMuted"));
 }
 
-void Widgets(GameObject& body, const UiStyle& style, const TextRecord& texts,
-             GalleryStock& stock) {
+void Widgets(GameObject& body, const UiStyle& style, const TextRecord& texts, GalleryStock& stock) {
     GameObject& area =
         Section(body, style, "Widgets", {0.5f, 0.5f}, {1.0f, 1.0f}, {0.32f, 0.48f}, {0.64f, 1.0f});
     constexpr int COLS = 3;
@@ -196,9 +198,9 @@ void Widgets(GameObject& body, const UiStyle& style, const TextRecord& texts,
     Ui::TextButton(Cell(area, "Button", 0, 0, COLS, ROWS), "Play", style, texts.Get("play", "en"),
                    centre, {150.0f, 120.0f});
 
-    Engine::Button& locked = Ui::TextButton(Cell(area, "Disabled", 1, 0, COLS, ROWS), "Locked", style,
-                                            texts.Get("locked", "en"), centre, {150.0f, 120.0f},
-                                            {0.0f, 0.0f}, "secondary");
+    Engine::Button& locked = Ui::TextButton(Cell(area, "Disabled", 1, 0, COLS, ROWS), "Locked",
+                                            style, texts.Get("locked", "en"), centre,
+                                            {150.0f, 120.0f}, {0.0f, 0.0f}, "secondary");
     locked.gameObject()->AddComponent<Tolvik::UI::State::DisableableButton>()->isEnabled = false;
 
     Ui::RoundButton(Cell(area, "Round", 2, 0, COLS, ROWS), "Undo", style, Sprites::UNDO, centre,
@@ -216,13 +218,14 @@ void Widgets(GameObject& body, const UiStyle& style, const TextRecord& texts,
         indicator->enabledColor = style.Color("textOnDark");
         indicator->disabledColor = {1.0f, 1.0f, 1.0f, 0.35f};
         indicator->Refresh();
-        button.onClick.Add([toggle = Engine::Ref<GallerySwitch>(toggle),
-                            indicator = Engine::Ref<Tolvik::UI::State::ColorEnabledIndicator>(indicator)] {
-            if (toggle && indicator) {
-                toggle->ToggleEnabled();
-                indicator->Refresh();
-            }
-        });
+        button.onClick.Add(
+            [toggle = Engine::Ref<GallerySwitch>(toggle),
+             indicator = Engine::Ref<Tolvik::UI::State::ColorEnabledIndicator>(indicator)] {
+                if (toggle && indicator) {
+                    toggle->ToggleEnabled();
+                    indicator->Refresh();
+                }
+            });
     };
     switchButton("Sound", 0, Sprites::SOUND_ON, true);
     switchButton("Music", 1, Sprites::MUSIC_OFF, false);
@@ -245,22 +248,26 @@ void Widgets(GameObject& body, const UiStyle& style, const TextRecord& texts,
     GameObject& coins = Cell(area, "Coins", 0, 2, COLS, ROWS);
     GameObject& coinIcon = Ui::Placed(coins, "Coin", centre, {72.0f, 72.0f});
     Engine::Image& coinImage = Ui::Icon(coinIcon, Sprites::COIN);
-    GameObject& amount = Ui::Placed(coins, "Amount", centre, {200.0f, 72.0f}, {46.0f, 0.0f}, {0.0f, 0.5f});
-    Engine::Text& amountText = Ui::Label(amount, style, "1 250", style.bodySize, style.Color("text"),
-                                         TextAnchor::MIDDLE_LEFT);
+    GameObject& amount =
+        Ui::Placed(coins, "Amount", centre, {200.0f, 72.0f}, {46.0f, 0.0f}, {0.0f, 0.5f});
+    Engine::Text& amountText = Ui::Label(amount, style, "1 250", style.bodySize,
+                                         style.Color("text"), TextAnchor::MIDDLE_LEFT);
     amountText.fontStyle = Engine::FontStyle::BOLD;
-    coins.AddComponent<Tolvik::UI::Positioning::CenterChildren>()->children = {&coinImage, &amountText};
+    coins.AddComponent<Tolvik::UI::Positioning::CenterChildren>()->children = {&coinImage,
+                                                                               &amountText};
 
     // The free hints left, kept up to date by a counter.
     GameObject& hints = Cell(area, "Free Hints", 1, 2, COLS, ROWS);
-    Engine::Image& hintIcon =
-        Ui::Icon(Ui::Placed(hints, "Icon", centre, {72.0f, 72.0f}), Sprites::FREE_HINT, style.Color("panelDark"));
-    GameObject& count = Ui::Placed(hints, "Count", centre, {100.0f, 72.0f}, {46.0f, 0.0f}, {0.0f, 0.5f});
+    Engine::Image& hintIcon = Ui::Icon(Ui::Placed(hints, "Icon", centre, {72.0f, 72.0f}),
+                                       Sprites::FREE_HINT, style.Color("panelDark"));
+    GameObject& count =
+        Ui::Placed(hints, "Count", centre, {100.0f, 72.0f}, {46.0f, 0.0f}, {0.0f, 0.5f});
     Engine::Text& countText =
         Ui::Label(count, style, "", style.bodySize, style.Color("text"), TextAnchor::MIDDLE_LEFT);
     countText.fontStyle = Engine::FontStyle::BOLD;
     count.AddComponent<Tolvik::UI::State::Counter>()->item = &stock.item;
-    hints.AddComponent<Tolvik::UI::Positioning::CenterChildren>()->children = {&hintIcon, &countText};
+    hints.AddComponent<Tolvik::UI::Positioning::CenterChildren>()->children = {&hintIcon,
+                                                                               &countText};
 
     // A hint button that grows in and out; tapping its cell asks for the other state.
     GameObject& showHide = Cell(area, "Show Hide", 2, 2, COLS, ROWS);
@@ -320,14 +327,15 @@ void ScrollViews(GameObject& body, const UiStyle& style, const TextRecord& texts
     Ui::Rect(paragraph).sizeDelta = {-40.0f, 400.0f};
     Ui::Rect(paragraph).pivot = {0.5f, 1.0f};
     Ui::Rect(paragraph).anchoredPosition = {0.0f, -20.0f};
-    Engine::Text& words = Ui::FittedLabel(paragraph, style, texts.Get("wrappedParagraph", "en"),
-                                          style.captionSize, style.smallSize * 3 / 4,
-                                          style.Color("text"), TextAnchor::UPPER_LEFT);
+    Engine::Text& words =
+        Ui::FittedLabel(paragraph, style, texts.Get("wrappedParagraph", "en"), style.captionSize,
+                        style.smallSize * 3 / 4, style.Color("text"), TextAnchor::UPPER_LEFT);
     words.lineSpacing = 1.1f;
     const char* rowIcons[] = {Sprites::STAR, Sprites::COIN, Sprites::HINT, Sprites::LOCK,
                               Sprites::PLAY};
     for (int i = 0; i < 10; ++i) {
-        GameObject& line = Ui::Region(content, "Row " + std::to_string(i + 1), {0.0f, 1.0f}, {1.0f, 1.0f});
+        GameObject& line =
+            Ui::Region(content, "Row " + std::to_string(i + 1), {0.0f, 1.0f}, {1.0f, 1.0f});
         Ui::Rect(line).sizeDelta = {-40.0f, 80.0f};
         Ui::Rect(line).pivot = {0.5f, 1.0f};
         Ui::Rect(line).anchoredPosition = {0.0f, -430.0f - 90.0f * static_cast<float>(i)};
@@ -377,9 +385,10 @@ GalleryPopup& Popup(GameObject& canvas, const UiStyle& style) {
     Ui::FittedLabel(Ui::Stretched(panel, "Text", {50.0f, 140.0f, 50.0f, 180.0f}), style,
                     "This menu grew in over the veil; the veil faded in with it. The button or "
                     "Esc plays the same transition backwards.",
-                    style.captionSize, style.smallSize, style.Color("text"), TextAnchor::UPPER_CENTER);
-    Engine::Button& close = Ui::TextButton(panel, "Close", style, "OK", {0.5f, 0.0f},
-                                           {260.0f, 120.0f}, {0.0f, 40.0f});
+                    style.captionSize, style.smallSize, style.Color("text"),
+                    TextAnchor::UPPER_CENTER);
+    Engine::Button& close =
+        Ui::TextButton(panel, "Close", style, "OK", {0.5f, 0.0f}, {260.0f, 120.0f}, {0.0f, 40.0f});
     popup->optionalBackButton = &close;
     return *popup;
 }
@@ -402,8 +411,8 @@ void BuildGallery(Engine::Scene& scene, const UiStyle& style, const TextRecord& 
                     texts.Get("title", "en"), style.titleSize, style.captionSize,
                     style.Color("textOnDark"), TextAnchor::MIDDLE_LEFT)
         .fontStyle = Engine::FontStyle::BOLD;
-    Engine::Button& info = Ui::RoundButton(header, "Transitions", style, Sprites::NEXT, {1.0f, 0.5f},
-                                           {-170.0f, 0.0f}, "primary", 130.0f);
+    Engine::Button& info = Ui::RoundButton(header, "Transitions", style, Sprites::NEXT,
+                                           {1.0f, 0.5f}, {-170.0f, 0.0f}, "primary", 130.0f);
     Engine::Button& quit = Ui::RoundButton(header, "Close", style, Sprites::CLOSE, {1.0f, 0.5f},
                                            {0.0f, 0.0f}, "danger", 130.0f);
     quit.onClick.Add([] { Engine::Application::Quit(); });
@@ -426,11 +435,12 @@ void BuildGallery(Engine::Scene& scene, const UiStyle& style, const TextRecord& 
     menus->defaultTransition = style.Transition("default");
     // Into the pop-up it grows over the veil; out of it the same, backwards.
     menus->customTransitions.push_back({nullptr, &popup, true, style.Transition("overlay")});
-    info.onClick.Add([menus = Engine::Ref<Menus>(menus), popup = Engine::Ref<GalleryPopup>(&popup)] {
-        if (menus && popup) {
-            menus->Transition(*popup);
-        }
-    });
+    info.onClick.Add(
+        [menus = Engine::Ref<Menus>(menus), popup = Engine::Ref<GalleryPopup>(&popup)] {
+            if (menus && popup) {
+                menus->Transition(*popup);
+            }
+        });
     popup.optionalBackButton->onClick.Add([menus = Engine::Ref<Menus>(menus)] {
         if (menus) {
             menus->TransitionToPrevious();
@@ -443,8 +453,9 @@ void BuildGallery(Engine::Scene& scene, const UiStyle& style, const TextRecord& 
 void LoadGalleryScene(Engine::Scene& scene, const Engine::ResourceFolder& resources) {
     auto style = LoadUiStyle(resources);
     auto texts = std::make_shared<const TextRecord>(TextRecord::Load(resources, GALLERY_TEXTS));
-    scene.RegisterScene(GALLERY_SCENE_NAME,
-                        [style, texts](Engine::Scene& target) { BuildGallery(target, *style, *texts); });
+    scene.RegisterScene(GALLERY_SCENE_NAME, [style, texts](Engine::Scene& target) {
+        BuildGallery(target, *style, *texts);
+    });
     scene.LoadScene(GALLERY_SCENE_NAME);
 }
 

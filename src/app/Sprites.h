@@ -35,9 +35,9 @@ inline constexpr const char* SOCIAL_VIDEO = "social-video";
 inline constexpr const char* FRAME = "frame";
 
 inline constexpr std::array<const char*, 26> ALL = {
-    COIN,     STAR,      LOCK,     UNDO,     RESTART,   HINT,          FREE_HINT,
-    HOME,     SETTINGS,  SOUND_ON, SOUND_OFF, MUSIC_ON, MUSIC_OFF,     LANGUAGE,
-    WEB,      PRIVACY,   RATE,     PLAY,     NEXT,      CLOSE,         ARROW,
+    COIN,      STAR,        LOCK,          UNDO,         RESTART,  HINT,      FREE_HINT,
+    HOME,      SETTINGS,    SOUND_ON,      SOUND_OFF,    MUSIC_ON, MUSIC_OFF, LANGUAGE,
+    WEB,       PRIVACY,     RATE,          PLAY,         NEXT,     CLOSE,     ARROW,
     NEW_BADGE, SOCIAL_CHAT, SOCIAL_CAMERA, SOCIAL_VIDEO, FRAME};
 
 }  // namespace App::Sprites

@@ -28,7 +28,8 @@ TextRecord TextRecord::Parse(const std::string& text, const std::string& path) {
     record.path = path;
     for (const auto& [key, translations] : json.items()) {
         if (!translations.is_object()) {
-            throw Game::Assets::AssetFormatError(path + ": " + key + ": not an object of languages");
+            throw Game::Assets::AssetFormatError(path + ": " + key +
+                                                 ": not an object of languages");
         }
         auto& byLanguage = record.strings[key];
         for (const char* code : LANGUAGE_CODES) {

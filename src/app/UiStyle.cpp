@@ -53,7 +53,8 @@ bool Flag(const ordered_json& object, const char* key, bool fallback, const std:
     return value->get<bool>();
 }
 
-Engine::Color ColorAt(const ordered_json& value, const std::string& record, const std::string& field) {
+Engine::Color ColorAt(const ordered_json& value, const std::string& record,
+                      const std::string& field) {
     if (!value.is_string()) {
         Fail(record, field, "not a colour string");
     }
@@ -64,7 +65,8 @@ Engine::Color ColorAt(const ordered_json& value, const std::string& record, cons
     }
 }
 
-TransformationType TypeOf(const std::string& name, const std::string& record, const std::string& field) {
+TransformationType TypeOf(const std::string& name, const std::string& record,
+                          const std::string& field) {
     if (name == "POSITION") {
         return TransformationType::POSITION;
     }
@@ -182,9 +184,12 @@ UiStyle ParseUiStyle(const std::string& styleText, const std::string& transition
             Fail(record, "(top)", "not a JSON object");
         }
         if (const ordered_json* canvas = Member(json, "canvas")) {
-            style.referenceWidth = Number(*canvas, "referenceWidthUnits", style.referenceWidth, record, "canvas.");
-            style.referenceHeight = Number(*canvas, "referenceHeightUnits", style.referenceHeight, record, "canvas.");
-            style.matchWidthOrHeight = Number(*canvas, "matchWidthOrHeight", style.matchWidthOrHeight, record, "canvas.");
+            style.referenceWidth =
+                Number(*canvas, "referenceWidthUnits", style.referenceWidth, record, "canvas.");
+            style.referenceHeight =
+                Number(*canvas, "referenceHeightUnits", style.referenceHeight, record, "canvas.");
+            style.matchWidthOrHeight =
+                Number(*canvas, "matchWidthOrHeight", style.matchWidthOrHeight, record, "canvas.");
             if (style.referenceWidth <= 0.0f || style.referenceHeight <= 0.0f) {
                 Fail(record, "canvas", "the reference size must be above 0");
             }
@@ -195,11 +200,15 @@ UiStyle ParseUiStyle(const std::string& styleText, const std::string& transition
             }
         }
         if (const ordered_json* radii = Member(json, "cornerRadiusUnits")) {
-            style.panelRadius = Number(*radii, "panel", style.panelRadius, record, "cornerRadiusUnits.");
-            style.buttonRadius = Number(*radii, "button", style.buttonRadius, record, "cornerRadiusUnits.");
-            style.badgeRadius = Number(*radii, "badge", style.badgeRadius, record, "cornerRadiusUnits.");
+            style.panelRadius =
+                Number(*radii, "panel", style.panelRadius, record, "cornerRadiusUnits.");
+            style.buttonRadius =
+                Number(*radii, "button", style.buttonRadius, record, "cornerRadiusUnits.");
+            style.badgeRadius =
+                Number(*radii, "badge", style.badgeRadius, record, "cornerRadiusUnits.");
         }
-        style.touchTargetMin = Number(json, "touchTargetMinUnits", style.touchTargetMin, record, "");
+        style.touchTargetMin =
+            Number(json, "touchTargetMinUnits", style.touchTargetMin, record, "");
         if (const ordered_json* font = Member(json, "font")) {
             if (!font->is_string()) {
                 Fail(record, "font", "not a family name");
@@ -208,7 +217,8 @@ UiStyle ParseUiStyle(const std::string& styleText, const std::string& transition
         }
         if (const ordered_json* sizes = Member(json, "fontSizeUnits")) {
             const auto size = [&](const char* key, int fallback) {
-                return static_cast<int>(Number(*sizes, key, static_cast<float>(fallback), record, "fontSizeUnits."));
+                return static_cast<int>(
+                    Number(*sizes, key, static_cast<float>(fallback), record, "fontSizeUnits."));
             };
             style.titleSize = size("title", style.titleSize);
             style.headingSize = size("heading", style.headingSize);
@@ -227,10 +237,10 @@ UiStyle ParseUiStyle(const std::string& styleText, const std::string& transition
             color("pressed", style.buttonTint.pressedColor);
             color("selected", style.buttonTint.selectedColor);
             color("disabled", style.buttonTint.disabledColor);
-            style.buttonTint.colorMultiplier =
-                Number(*tint, "colorMultiplier", style.buttonTint.colorMultiplier, record, "buttonTint.");
-            style.buttonTint.fadeDuration =
-                Number(*tint, "fadeDurationSeconds", style.buttonTint.fadeDuration, record, "buttonTint.");
+            style.buttonTint.colorMultiplier = Number(
+                *tint, "colorMultiplier", style.buttonTint.colorMultiplier, record, "buttonTint.");
+            style.buttonTint.fadeDuration = Number(
+                *tint, "fadeDurationSeconds", style.buttonTint.fadeDuration, record, "buttonTint.");
         }
     }
     if (!transitionsText.empty()) {
@@ -248,7 +258,8 @@ UiStyle ParseUiStyle(const std::string& styleText, const std::string& transition
                 transition.origin = ReadTransformations(*origin, record, name + ".origin");
             }
             if (const ordered_json* destination = Member(value, "destination")) {
-                transition.destination = ReadTransformations(*destination, record, name + ".destination");
+                transition.destination =
+                    ReadTransformations(*destination, record, name + ".destination");
             }
             style.transitions[name] = std::move(transition);
         }

@@ -50,7 +50,8 @@ GameObject& Responsive(GameObject& parent, const std::string& name, const glm::v
     GameObject& child = Region(parent, name, portraitMin, portraitMax, insets);
     auto* layout = child.AddComponent<Engine::AspectLayout>();
     const RectTransform& rect = Rect(child);
-    layout->portrait = {portraitMin, portraitMax, rect.pivot, rect.anchoredPosition, rect.sizeDelta};
+    layout->portrait = {portraitMin, portraitMax, rect.pivot, rect.anchoredPosition,
+                        rect.sizeDelta};
     layout->landscape = {landscapeMin, landscapeMax, rect.pivot, rect.anchoredPosition,
                          rect.sizeDelta};
     return child;
@@ -134,7 +135,8 @@ Engine::Button& RoundButton(GameObject& parent, const std::string& name, const U
 Engine::Button& TextButton(GameObject& parent, const std::string& name, const UiStyle& style,
                            const std::string& text, const glm::vec2& anchor, const glm::vec2& size,
                            const glm::vec2& position, const std::string& fill) {
-    const glm::vec2 actual(std::max(size.x, style.touchTargetMin), std::max(size.y, style.touchTargetMin));
+    const glm::vec2 actual(std::max(size.x, style.touchTargetMin),
+                           std::max(size.y, style.touchTargetMin));
     GameObject& object = Placed(parent, name, anchor, actual, position);
     Engine::Image& face = Panel(object, style.Color(fill), style.buttonRadius);
     // One line that shrinks to fit, never a word broken in two.

@@ -58,9 +58,8 @@ Engine::Text& Label(Engine::GameObject& object, const UiStyle& style, const std:
                     int size, const Engine::Color& color,
                     Engine::TextAnchor alignment = Engine::TextAnchor::MIDDLE_CENTER);
 // A label that shrinks from `size` down to minSize to fit its rectangle.
-Engine::Text& FittedLabel(Engine::GameObject& object, const UiStyle& style,
-                          const std::string& text, int size, int minSize,
-                          const Engine::Color& color,
+Engine::Text& FittedLabel(Engine::GameObject& object, const UiStyle& style, const std::string& text,
+                          int size, int minSize, const Engine::Color& color,
                           Engine::TextAnchor alignment = Engine::TextAnchor::MIDDLE_CENTER);
 
 // The style's tint block.

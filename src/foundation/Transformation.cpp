@@ -121,9 +121,9 @@ Transformation Transformation::ReversedInPlace() const {
     return reversed;
 }
 
-Transformations TransformationsDefinition::Instantiate(Engine::GameObject& target,
-                                                       const std::optional<glm::vec2>& optionalCanvas,
-                                                       bool reverse, float reverseDuration) const {
+Transformations TransformationsDefinition::Instantiate(
+    Engine::GameObject& target, const std::optional<glm::vec2>& optionalCanvas, bool reverse,
+    float reverseDuration) const {
     Transformations result(target);
     result.transformations.reserve(transformations.size());
     for (const TransformationDefinition& definition : transformations) {

@@ -28,7 +28,13 @@ struct ColorBlock {
 // it; dragged off, it shows its normal state and a release there does not click.
 class Selectable : public Component, public UiPointerHandler {
   public:
-    enum class SelectionState { NORMAL = 0, HIGHLIGHTED = 1, PRESSED = 2, SELECTED = 3, DISABLED = 4 };
+    enum class SelectionState {
+        NORMAL = 0,
+        HIGHLIGHTED = 1,
+        PRESSED = 2,
+        SELECTED = 3,
+        DISABLED = 4
+    };
 
     bool interactable = true;
     // The graphic the tint goes to; the graphic on the same object when not set.

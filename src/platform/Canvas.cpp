@@ -28,8 +28,9 @@ float Canvas::ScaleFactorFor(const glm::vec2& screen, const glm::vec2& reference
 }
 
 float Canvas::ScaleFactor() const {
-    return ScaleFactorFor({static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())},
-                          referenceResolution, matchWidthOrHeight);
+    return ScaleFactorFor(
+        {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())},
+        referenceResolution, matchWidthOrHeight);
 }
 
 glm::vec2 Canvas::Size() const {

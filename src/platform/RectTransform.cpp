@@ -14,7 +14,8 @@ namespace Engine {
 namespace {
 
 glm::mat4 Pose(const Transform& t, const glm::vec2& pivotInParent) {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(pivotInParent, 0.0f) + t.LocalPosition());
+    glm::mat4 m =
+        glm::translate(glm::mat4(1.0f), glm::vec3(pivotInParent, 0.0f) + t.LocalPosition());
     m *= glm::mat4_cast(t.LocalRotation());
     return glm::scale(m, t.LocalScale());
 }
@@ -35,8 +36,7 @@ void RectTransform::Stretch() {
     sizeDelta = {0.0f, 0.0f};
 }
 
-void RectTransform::Pin(const glm::vec2& anchor, const glm::vec2& size,
-                        const glm::vec2& position) {
+void RectTransform::Pin(const glm::vec2& anchor, const glm::vec2& size, const glm::vec2& position) {
     anchorMin = anchor;
     anchorMax = anchor;
     sizeDelta = size;

@@ -62,8 +62,8 @@ UiRect ScrollView::ContentBounds() const {
     const glm::mat4 toView = glm::inverse(view->LocalToWorldMatrix()) * moved->LocalToWorldMatrix();
     const UiRect r = moved->GetRect();
     glm::vec2 lo(1e30f), hi(-1e30f);
-    for (const glm::vec2 corner : {r.Min(), r.Max(), glm::vec2(r.XMin(), r.YMax()),
-                                   glm::vec2(r.XMax(), r.YMin())}) {
+    for (const glm::vec2 corner :
+         {r.Min(), r.Max(), glm::vec2(r.XMin(), r.YMax()), glm::vec2(r.XMax(), r.YMin())}) {
         const glm::vec2 p(toView * glm::vec4(corner, 0.0f, 1.0f));
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);

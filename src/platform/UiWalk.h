@@ -29,8 +29,9 @@ struct UiClip {
         if (!active) {
             return {true, other};
         }
-        return {true, {std::max(box.x, other.x), std::max(box.y, other.y),
-                       std::min(box.z, other.z), std::min(box.w, other.w)}};
+        return {true,
+                {std::max(box.x, other.x), std::max(box.y, other.y), std::min(box.z, other.z),
+                 std::min(box.w, other.w)}};
     }
 };
 
@@ -53,7 +54,8 @@ void WalkUi(const GameObject& object, const glm::mat4& parentMatrix, const UiRec
     node.object = &object;
     node.clip = clip;
     if (const auto* rect = object.GetComponent<RectTransform>()) {
-        node.matrix = parentMatrix * RectTransform::LayoutMatrix(*rect, parentRect, object.transform());
+        node.matrix =
+            parentMatrix * RectTransform::LayoutMatrix(*rect, parentRect, object.transform());
         node.rect = RectTransform::RectIn(*rect, parentRect);
     } else {
         node.matrix = parentMatrix * RectTransform::LocalMatrixOf(object);
@@ -62,8 +64,9 @@ void WalkUi(const GameObject& object, const glm::mat4& parentMatrix, const UiRec
     UiClip childClip = clip;
     if (object.GetComponent<RectMask>() != nullptr) {
         const UiAffine a = UiAffine::From(node.matrix);
-        const glm::vec2 c[4] = {a.Apply(node.rect.Min()), a.Apply({node.rect.XMin(), node.rect.YMax()}),
-                                a.Apply(node.rect.Max()), a.Apply({node.rect.XMax(), node.rect.YMin()})};
+        const glm::vec2 c[4] = {
+            a.Apply(node.rect.Min()), a.Apply({node.rect.XMin(), node.rect.YMax()}),
+            a.Apply(node.rect.Max()), a.Apply({node.rect.XMax(), node.rect.YMin()})};
         glm::vec4 box{c[0], c[0]};
         for (const glm::vec2& p : c) {
             box = {std::min(box.x, p.x), std::min(box.y, p.y), std::max(box.z, p.x),

@@ -58,7 +58,8 @@ void TransitionButton::ShowAnimating() {
     }
     state = State::TURNING_ON;
     SetEnabled(true);
-    transformations = transformations ? transformations->ReversedInPlace() : CreateTransformations();
+    transformations =
+        transformations ? transformations->ReversedInPlace() : CreateTransformations();
 }
 
 void TransitionButton::HideAnimating() {

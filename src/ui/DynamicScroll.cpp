@@ -181,17 +181,16 @@ void HorizontalGroupItemLayout::InstantiateAndActivate(RectTransform& content, I
                                                        ItemInstantiator& instantiator,
                                                        float visibilityMargin) {
     latestScrollX = GetScrollX(content);
-    ShowVisible(items, instantiator, latestScrollX, itemSpacingX / 2.0f, visibilityMargin,
-                [&](int i) {
-                    const float g = static_cast<float>(GroupIndexForItem(i));
-                    const float col = static_cast<float>(ColIndexWithinGroup(i));
-                    const float row = static_cast<float>(RowIndexWithinGroup(i));
-                    return glm::vec2(margin + groupSpacingX * g -
-                                         itemSpacingX * static_cast<float>(groupCols - 1) / 2.0f +
-                                         itemSpacingX * col,
-                                     itemSpacingY * static_cast<float>(groupRows - 1) / 2.0f -
-                                         itemSpacingY * row);
-                });
+    ShowVisible(
+        items, instantiator, latestScrollX, itemSpacingX / 2.0f, visibilityMargin, [&](int i) {
+            const float g = static_cast<float>(GroupIndexForItem(i));
+            const float col = static_cast<float>(ColIndexWithinGroup(i));
+            const float row = static_cast<float>(RowIndexWithinGroup(i));
+            return glm::vec2(
+                margin + groupSpacingX * g -
+                    itemSpacingX * static_cast<float>(groupCols - 1) / 2.0f + itemSpacingX * col,
+                itemSpacingY * static_cast<float>(groupRows - 1) / 2.0f - itemSpacingY * row);
+        });
 }
 
 float HorizontalGroupItemLayout::GetScrollValue(const RectTransform& content) const {

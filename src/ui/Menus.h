@@ -81,7 +81,8 @@ class Menus : public Engine::Component {
 
     State DetermineState(const Menu& first, const Menu& second) const;
     TransitionDetails PickTransition(const MenuTransitionDefinition* callDefinition) const;
-    Data::Core::ColorSpan DetermineTransitionVeilColors(const Menu& first, const Menu& second) const;
+    Data::Core::ColorSpan DetermineTransitionVeilColors(const Menu& first,
+                                                        const Menu& second) const;
     Engine::Color GetTransitionColor(const Menu& menu, const Menu& other) const;
     Engine::Color GetVeilColor(const Menu& menu) const;
     void FinalizeTransition();

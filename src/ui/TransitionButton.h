@@ -28,7 +28,9 @@ class TransitionButton : public DisableableButton {
     void HideAnimating();
 
     State GetState() const { return state; }
-    const std::optional<Core::Transformations>& GetTransformations() const { return transformations; }
+    const std::optional<Core::Transformations>& GetTransformations() const {
+        return transformations;
+    }
 
   private:
     void PoseInstant(bool visible);

@@ -54,7 +54,8 @@ class Gallery : public testing::TestWithParam<glm::ivec2> {
         const Engine::UiAffine a = Engine::UiAffine::From(item.matrix);
         const glm::vec2 lo = a.Apply(item.rect.Min());
         const glm::vec2 hi = a.Apply(item.rect.Max());
-        return {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::max(lo.x, hi.x), std::max(lo.y, hi.y)};
+        return {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::max(lo.x, hi.x),
+                std::max(lo.y, hi.y)};
     }
 
     Burrow::Testing::TestServices services;
@@ -99,9 +100,11 @@ TEST_P(Gallery, EverythingOutsideTheScrollViewsLiesOnTheScreen) {
         EXPECT_LE(box.w, screen.y + 0.5f) << name;
         if (item.text != nullptr) {
             // Best fit kept every label inside its own rectangle.
-            EXPECT_LE(item.textBox.height, item.rect.height + 0.5f) << name << ": " << item.text->text;
+            EXPECT_LE(item.textBox.height, item.rect.height + 0.5f)
+                << name << ": " << item.text->text;
             if (item.text->horizontalOverflow == Engine::HorizontalWrapMode::OVERFLOW) {
-                EXPECT_LE(item.textBox.width, item.rect.width + 0.5f) << name << ": " << item.text->text;
+                EXPECT_LE(item.textBox.width, item.rect.width + 0.5f)
+                    << name << ": " << item.text->text;
             }
         }
     }
@@ -121,7 +124,8 @@ TEST_P(Gallery, EveryButtonIsATouchTargetHigh) {
 TEST_P(Gallery, TheInfoButtonOpensThePopUpOverTheVeilAndTheBackKeyClosesIt) {
     auto* menus = scene.FindObjectOfType<Tolvik::UI::Core::Menus>();
     ASSERT_NE(menus, nullptr);
-    Engine::Button& info = *scene.Find("Canvas/Gallery/Header/Transitions")->GetComponent<Engine::Button>();
+    Engine::Button& info =
+        *scene.Find("Canvas/Gallery/Header/Transitions")->GetComponent<Engine::Button>();
     info.Press();
     EXPECT_EQ(menus->GetState(), Tolvik::UI::Core::Menus::State::ACTIVE_VEIL_IN);
     for (int i = 0; i < 30; ++i) {
@@ -138,12 +142,14 @@ INSTANTIATE_TEST_SUITE_P(Windows, Gallery,
                          testing::Values(glm::ivec2(540, 960), glm::ivec2(1600, 900),
                                          glm::ivec2(900, 2100), glm::ivec2(1600, 1200)),
                          [](const testing::TestParamInfo<glm::ivec2>& info) {
-                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                             return std::to_string(info.param.x) + "x" +
+                                    std::to_string(info.param.y);
                          });
 
 TEST(Sprites, EveryNamedSpriteIsAnSvgThatDrawsAtItsOwnSize) {
     Burrow::Testing::TestServices services;
-    services.services.resources = std::make_shared<Engine::DirectoryResourceFolder>(BURROW_SOURCE_ASSETS);
+    services.services.resources =
+        std::make_shared<Engine::DirectoryResourceFolder>(BURROW_SOURCE_ASSETS);
     Engine::ScopedServices scoped(services.services);
     Engine::Raster::SvgRasterizer svg;
     for (const char* sprite : App::Sprites::ALL) {
@@ -191,7 +197,8 @@ TEST(UiStyle, TheShippedRecordsReadAndBadValuesNameTheirField) {
         EXPECT_NE(std::string(error.what()).find("default.origin[0].type"), std::string::npos)
             << error.what();
     }
-    EXPECT_EQ(App::ParseHexColor("#FF800040"), glm::vec4(1.0f, 128.0f / 255.0f, 0.0f, 64.0f / 255.0f));
+    EXPECT_EQ(App::ParseHexColor("#FF800040"),
+              glm::vec4(1.0f, 128.0f / 255.0f, 0.0f, 64.0f / 255.0f));
 }
 
 TEST(TextRecord, EveryKeyNeedsAllThirteenLanguages) {

@@ -59,7 +59,8 @@ TEST_F(Animations, EachEndActionIsCarriedOutOnceThePassesAreDone) {
                                               action != AnimationEndAction::DESTROY_COMPONENT)
             << i;
         if (targetRef) {
-            EXPECT_EQ(target.ActiveSelf(), action != AnimationEndAction::DEACTIVATE_GAME_OBJECT) << i;
+            EXPECT_EQ(target.ActiveSelf(), action != AnimationEndAction::DEACTIVATE_GAME_OBJECT)
+                << i;
         }
         if (animationRef) {
             EXPECT_EQ(animation.enabled, action != AnimationEndAction::DISABLE_COMPONENT) << i;
@@ -133,7 +134,8 @@ TEST_F(Animations, AColourOvershootsWithACurveThatDoes) {
     image->color = {0.0f, 0.0f, 0.0f, 1.0f};
     auto& fade = OneShot<Tolvik::Animation::ColorAnimation>(object);
     fade.endColor = {1.0f, 0.5f, 0.0f, 0.0f};
-    fade.curve = EditorCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.2f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+    fade.curve =
+        EditorCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.2f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
     Frames(4);
     EXPECT_NEAR(image->color.r, 1.2f, 1e-4f);
     EXPECT_NEAR(image->color.g, 0.6f, 1e-4f);

@@ -130,7 +130,8 @@ TEST_F(DrawList, BestFitTakesTheLargestSizeThatFitsAndPreferredSizesIgnoreIt) {
     const int size = text->GetResolvedFontSize();
     auto& measurer = Engine::TextMetrics::Current();
     EXPECT_LE(measurer.Measure(text->text, text->Style(static_cast<float>(size)), 0).width, 300.0f);
-    EXPECT_GT(measurer.Measure(text->text, text->Style(static_cast<float>(size + 1)), 0).width, 300.0f);
+    EXPECT_GT(measurer.Measure(text->text, text->Style(static_cast<float>(size + 1)), 0).width,
+              300.0f);
     // A wider rectangle lets it grow, up to the largest size.
     rect->sizeDelta.x = 3000.0f;
     EXPECT_GT(text->GetResolvedFontSize(), size);

@@ -17,7 +17,8 @@ using Engine::RectTransform;
 // Restores the screen that other tests expect.
 class ScreenSize {
   public:
-    ScreenSize(int width, int height) : width(Engine::Screen::Width()), height(Engine::Screen::Height()) {
+    ScreenSize(int width, int height)
+        : width(Engine::Screen::Width()), height(Engine::Screen::Height()) {
         Engine::Screen::SetResolution(width, height);
     }
     ~ScreenSize() { Engine::Screen::SetResolution(width, height); }
@@ -34,8 +35,8 @@ struct Shape {
 };
 
 // A phone held upright, a 4:3 landscape window and a tall 9:21 phone.
-const Shape SHAPES[] = {{"9:16 portrait", 1080, 1920}, {"4:3 landscape", 1600, 1200},
-                        {"9:21 portrait", 900, 2100}};
+const Shape SHAPES[] = {
+    {"9:16 portrait", 1080, 1920}, {"4:3 landscape", 1600, 1200}, {"9:21 portrait", 900, 2100}};
 
 class Layout : public testing::TestWithParam<Shape> {
   protected:
@@ -93,8 +94,9 @@ TEST_P(Layout, AStretchedPanelFollowsTheWindowMinusItsMargins) {
 }
 
 TEST_P(Layout, APivotDecidesWhichPointOfTheRectangleSitsAtTheAnchor) {
-    const std::tuple<glm::vec2, glm::vec2> cases[] = {
-        {{0.0f, 0.0f}, {0.0f, 0.0f}}, {{0.5f, 0.5f}, {-50.0f, -20.0f}}, {{1.0f, 0.0f}, {-100.0f, 0.0f}}};
+    const std::tuple<glm::vec2, glm::vec2> cases[] = {{{0.0f, 0.0f}, {0.0f, 0.0f}},
+                                                      {{0.5f, 0.5f}, {-50.0f, -20.0f}},
+                                                      {{1.0f, 0.0f}, {-100.0f, 0.0f}}};
     for (const auto& [pivot, bottomLeft] : cases) {
         RectTransform& box = Child(*root, "Box");
         box.Pin({0.5f, 0.5f}, {100.0f, 40.0f});

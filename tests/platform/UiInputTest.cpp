@@ -193,7 +193,8 @@ class Scrolling : public Pointer {
 
 TEST_F(Scrolling, ADragOnAButtonInAScrollViewScrollsAndDoesNotClick) {
     const auto corners = button->GetComponent<RectTransform>()->GetWorldCorners();
-    const glm::vec2 on((corners[0].x + corners[2].x) / 2 - 540.0f, (corners[0].y + corners[2].y) / 2 - 960.0f);
+    const glm::vec2 on((corners[0].x + corners[2].x) / 2 - 540.0f,
+                       (corners[0].y + corners[2].y) / 2 - 960.0f);
     Event(PointerPhase::DOWN, on);
     Event(PointerPhase::DRAG, on + glm::vec2(0.0f, 30.0f));
     Event(PointerPhase::DRAG, on + glm::vec2(0.0f, 150.0f));

@@ -59,7 +59,8 @@ MenuTransitionDefinition SlideAndGrow() {
     auto slide = Move(TransformationType::POSITION, 0.0f, 0.5f, 0.0f, 0.0f, 100.0f);
     slide.applyToY = false;
     t.origin.transformations = {slide};
-    t.destination.transformations = {Move(TransformationType::SCALE, 0.25f, 0.25f, 0.0f, 0.0f, 1.0f)};
+    t.destination.transformations = {
+        Move(TransformationType::SCALE, 0.25f, 0.25f, 0.0f, 0.0f, 1.0f)};
     return t;
 }
 
@@ -193,7 +194,9 @@ TEST_F(MenuStack, AnEntryWithoutMenusMatchesEveryPairAndHidesTheRest) {
 }
 
 TEST_F(MenuStack, AReversedCustomTransitionReplaysTheForwardOneBackwardsInTheSameTime) {
-    Build([&](Menus& m) { m.customTransitions.push_back({menus[0], menus[3], true, SlideAndGrow()}); });
+    Build([&](Menus& m) {
+        m.customTransitions.push_back({menus[0], menus[3], true, SlideAndGrow()});
+    });
     controller->Transition(M(3));
     Frames(10);
     controller->Transition(M(0));
@@ -258,7 +261,8 @@ TEST_F(MenuStack, AnEmptyTransitionEndsAtTheNextUpdateWithTheVeilAtItsFinalColou
 
 TEST_F(MenuStack, ButtonsAreOffThroughATransitionAndASwitchedOffOneStaysOff) {
     Build();
-    auto* switchable = ButtonOf(3).gameObject()->AddComponent<Tolvik::UI::State::DisableableButton>();
+    auto* switchable =
+        ButtonOf(3).gameObject()->AddComponent<Tolvik::UI::State::DisableableButton>();
     switchable->SetEnabled(false);
     GameObject& hidden = *M(3).gameObject()->CreateChild("Hidden Button");
     auto* hiddenButton = hidden.AddComponent<Engine::Button>();
@@ -274,7 +278,7 @@ TEST_F(MenuStack, ButtonsAreOffThroughATransitionAndASwitchedOffOneStaysOff) {
     Frames(5);
     EXPECT_EQ(controller->GetState(), Menus::State::INACTIVE);
     EXPECT_TRUE(M(3).AllButtonsEnabled());
-    EXPECT_FALSE(ButtonOf(3).interactable);  // switched off by the game
+    EXPECT_FALSE(ButtonOf(3).interactable);    // switched off by the game
     EXPECT_FALSE(hiddenButton->interactable);  // inactive objects are left alone
     switchable->SetEnabled(true);
     controller->Transition(M(0));

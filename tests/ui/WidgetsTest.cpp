@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "foundation/EditorCurve.h"
+#include "foundation/Enableable.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
@@ -18,7 +19,6 @@
 #include "ui/DependentPosition.h"
 #include "ui/ProgressBar.h"
 #include "ui/TransitionButton.h"
-#include "foundation/Enableable.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ TEST(ProgressBar, AStartedTaskIsNeverEmptyAndAnUnfinishedOneNeverFull) {
     progress->fill = &fill;
     progress->minimumIfGtZero = 0.1f;
     progress->maximumIfLtOne = 0.9f;
-    const std::tuple<int, int, float> cases[] = {
-        {0, 20, 0.0f}, {1, 20, 0.1f}, {10, 20, 0.5f}, {19, 20, 0.9f}, {20, 20, 1.0f}, {25, 20, 1.0f}};
+    const std::tuple<int, int, float> cases[] = {{0, 20, 0.0f},  {1, 20, 0.1f},  {10, 20, 0.5f},
+                                                 {19, 20, 0.9f}, {20, 20, 1.0f}, {25, 20, 1.0f}};
     for (const auto& [done, total, shown] : cases) {
         progress->SetProgress(done, total);
         EXPECT_FLOAT_EQ(fill.transform().LocalScale().x, shown) << done << " of " << total;

@@ -33,14 +33,16 @@ class CanvasDrawing : public ::testing::Test {
   protected:
     void SetUp() override {
         try {
-            host = std::make_unique<SdlHost>(Engine::Sdl::WindowOptions{"test", WIDTH, HEIGHT}, true);
+            host =
+                std::make_unique<SdlHost>(Engine::Sdl::WindowOptions{"test", WIDTH, HEIGHT}, true);
         } catch (const std::runtime_error& error) {
             GTEST_SKIP() << "no offscreen video here: " << error.what();
         }
     }
     // A camera for the background; the canvas at half the reference size (540 x 960).
     void Stage(Engine::Scene& scene) {
-        scene.CreateObject("Camera")->AddComponent<Engine::Camera>()->backgroundColor = {1, 1, 1, 1};
+        scene.CreateObject("Camera")->AddComponent<Engine::Camera>()->backgroundColor = {1, 1, 1,
+                                                                                         1};
         root = scene.CreateObject("Canvas");
         root->AddComponent<Engine::Canvas>();
         root->AddComponent<RectTransform>();
@@ -144,9 +146,7 @@ TEST_F(CanvasDrawing, PicturesNoLongerDrawnAreLetGo) {
     label.AddComponent<RectTransform>()->Pin({0.5f, 0.5f}, {400.0f, 100.0f});
     auto* text = label.AddComponent<Engine::Text>();
     Engine::Sdl::CanvasRenderer renderer;
-    const auto frame = [&] {
-        renderer.Render(scene, WIDTH, HEIGHT);
-    };
+    const auto frame = [&] { renderer.Render(scene, WIDTH, HEIGHT); };
     for (int i = 0; i < 400; ++i) {
         text->text = std::to_string(i);  // a new picture every frame
         frame();

@@ -68,8 +68,8 @@ SvgRasterizer::Loaded& SvgRasterizer::Load(const std::string& name) {
                                  (resources ? resources->Describe() : std::string("(none)")));
     }
     GError* error = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_data(
-        reinterpret_cast<const guint8*>(text->data()), text->size(), &error);
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text->data()),
+                                                   text->size(), &error);
     if (handle == nullptr) {
         const std::string reason = error != nullptr ? error->message : "not SVG";
         if (error != nullptr) {

@@ -48,7 +48,8 @@ std::string PangoLanguage(const std::string& code) {
 
 }  // namespace
 
-TextRasterizer::TextRasterizer(std::size_t capacity) : capacity(std::max<std::size_t>(capacity, 1)) {}
+TextRasterizer::TextRasterizer(std::size_t capacity)
+    : capacity(std::max<std::size_t>(capacity, 1)) {}
 
 TextRasterizer::~TextRasterizer() {
     Clear();
@@ -94,8 +95,7 @@ TextRasterizer::Entry& TextRasterizer::Layout(std::string_view text, const TextS
     EnsureContext();
     PangoLayout* layout = pango_layout_new(context);
     PangoFontDescription* description = pango_font_description_from_string(style.font.c_str());
-    pango_font_description_set_absolute_size(description,
-                                             std::max(style.size, 0.1f) * PANGO_SCALE);
+    pango_font_description_set_absolute_size(description, std::max(style.size, 0.1f) * PANGO_SCALE);
     pango_font_description_set_weight(description,
                                       style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(description,
@@ -104,8 +104,8 @@ TextRasterizer::Entry& TextRasterizer::Layout(std::string_view text, const TextS
     pango_font_description_free(description);
     if (!style.language.empty()) {
         PangoAttrList* attributes = pango_attr_list_new();
-        pango_attr_list_insert(attributes,
-                               pango_attr_language_new(pango_language_from_string(PangoLanguage(style.language).c_str())));
+        pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(
+                                               PangoLanguage(style.language).c_str())));
         pango_layout_set_attributes(layout, attributes);
         pango_attr_list_unref(attributes);
     }
@@ -169,15 +169,20 @@ Bitmap TextRasterizer::Render(std::string_view text, const TextStyle& style, flo
     PangoRectangle ink;
     PangoRectangle logical;
     pango_layout_get_extents(layout, &ink, &logical);
-    const auto px = [k](int pangoUnits) { return static_cast<double>(pangoUnits) / PANGO_SCALE * k; };
+    const auto px = [k](int pangoUnits) {
+        return static_cast<double>(pangoUnits) / PANGO_SCALE * k;
+    };
     // The box from the layout origin: the wrap width across, or the lines' own extent.
     const double boxWidth = wrapWidth > 0.0f ? wrapWidth : px(logical.x + logical.width);
     const int left = static_cast<int>(std::floor(std::min({px(ink.x), px(logical.x), 0.0}))) - 1;
     const int top = static_cast<int>(std::floor(std::min({px(ink.y), px(logical.y), 0.0}))) - 1;
     const int right =
-        static_cast<int>(std::ceil(std::max({px(ink.x + ink.width), px(logical.x + logical.width), boxWidth}))) + 1;
-    const int bottom =
-        static_cast<int>(std::ceil(std::max(px(ink.y + ink.height), px(logical.y + logical.height)))) + 1;
+        static_cast<int>(
+            std::ceil(std::max({px(ink.x + ink.width), px(logical.x + logical.width), boxWidth}))) +
+        1;
+    const int bottom = static_cast<int>(std::ceil(
+                           std::max(px(ink.y + ink.height), px(logical.y + logical.height)))) +
+                       1;
 
     bitmap.width = std::max(right - left, 1);
     bitmap.height = std::max(bottom - top, 1);

@@ -41,8 +41,7 @@ class TextRasterizer {
     // The text in white (tinted when drawn). Wrapped text is laid out across wrapWidth with
     // its lines aligned in it; the picture covers the ink and the layout box, and its origin
     // says where the box's top-left corner lies.
-    Bitmap Render(std::string_view text, const TextStyle& style, float wrapWidth,
-                  TextAlign align);
+    Bitmap Render(std::string_view text, const TextStyle& style, float wrapWidth, TextAlign align);
 
     std::size_t CachedLayouts() const { return entries.size(); }
     void Clear();
@@ -73,8 +72,8 @@ class TextRasterizer {
 // sizes and best fit use the real layout.
 class PangoTextMeasurer : public TextMeasurer {
   public:
-    explicit PangoTextMeasurer(std::shared_ptr<TextRasterizer> rasterizer =
-                                   std::make_shared<TextRasterizer>())
+    explicit PangoTextMeasurer(
+        std::shared_ptr<TextRasterizer> rasterizer = std::make_shared<TextRasterizer>())
         : rasterizer(std::move(rasterizer)) {}
     TextSize Measure(std::string_view text, const TextStyle& style, float wrapWidth) override {
         return rasterizer->Measure(text, style, wrapWidth);

@@ -228,8 +228,8 @@ void CanvasRenderer::Draw(const std::vector<UiDrawItem>& list, int width, int he
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
     // Pixels to clip space; depth is flattened so turned widgets never clip.
-    glm::mat4 toClip = glm::ortho(0.0f, static_cast<float>(width), 0.0f,
-                                  static_cast<float>(height), -1.0f, 1.0f);
+    glm::mat4 toClip =
+        glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
     toClip = toClip * glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, 0.0f));
     bool scissor = false;
     for (const UiDrawItem& item : list) {
@@ -284,9 +284,10 @@ void CanvasRenderer::DrawQuads(const glm::mat4& matrix, const Texture& texture,
         const float x1 = quad.rect.x + quad.rect.z;
         const float y1 = quad.rect.y + quad.rect.w;
         // uv: u0, v at the top, u1, v at the bottom; the picture's rows run top down.
-        const float corners[6][4] = {{x0, y0, quad.uv.x, quad.uv.w}, {x1, y0, quad.uv.z, quad.uv.w},
-                                     {x0, y1, quad.uv.x, quad.uv.y}, {x0, y1, quad.uv.x, quad.uv.y},
-                                     {x1, y0, quad.uv.z, quad.uv.w}, {x1, y1, quad.uv.z, quad.uv.y}};
+        const float corners[6][4] = {
+            {x0, y0, quad.uv.x, quad.uv.w}, {x1, y0, quad.uv.z, quad.uv.w},
+            {x0, y1, quad.uv.x, quad.uv.y}, {x0, y1, quad.uv.x, quad.uv.y},
+            {x1, y0, quad.uv.z, quad.uv.w}, {x1, y1, quad.uv.z, quad.uv.y}};
         for (const auto& corner : corners) {
             vertices.insert(vertices.end(), corner, corner + 4);
         }
@@ -353,7 +354,8 @@ void CanvasRenderer::DrawImage(const UiDrawItem& item, const glm::mat4& toClip) 
     if (image.sprite.empty()) {
         if (image.cornerRadius > 0.0f && fill == 0) {
             const float radiusPx = image.cornerRadius * scale;
-            const std::string key = "r|" + std::to_string(static_cast<int>(std::lround(radiusPx * 4)));
+            const std::string key =
+                "r|" + std::to_string(static_cast<int>(std::lround(radiusPx * 4)));
             Texture* texture = Find(key);
             if (texture == nullptr) {
                 texture = Upload(key, Raster::RoundedCorners(radiusPx));
@@ -372,7 +374,8 @@ void CanvasRenderer::DrawImage(const UiDrawItem& item, const glm::mat4& toClip) 
     if (image.type == Image::Type::SLICED) {
         const int w = std::max(1, static_cast<int>(std::lround(info.size.x * scale)));
         const int h = std::max(1, static_cast<int>(std::lround(info.size.y * scale)));
-        const std::string key = "s|" + image.sprite + "|" + std::to_string(w) + "x" + std::to_string(h);
+        const std::string key =
+            "s|" + image.sprite + "|" + std::to_string(w) + "x" + std::to_string(h);
         Texture* texture = Find(key);
         if (texture == nullptr) {
             texture = Upload(key, svg->Render(image.sprite, w, h));
@@ -432,7 +435,8 @@ void CanvasRenderer::DrawText(const UiDrawItem& item, const glm::mat4& toClip) {
 
 void CanvasRenderer::Evict() {
     for (auto it = textures.begin(); it != textures.end();) {
-        if (it->first != "white" && frame > UNUSED_FRAMES && it->second.lastUsed + UNUSED_FRAMES < frame) {
+        if (it->first != "white" && frame > UNUSED_FRAMES &&
+            it->second.lastUsed + UNUSED_FRAMES < frame) {
             glDeleteTextures(1, &it->second.id);
             it = textures.erase(it);
         } else {

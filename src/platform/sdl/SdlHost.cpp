@@ -160,9 +160,11 @@ bool SdlHost::PumpEvents(Scene& scene) {
                     int x = 0;
                     int y = 0;
                     SDL_GetMouseState(&x, &y);
-                    const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-                    input.QueuePointer({PointerPhase::SCROLL, 0, fromMouse(x, y),
-                                        glm::vec2(event.wheel.preciseX, event.wheel.preciseY) * flip});
+                    const float flip =
+                        event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                    input.QueuePointer(
+                        {PointerPhase::SCROLL, 0, fromMouse(x, y),
+                         glm::vec2(event.wheel.preciseX, event.wheel.preciseY) * flip});
                 }
                 break;
             case SDL_MOUSEBUTTONUP:

@@ -42,12 +42,19 @@ TEST_F(Layout, SizesScaleLinearlySoCanvasUnitsMatchPixelsAtAnyScale) {
 }
 
 TEST_F(Layout, EveryLanguageOfTheGameIsDrawnWithoutMissingGlyphs) {
-    const std::pair<const char*, const char*> lines[] = {
-        {"en", "English"},   {"sv", "Svenska: Ställ in språk"}, {"de", "Deutsch: Größe"},
-        {"fr", "Français"},  {"es", "Español: ¿Añadir?"},      {"pt", "Português: ação"},
-        {"it", "Italiano"},  {"ru", "Русский"},                {"th", "ภาษาไทย กี่ครั้ง"},
-        {"id", "Bahasa Indonesia"}, {"zh", "中文"},             {"ja", "日本語のテキスト"},
-        {"ko", "한국어"}};
+    const std::pair<const char*, const char*> lines[] = {{"en", "English"},
+                                                         {"sv", "Svenska: Ställ in språk"},
+                                                         {"de", "Deutsch: Größe"},
+                                                         {"fr", "Français"},
+                                                         {"es", "Español: ¿Añadir?"},
+                                                         {"pt", "Português: ação"},
+                                                         {"it", "Italiano"},
+                                                         {"ru", "Русский"},
+                                                         {"th", "ภาษาไทย กี่ครั้ง"},
+                                                         {"id", "Bahasa Indonesia"},
+                                                         {"zh", "中文"},
+                                                         {"ja", "日本語のテキスト"},
+                                                         {"ko", "한국어"}};
     for (const auto& [language, sample] : lines) {
         EXPECT_EQ(text.UnknownGlyphs(sample, Style(40, language)), 0) << sample;
     }
