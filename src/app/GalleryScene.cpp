@@ -284,9 +284,17 @@ void Widgets(GameObject& body, const UiStyle& style, const TextRecord& texts, Ga
         {{0.0f, 0.0f, 0.0f, 2.5f}, {0.75f, 1.1f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
     grow.curve.duration = 0.3f;
     growing->transformationsDefinition.transformations = {grow};
-    cellButton->onClick.Add([growing = Engine::Ref<Tolvik::UI::State::TransitionButton>(growing)] {
-        if (growing) {
-            growing->SetVisibleAnimating(!growing->isEnabled);
+    // The hint shrinks away when tapped; a tap on its empty cell brings it back (or sends it
+    // away again, turning back from where it has got to).
+    const Engine::Ref<Tolvik::UI::State::TransitionButton> growingRef(growing);
+    hint.onClick.Add([growingRef] {
+        if (growingRef) {
+            growingRef->HideAnimating();
+        }
+    });
+    cellButton->onClick.Add([growingRef] {
+        if (growingRef) {
+            growingRef->SetVisibleAnimating(!growingRef->isEnabled);
         }
     });
 }
@@ -383,8 +391,8 @@ GalleryPopup& Popup(GameObject& canvas, const UiStyle& style) {
               "Transitions", style.headingSize, style.Color("text"))
         .fontStyle = Engine::FontStyle::BOLD;
     Ui::FittedLabel(Ui::Stretched(panel, "Text", {50.0f, 140.0f, 50.0f, 180.0f}), style,
-                    "This menu grew in over the veil; the veil faded in with it. The button or "
-                    "Esc plays the same transition backwards.",
+                    "A second menu: it grew in while the veil faded in behind it, and the "
+                    "gallery left the screen. OK or Esc plays the same transition backwards.",
                     style.captionSize, style.smallSize, style.Color("text"),
                     TextAnchor::UPPER_CENTER);
     Engine::Button& close =

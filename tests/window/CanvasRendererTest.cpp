@@ -139,6 +139,27 @@ TEST_F(CanvasDrawing, AnEmptyCanvasLeavesTheScenePictureAsItWas) {
     EXPECT_EQ(with, without);
 }
 
+TEST_F(CanvasDrawing, TheMouseInTheWindowHighlightsAndClicksACanvasButton) {
+    Engine::Scene scene;
+    Stage(scene);
+    // Centred on window point (70, 265): 270 - 400 / 2 across, 480 - 430 / 2 down.
+    Engine::Image& face = Box({-400.0f, 430.0f}, {100.0f, 100.0f}, {1, 1, 1, 1});
+    auto* button = face.gameObject()->AddComponent<Engine::Button>();
+    int clicks = 0;
+    button->onClick.Add([&] { ++clicks; });
+    NoHooks hooks;
+    host->PushMouseEvent(Engine::PointerPhase::DRAG, 60, 100);  // no button held: a hover
+    ASSERT_EQ(host->Run(scene, {2, ""}, hooks), 0);
+    EXPECT_FALSE(button->IsHighlighted());
+    host->PushMouseEvent(Engine::PointerPhase::DRAG, 70, 265);
+    ASSERT_EQ(host->Run(scene, {2, ""}, hooks), 0);
+    EXPECT_TRUE(button->IsHighlighted());
+    host->PushMouseEvent(Engine::PointerPhase::DOWN, 70, 265);
+    host->PushMouseEvent(Engine::PointerPhase::UP, 72, 262);
+    ASSERT_EQ(host->Run(scene, {2, ""}, hooks), 0);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(CanvasDrawing, PicturesNoLongerDrawnAreLetGo) {
     Engine::Scene scene;
     Stage(scene);
