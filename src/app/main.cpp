@@ -46,6 +46,8 @@ void PrintHelp(std::ostream& out) {
         << "                                      play the moves, then N frames, and quit; with\n"
         << "                                      --screenshot offscreen, writing the last as a "
            "PNG\n"
+        << "  burrow --screen gallery [--screenshot FILE --frames N] [--size WxH]\n"
+        << "                                      the widget gallery of the user interface\n"
 #endif
         ;
     for (const auto& command : Commands()) {

@@ -34,10 +34,12 @@ GameObject* FindTaker(GameObject* object, Takes takes) {
     return nullptr;
 }
 
-// Calls every active, enabled handler on the object; handlers may change the tree.
+// Calls every active, enabled handler on the object; handlers may change the tree. Releases
+// and exits also reach a widget that has been switched off meanwhile (a menu that left the
+// screen under the finger), so it does not come back looking pressed.
 template <class Call>
-void Deliver(GameObject* object, Call call) {
-    if (object == nullptr || !object->ActiveInHierarchy()) {
+void Deliver(GameObject* object, Call call, bool evenIfInactive = false) {
+    if (object == nullptr || (!evenIfInactive && !object->ActiveInHierarchy())) {
         return;
     }
     std::vector<Ref<Component>> receivers;
@@ -49,7 +51,7 @@ void Deliver(GameObject* object, Call call) {
     }
     for (const Ref<Component>& receiver : receivers) {
         Component* component = receiver.Get();
-        if (component != nullptr && component->IsActiveAndEnabled()) {
+        if (component != nullptr && (evenIfInactive || component->IsActiveAndEnabled())) {
             call(*dynamic_cast<UiPointerHandler*>(component));
         }
     }
@@ -121,7 +123,8 @@ void UiPointerRouter::UpdateHover(Pointer& pointer, const UiPointerEventData& da
     }
     GameObject* left = pointer.hover.Get();
     pointer.hover = Ref<GameObject>(under);
-    Deliver(left, [&](UiPointerHandler& h) { h.OnUiPointerExit(data); });
+    Deliver(
+        left, [&](UiPointerHandler& h) { h.OnUiPointerExit(data); }, true);
     Deliver(under, [&](UiPointerHandler& h) { h.OnUiPointerEnter(data); });
 }
 
@@ -213,7 +216,8 @@ bool UiPointerRouter::Route(const PointerEvent& event) {
             pointer.drag.Reset();
             GameObject* press = gesture.press.Get();
             const bool over = press != nullptr && PressTakerAt(event.screenPosition) == press;
-            Deliver(press, [&](UiPointerHandler& h) { h.OnUiPointerUp(data); });
+            Deliver(
+                press, [&](UiPointerHandler& h) { h.OnUiPointerUp(data); }, true);
             if (over && gesture.eligibleForClick) {
                 Deliver(press, [&](UiPointerHandler& h) { h.OnUiPointerClick(data); });
             }

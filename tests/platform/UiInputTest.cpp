@@ -101,6 +101,20 @@ TEST_F(Pointer, ADragThatLeavesTheButtonShowsItUnpressedAndDoesNotClick) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(Pointer, AButtonSwitchedOffUnderTheFingerDoesNotComeBackPressed) {
+    Engine::Button& button = MakeButton(*canvas, {0.0f, 0.0f});
+    Frame();
+    Event(PointerPhase::DOWN, {0.0f, 0.0f}, 1);
+    Frame();
+    button.gameObject()->SetActive(false);
+    Event(PointerPhase::UP, {0.0f, 0.0f}, 1);
+    Frame();
+    button.gameObject()->SetActive(true);
+    Frame();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(button.CurrentSelectionState(), Engine::Selectable::SelectionState::NORMAL);
+}
+
 TEST_F(Pointer, TheMouseHighlightsWhatItHoversAndADisabledButtonTakesPressesButNeverClicks) {
     Engine::Button& button = MakeButton(*canvas, {0.0f, 0.0f});
     Frame();
