@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     const std::pair<const char*, const char*> lines[] = {{"en", "Use a free hint?"},
                                                          {"sv", "Använda en gratis ledtråd?"},
                                                          {"de", "Einen Gratis-Tipp nutzen?"},
-                                                         {"fr", "Utiliser un indice gratuit ?"},
+                                                         {"fr", "Utiliser un indice gratuit ?"},
                                                          {"es", "¿Usar una pista gratis?"},
                                                          {"pt", "Usar uma dica grátis?"},
                                                          {"it", "Usare un suggerimento gratis?"},

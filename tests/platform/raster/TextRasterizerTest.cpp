@@ -45,7 +45,7 @@ TEST_F(Layout, EveryLanguageOfTheGameIsDrawnWithoutMissingGlyphs) {
     const std::pair<const char*, const char*> lines[] = {{"en", "English"},
                                                          {"sv", "Svenska: Ställ in språk"},
                                                          {"de", "Deutsch: Größe"},
-                                                         {"fr", "Français"},
+                                                         {"fr", "Français : un indice gratuit ?"},
                                                          {"es", "Español: ¿Añadir?"},
                                                          {"pt", "Português: ação"},
                                                          {"it", "Italiano"},
