@@ -195,13 +195,21 @@ void Widgets(GameObject& body, const UiStyle& style, const TextRecord& texts, Ga
     constexpr int ROWS = 3;
     const glm::vec2 centre(0.5f, 0.5f);
 
-    Ui::TextButton(Cell(area, "Button", 0, 0, COLS, ROWS), "Play", style, texts.Get("play", "en"),
-                   centre, {150.0f, 120.0f});
+    // Text buttons take their cell's width, so a narrow screen does not make them overlap.
+    const auto fitWidth = [](Engine::Button& button) {
+        Engine::RectTransform& rect = Ui::Rect(*button.gameObject());
+        rect.anchorMin.x = 0.04f;
+        rect.anchorMax.x = 0.96f;
+        rect.sizeDelta.x = 0.0f;
+    };
+    fitWidth(Ui::TextButton(Cell(area, "Button", 0, 0, COLS, ROWS), "Play", style,
+                            texts.Get("play", "en"), centre, {150.0f, 120.0f}));
 
     Engine::Button& locked = Ui::TextButton(Cell(area, "Disabled", 1, 0, COLS, ROWS), "Locked",
                                             style, texts.Get("locked", "en"), centre,
                                             {150.0f, 120.0f}, {0.0f, 0.0f}, "secondary");
     locked.gameObject()->AddComponent<Tolvik::UI::State::DisableableButton>()->isEnabled = false;
+    fitWidth(locked);
 
     Ui::RoundButton(Cell(area, "Round", 2, 0, COLS, ROWS), "Undo", style, Sprites::UNDO, centre,
                     {0.0f, 0.0f}, "panelDark", 120.0f);

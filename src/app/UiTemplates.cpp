@@ -140,8 +140,8 @@ Engine::Button& TextButton(GameObject& parent, const std::string& name, const Ui
     GameObject& object = Placed(parent, name, anchor, actual, position);
     Engine::Image& face = Panel(object, style.Color(fill), style.buttonRadius);
     // One line that shrinks to fit, never a word broken in two.
-    FittedLabel(Stretched(object, "Label", {24.0f, 12.0f, 24.0f, 12.0f}), style, text,
-                style.bodySize, style.smallSize, style.Color("textOnDark"))
+    FittedLabel(Stretched(object, "Label", {16.0f, 12.0f, 16.0f, 12.0f}), style, text,
+                style.bodySize, style.smallSize * 2 / 3, style.Color("textOnDark"))
         .horizontalOverflow = Engine::HorizontalWrapMode::OVERFLOW;
     auto* button = object.AddComponent<Engine::Button>();
     button->targetGraphic = &face;
