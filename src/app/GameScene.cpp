@@ -3,6 +3,8 @@
 #include "app/PlayTemplates.h"
 #include "app/SharedAssetsLoader.h"
 #include "app/Templates.h"
+#include "app/UiStyle.h"
+#include "app/UiTemplates.h"
 #include "board/LevelPopulator.h"
 #include "foundation/Music.h"
 #include "guidance/Pointers.h"
@@ -48,6 +50,7 @@ GameSceneSetup DefaultGameSceneSetup(const Engine::ResourceFolder& resources) {
     setup.analytics = std::make_shared<Game::Tracking::NullAnalyticsService>();
     setup.theme = Templates::DefaultTheme();
     setup.playLevelIntro = true;
+    setup.uiStyle = LoadUiStyle(resources);
     return setup;
 }
 
@@ -111,7 +114,7 @@ T* MenuObject(GameObject& canvas, const char* name) {
     return canvas.CreateChild(name)->AddComponent<T>();
 }
 
-void Canvas(Engine::Scene& scene, GameScene& parts) {
+void Canvas(Engine::Scene& scene, const GameSceneSetup& setup, GameScene& parts) {
     GameObject& canvas = *scene.CreateObject("Canvas");
     GameMenuObject(canvas, parts);
     MenuObject<Game::UI::Death::DeathMenu>(canvas, "Death Menu");
@@ -128,6 +131,7 @@ void Canvas(Engine::Scene& scene, GameScene& parts) {
     parts.skipLevelMenu = skip;
     auto* menus = canvas.AddComponent<Tolvik::UI::Core::Menus>();
     menus->currentMenu = parts.gameMenu.Get();
+    Ui::MenuCanvas(canvas, *menus, setup.uiStyle ? *setup.uiStyle : UiStyle());
     parts.menus = menus;
 }
 
@@ -270,7 +274,7 @@ void AssembleGameScene(Engine::Scene& scene, const GameSceneSetup& setup, GameSc
     FxObject(scene, parts);
     MusicObject(scene, parts);
     const auto cameraPositioner = CameraRig(scene);
-    Canvas(scene, parts);
+    Canvas(scene, setup, parts);
     LookObjects(scene, setup, parts);
     LevelObject(scene, setup, cameraPositioner, parts);
     InputPlaneObject(scene, parts);

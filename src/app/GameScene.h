@@ -58,6 +58,8 @@ class Music;
 
 namespace App {
 
+struct UiStyle;
+
 // What differs between the window, the tools and the tests that build the game scene. The
 // process services (data folder, random source, resources) come from Engine::Services.
 struct GameSceneSetup {
@@ -69,6 +71,8 @@ struct GameSceneSetup {
     bool startLevelOnFirstFrame = true;
     // Boards grow into view at each level start, as in the game; off, they stand at once.
     bool playLevelIntro = false;
+    // The look of the menus and their transitions; none: the style's defaults, instant.
+    std::shared_ptr<const UiStyle> uiStyle;
 };
 
 // The templates and records of the shipped game, read through the resource folder.

@@ -585,6 +585,22 @@ void QueueSwipe(Engine::Scene& scene, const GameScene& parts, const ReplaySwipe&
     input.QueuePointerHit(Engine::PointerPhase::UP, plane, target);
 }
 
+namespace {
+
+// After a button press: the frame that carries out what it asked for, then, as a player would,
+// the frames until a menu transition it started has ended and the board takes swipes again.
+void FinishPress(Engine::Scene& scene, const GameScene& parts) {
+    scene.Frame(FRAME_SECONDS);
+    for (int frames = 0; parts.menus && parts.menus->IsTransitionRunning(); ++frames) {
+        if (frames > MAX_FRAMES_PER_MOVE) {
+            throw std::logic_error("a menu transition did not end");
+        }
+        scene.Frame(FRAME_SECONDS);
+    }
+}
+
+}  // namespace
+
 std::string PressUndo(Engine::Scene& scene, const GameScene& parts) {
     LevelMovement& driver = *parts.levelMovement;
     // A completed level offers no undo.
@@ -604,7 +620,7 @@ std::string PressUndo(Engine::Scene& scene, const GameScene& parts) {
         menus.Transition(gameMenu);
     }
     // Removals asked for by the undo happen at the end of the frame.
-    scene.Frame(FRAME_SECONDS);
+    FinishPress(scene, parts);
     return "";
 }
 
@@ -631,7 +647,7 @@ std::string PressRestart(Engine::Scene& scene, const GameScene& parts) {
         skip->RestartClicked();
     }
     // Removals asked for by the start happen at the end of the frame.
-    scene.Frame(FRAME_SECONDS);
+    FinishPress(scene, parts);
     return "";
 }
 

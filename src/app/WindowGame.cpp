@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/DesktopShortcuts.h"
+#include "app/GalleryScene.h"
 #include "app/GameScene.h"
 #include "app/ReplayCommand.h"
 #include "app/SoundAssets.h"
@@ -151,6 +152,22 @@ class TitleHooks : public Engine::Sdl::FrameHooks {
     const DesktopShortcuts* shortcuts;
 };
 
+// A development screen (the gallery) in the window, or a counted run of it for a picture.
+int RunScreen(Engine::Sdl::SdlHost& host, Engine::Scene& scene, const WindowGameOptions& options,
+              const Engine::ResourceFolder& resources) {
+    LoadGalleryScene(scene, resources);
+    struct ScreenTitle : Engine::Sdl::FrameHooks {
+        std::string name;
+        std::string Title(Engine::Scene&) override { return "Burrow  -  " + name; }
+    } hooks;
+    hooks.name = options.screen;
+    Engine::Sdl::RunOptions run;
+    run.frames = options.frames;
+    run.screenshotPath = options.screenshotPath;
+    run.fixedDeltaTime = FRAME_SECONDS;
+    return host.Run(scene, run, hooks);
+}
+
 }  // namespace
 
 int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& globalOptions) {
@@ -184,6 +201,9 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
 
     Engine::Scene scene;
     scene.MakeActive();
+    if (options.screen != "game") {
+        return RunScreen(host, scene, options, *resources);
+    }
     const GameScene parts = LoadGameScene(scene, DefaultGameSceneSetup(*resources));
     // Decided once, at start, from this run's services.
     Tolvik::Assets::Texts::Core::LanguageCache::GetLanguage();

@@ -86,6 +86,18 @@ WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args) {
                                  Tolvik::Utilities::Core::Language::IsoCodeList() + ", not \"" +
                                  value + "\"");
             }
+        } else if (arg == "--screen") {
+            options.screen = TakeValue(args, i);
+            std::string known;
+            bool found = false;
+            for (const char* screen : WindowGameOptions::SCREENS) {
+                found = found || options.screen == screen;
+                known += known.empty() ? screen : std::string(", ") + screen;
+            }
+            if (!found) {
+                throw UsageError("--screen needs one of " + known + ", not \"" + options.screen +
+                                 "\"");
+            }
         } else {
             throw UsageError("unknown option: " + arg + " (see burrow --help)");
         }
@@ -100,6 +112,10 @@ WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args) {
     if (options.moves && options.frames == 0) {
         throw UsageError(
             "--moves needs --frames N: the moves are played before the counted frames");
+    }
+    if (options.screen != "game" && (options.level || options.moves)) {
+        throw UsageError("--level and --moves belong to the game screen, not to --screen " +
+                         options.screen);
     }
     return options;
 }

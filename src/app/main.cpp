@@ -1,3 +1,4 @@
+// The burrow program: the desktop game in a window and its command-line tools.
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -12,6 +13,8 @@
 #include "app/SolveCommand.h"
 #include "app/VerifyCommand.h"
 #include "localization/Language.h"
+#include "platform/TextMetrics.h"
+#include "platform/raster/TextRasterizer.h"
 #ifdef BURROW_HAS_WINDOW
 #include "app/WindowGame.h"
 #endif
@@ -46,6 +49,8 @@ void PrintHelp(std::ostream& out) {
         << "                                      play the moves, then N frames, and quit; with\n"
         << "                                      --screenshot offscreen, writing the last as a "
            "PNG\n"
+        << "  burrow --screen gallery [--screenshot FILE --frames N] [--size WxH]\n"
+        << "                                      the widget gallery of the user interface\n"
 #endif
         ;
     for (const auto& command : Commands()) {
@@ -67,6 +72,9 @@ void PrintHelp(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Text is measured by the font system's own layout, in the window and in the tools alike;
+    // fontconfig starts only when something is first measured.
+    Engine::TextMetrics::Install(std::make_shared<Engine::Raster::PangoTextMeasurer>());
     std::vector<std::string> args(argv + 1, argv + argc);
     App::GlobalOptions options;
     try {

@@ -159,6 +159,13 @@ void Input::Dispatch() {
 
 void Input::DispatchPointer(const Queued& queued) {
     const PointerEvent& event = queued.event;
+    if (event.phase == PointerPhase::HOVER || event.phase == PointerPhase::SCROLL) {
+        // The board only takes presses and what follows them.
+        if (!queued.direct && uiRouter) {
+            uiRouter(event);
+        }
+        return;
+    }
     PointerEventData data;
     data.phase = event.phase;
     data.pointerId = event.pointerId;

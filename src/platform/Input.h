@@ -90,7 +90,9 @@ enum class KeyCode {
     COUNT
 };
 
-enum class PointerPhase { DOWN = 0, DRAG = 1, UP = 2 };
+// HOVER is a mouse moving with no button held, SCROLL a turn of the mouse wheel; both go to
+// the user interface only.
+enum class PointerPhase { DOWN = 0, DRAG = 1, UP = 2, HOVER = 3, SCROLL = 4 };
 
 // A pointer event as the backend reports it. Screen positions are in pixels with
 // the origin at the bottom left and y growing upwards.
@@ -98,6 +100,8 @@ struct PointerEvent {
     PointerPhase phase = PointerPhase::DOWN;
     int pointerId = 0;
     glm::vec2 screenPosition{0.0f};
+    // For SCROLL: wheel notches, x to the right and y away from the player (up).
+    glm::vec2 scrollDelta{0.0f};
 };
 
 // What a ray hit: the object and collider, the world point, the distance along the ray.

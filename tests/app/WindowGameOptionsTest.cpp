@@ -44,6 +44,14 @@ TEST(WindowGameOptions, LangChoosesTheLanguageOfTheRun) {
     EXPECT_EQ(options.frames, 3);
 }
 
+TEST(WindowGameOptions, AScreenOtherThanTheGame) {
+    EXPECT_EQ(ParseWindowGameOptions({}).screen, "game");
+    const auto options =
+        ParseWindowGameOptions({"--screenshot", "g.png", "--frames", "3", "--screen", "gallery"});
+    EXPECT_EQ(options.screen, "gallery");
+    EXPECT_TRUE(options.IsCounted());
+}
+
 TEST(WindowGameOptions, BadCommandLinesNameTheProblem) {
     const struct {
         std::vector<std::string> args;
@@ -70,6 +78,9 @@ TEST(WindowGameOptions, BadCommandLinesNameTheProblem) {
          "--lang needs one of en, sv, de, fr, es, pt, it, ru, th, id, zh, ja, ko"},
         {{"--lang", "JA"}, "not \"JA\""},
         {{"--lang", ""}, "--lang"},
+        {{"--screen", "menu"}, "game, gallery"},
+        {{"--screen"}, "needs a value"},
+        {{"--screen", "gallery", "--level", "1-1"}, "--screen gallery"},
     };
     for (const auto& c : cases) {
         try {

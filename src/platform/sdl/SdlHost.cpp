@@ -10,6 +10,7 @@
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
+#include "platform/sdl/CanvasRenderer.h"
 #include "platform/sdl/SceneRenderer.h"
 
 namespace Engine::Sdl {
@@ -108,6 +109,7 @@ SdlHost::SdlHost(const WindowOptions& options, bool offscreen) {
     actual.hidden = actual.hidden || offscreen;
     window = std::make_unique<SdlWindow>(actual);
     renderer = std::make_unique<SceneRenderer>();
+    canvasRenderer = std::make_unique<CanvasRenderer>();
     UpdateScreen();
     float dpi = 0.0f;
     if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0.0f) {
@@ -128,7 +130,8 @@ SdlHost::~SdlHost() {
     if (controllersStarted) {
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     }
-    renderer.reset();  // its GL objects go while the context is still there
+    canvasRenderer.reset();  // their GL objects go while the context is still there
+    renderer.reset();
     window.reset();
 }
 
@@ -236,9 +239,22 @@ bool SdlHost::PumpEvents(Scene& scene) {
                 }
                 break;
             case SDL_MOUSEMOTION:
-                if (mouseDown && event.motion.which != SDL_TOUCH_MOUSEID) {
+                if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                    // Without a button held the mouse only hovers over the widgets.
+                    input.QueuePointer({mouseDown ? PointerPhase::DRAG : PointerPhase::HOVER, 0,
+                                        fromMouse(event.motion.x, event.motion.y)});
+                }
+                break;
+            case SDL_MOUSEWHEEL:
+                if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+                    int x = 0;
+                    int y = 0;
+                    SDL_GetMouseState(&x, &y);
+                    const float flip =
+                        event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
                     input.QueuePointer(
-                        {PointerPhase::DRAG, 0, fromMouse(event.motion.x, event.motion.y)});
+                        {PointerPhase::SCROLL, 0, fromMouse(x, y),
+                         glm::vec2(event.wheel.preciseX, event.wheel.preciseY) * flip});
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
@@ -333,6 +349,7 @@ void SdlHost::RenderFrame(Scene& scene) {
     int height = 0;
     window->GetDrawableSize(width, height);
     renderer->Render(scene, width, height);
+    canvasRenderer->Render(scene, width, height);
 }
 
 int SdlHost::Run(Scene& scene, const RunOptions& options, FrameHooks& hooks) {

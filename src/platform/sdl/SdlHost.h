@@ -18,6 +18,7 @@ class Scene;
 
 namespace Engine::Sdl {
 
+class CanvasRenderer;
 class SceneRenderer;
 
 // Called by the host around every frame; the composition root uses it to follow the
@@ -80,6 +81,7 @@ class SdlHost {
 
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<SceneRenderer> renderer;
+    std::unique_ptr<CanvasRenderer> canvasRenderer;
     std::unordered_map<long long, int> fingers;  // SDL finger id -> pointer id
     GamepadMapper pads;
     std::map<int, _SDL_GameController*> controllers;  // by SDL instance id
