@@ -3,6 +3,8 @@
 #include "app/PlayTemplates.h"
 #include "app/SharedAssetsLoader.h"
 #include "app/Templates.h"
+#include "app/UiStyle.h"
+#include "app/UiTemplates.h"
 #include "board/LevelPopulator.h"
 #include "foundation/Music.h"
 #include "guidance/Pointers.h"
@@ -17,6 +19,7 @@
 #include "play/DirectionCues.h"
 #include "play/InputManager.h"
 #include "play/InputPlane.h"
+#include "play/KeySwipeInput.h"
 #include "play/LevelStarter.h"
 #include "play/RefusalFeedback.h"
 #include "play/SlotSelector.h"
@@ -49,6 +52,7 @@ GameSceneSetup DefaultGameSceneSetup(const Engine::ResourceFolder& resources) {
     setup.analytics = std::make_shared<Game::Tracking::NullAnalyticsService>();
     setup.theme = Templates::DefaultTheme();
     setup.playLevelIntro = true;
+    setup.uiStyle = LoadUiStyle(resources);
     if (const auto text = resources.ReadText(Game::Assets::BoardFeedback::RECORD)) {
         setup.boardFeedback =
             Game::Assets::BoardFeedback::Parse(*text, Game::Assets::BoardFeedback::RECORD);
@@ -116,7 +120,7 @@ T* MenuObject(GameObject& canvas, const char* name) {
     return canvas.CreateChild(name)->AddComponent<T>();
 }
 
-void Canvas(Engine::Scene& scene, GameScene& parts) {
+void Canvas(Engine::Scene& scene, const GameSceneSetup& setup, GameScene& parts) {
     GameObject& canvas = *scene.CreateObject("Canvas");
     GameMenuObject(canvas, parts);
     MenuObject<Game::UI::Death::DeathMenu>(canvas, "Death Menu");
@@ -133,6 +137,7 @@ void Canvas(Engine::Scene& scene, GameScene& parts) {
     parts.skipLevelMenu = skip;
     auto* menus = canvas.AddComponent<Tolvik::UI::Core::Menus>();
     menus->currentMenu = parts.gameMenu.Get();
+    Ui::MenuCanvas(canvas, *menus, setup.uiStyle ? *setup.uiStyle : UiStyle());
     parts.menus = menus;
 }
 
@@ -279,6 +284,16 @@ void InputPlaneObject(Engine::Scene& scene, GameScene& parts) {
     parts.inputPlane = surface;
 }
 
+// Keys and a game controller on the board, beside the swipe input they press for.
+void KeySwipes(const GameSceneSetup& setup, GameScene& parts) {
+    auto* keys = parts.levelObject->AddComponent<Game::Slots::KeySwipeInput>();
+    keys->inputPlane = parts.inputPlaneObject;
+    keys->gameMenu = parts.gameMenu.Get();
+    keys->fx = parts.fx;
+    keys->a = setup.sharedAssets;
+    parts.keySwipeInput = keys;
+}
+
 }  // namespace
 
 void AssembleGameScene(Engine::Scene& scene, const GameSceneSetup& setup, GameScene* partsOut) {
@@ -287,10 +302,11 @@ void AssembleGameScene(Engine::Scene& scene, const GameSceneSetup& setup, GameSc
     FxObject(scene, parts);
     MusicObject(scene, parts);
     const auto cameraPositioner = CameraRig(scene);
-    Canvas(scene, parts);
+    Canvas(scene, setup, parts);
     LookObjects(scene, setup, parts);
     LevelObject(scene, setup, cameraPositioner, parts);
     InputPlaneObject(scene, parts);
+    KeySwipes(setup, parts);
     if (partsOut != nullptr) {
         *partsOut = parts;
     }

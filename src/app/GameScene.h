@@ -36,6 +36,7 @@ namespace Game::Slots {
 class DirectionCues;
 class InputManager;
 class InputPlane;
+class KeySwipeInput;
 class RefusalFeedback;
 }  // namespace Game::Slots
 namespace Game::Tracking {
@@ -60,6 +61,8 @@ class Music;
 
 namespace App {
 
+struct UiStyle;
+
 // What differs between the window, the tools and the tests that build the game scene. The
 // process services (data folder, random source, resources) come from Engine::Services.
 struct GameSceneSetup {
@@ -73,6 +76,8 @@ struct GameSceneSetup {
     bool playLevelIntro = false;
     // The answers of the board: a refused swipe's shake and pulse, the direction cues.
     Game::Assets::BoardFeedback boardFeedback;
+    // The look of the menus and their transitions; none: the style's defaults, instant.
+    std::shared_ptr<const UiStyle> uiStyle;
 };
 
 // The templates and records of the shipped game, read through the resource folder.
@@ -96,6 +101,7 @@ struct GameScene {
     Engine::Ref<Game::Levels::LevelPopulator> populator;
     Engine::Ref<Game::Slots::InputManager> inputManager;
     Engine::Ref<Game::Slots::InputPlane> inputPlane;
+    Engine::Ref<Game::Slots::KeySwipeInput> keySwipeInput;
     Engine::Ref<Game::Undos::Core::UndoManager> undoManager;
     Engine::Ref<Game::Guidance::Pointers> pointers;
     Engine::Ref<Game::Levels::LevelIntroAnimation> levelIntro;

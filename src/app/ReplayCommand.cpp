@@ -462,13 +462,14 @@ const Direction& DirectionForLetter(char letter) {
 
 // Plays one swipe as the window's pointer would, then frames until the move settles.
 MoveRecord PlaySwipe(Engine::Scene& scene, const App::GameScene& parts, const ReplaySwipe& swipe,
-                     std::vector<SequenceRecord>& captured, bool& started) {
+                     const App::SwipeInput& input, std::vector<SequenceRecord>& captured,
+                     bool& started) {
     LevelMovement& driver = *parts.levelMovement;
     const std::string refusal = CheckSwipe(parts, swipe);
 
     captured.clear();
     started = false;
-    QueueSwipe(scene, parts, swipe);
+    input(scene, parts, swipe);
     scene.Frame(FRAME_SECONDS);
 
     if (started != refusal.empty()) {
@@ -584,6 +585,22 @@ void QueueSwipe(Engine::Scene& scene, const GameScene& parts, const ReplaySwipe&
     input.QueuePointerHit(Engine::PointerPhase::UP, plane, target);
 }
 
+namespace {
+
+// After a button press: the frame that carries out what it asked for, then, as a player would,
+// the frames until a menu transition it started has ended and the board takes swipes again.
+void FinishPress(Engine::Scene& scene, const GameScene& parts) {
+    scene.Frame(FRAME_SECONDS);
+    for (int frames = 0; parts.menus && parts.menus->IsTransitionRunning(); ++frames) {
+        if (frames > MAX_FRAMES_PER_MOVE) {
+            throw std::logic_error("a menu transition did not end");
+        }
+        scene.Frame(FRAME_SECONDS);
+    }
+}
+
+}  // namespace
+
 std::string PressUndo(Engine::Scene& scene, const GameScene& parts) {
     LevelMovement& driver = *parts.levelMovement;
     // A completed level offers no undo.
@@ -603,7 +620,7 @@ std::string PressUndo(Engine::Scene& scene, const GameScene& parts) {
         menus.Transition(gameMenu);
     }
     // Removals asked for by the undo happen at the end of the frame.
-    scene.Frame(FRAME_SECONDS);
+    FinishPress(scene, parts);
     return "";
 }
 
@@ -630,7 +647,7 @@ std::string PressRestart(Engine::Scene& scene, const GameScene& parts) {
         skip->RestartClicked();
     }
     // Removals asked for by the start happen at the end of the frame.
-    scene.Frame(FRAME_SECONDS);
+    FinishPress(scene, parts);
     return "";
 }
 
@@ -638,8 +655,13 @@ int RunReplay(const std::vector<std::string>& args, const GlobalOptions& options
     return RunReplay(args, options, std::cout);
 }
 
-int RunReplay(const std::vector<std::string>& args, const GlobalOptions& globalOptions,
+int RunReplay(const std::vector<std::string>& args, const GlobalOptions& options,
               std::ostream& out) {
+    return RunReplay(args, options, out, &QueueSwipe);
+}
+
+int RunReplay(const std::vector<std::string>& args, const GlobalOptions& globalOptions,
+              std::ostream& out, const SwipeInput& input) {
     const ReplayOptions options = ParseReplayOptions(args);
 
     const std::filesystem::path resourceRoot = ResourceRoot(globalOptions);
@@ -697,7 +719,7 @@ int RunReplay(const std::vector<std::string>& args, const GlobalOptions& globalO
         if (swipe.undo || swipe.restart) {
             records.push_back(PlayPress(scene, parts, swipe.restart));
         } else {
-            records.push_back(PlaySwipe(scene, parts, swipe, captured, started));
+            records.push_back(PlaySwipe(scene, parts, swipe, input, captured, started));
             records.back().counts = counts;
         }
         if (!options.json) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -74,5 +75,12 @@ int RunReplay(const std::vector<std::string>& args, const GlobalOptions& options
 // The same, printing to `out`; errors are thrown (UsageError for bad input).
 int RunReplay(const std::vector<std::string>& args, const GlobalOptions& options,
               std::ostream& out);
+
+// How a swipe reaches the board; the frame after it has to start the move. QueueSwipe by
+// default; the tests give the keyboard's way and the mouse's through the camera, to compare.
+using SwipeInput =
+    std::function<void(Engine::Scene& scene, const GameScene& parts, const ReplaySwipe& swipe)>;
+int RunReplay(const std::vector<std::string>& args, const GlobalOptions& options, std::ostream& out,
+              const SwipeInput& input);
 
 }  // namespace App

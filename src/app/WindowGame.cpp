@@ -8,10 +8,12 @@
 #include <stdexcept>
 
 #include "app/DesktopShortcuts.h"
+#include "app/GalleryScene.h"
 #include "app/GameScene.h"
 #include "app/ReplayCommand.h"
 #include "app/SoundAssets.h"
 #include "app/WindowGameOptions.h"
+#include "localization/LanguageCache.h"
 #include "moves/LevelMovement.h"
 #include "platform/DirectoryResourceFolder.h"
 #include "platform/FileDataFolder.h"
@@ -49,6 +51,7 @@ Engine::Services WindowServices(const WindowGameOptions& options,
         services.dataFolder =
             std::make_shared<Engine::FileDataFolder>(Engine::FileDataFolder::DefaultDirectory());
     }
+    services.systemLanguage = std::make_shared<Engine::EnvironmentSystemLanguage>();
     return services;
 }
 
@@ -149,6 +152,22 @@ class TitleHooks : public Engine::Sdl::FrameHooks {
     const DesktopShortcuts* shortcuts;
 };
 
+// A development screen (the gallery) in the window, or a counted run of it for a picture.
+int RunScreen(Engine::Sdl::SdlHost& host, Engine::Scene& scene, const WindowGameOptions& options,
+              const Engine::ResourceFolder& resources) {
+    LoadGalleryScene(scene, resources);
+    struct ScreenTitle : Engine::Sdl::FrameHooks {
+        std::string name;
+        std::string Title(Engine::Scene&) override { return "Burrow  -  " + name; }
+    } hooks;
+    hooks.name = options.screen;
+    Engine::Sdl::RunOptions run;
+    run.frames = options.frames;
+    run.screenshotPath = options.screenshotPath;
+    run.fixedDeltaTime = FRAME_SECONDS;
+    return host.Run(scene, run, hooks);
+}
+
 }  // namespace
 
 int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& globalOptions) {
@@ -157,6 +176,11 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
     const std::filesystem::path resourceRoot = ResourceRoot(globalOptions);
     auto resources = std::make_shared<Engine::DirectoryResourceFolder>(resourceRoot);
     Engine::ScopedServices scoped(WindowServices(options, resources));
+    // The language is read afresh from these services, with --lang over the stored choice.
+    Tolvik::Assets::Texts::Core::LanguageCache::Reset();
+    if (options.language != nullptr) {
+        Tolvik::Assets::Texts::Core::LanguageCache::SelectForThisRun(*options.language);
+    }
 
     Engine::Sdl::WindowOptions window;
     window.width = options.width;
@@ -177,7 +201,12 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
 
     Engine::Scene scene;
     scene.MakeActive();
+    if (options.screen != "game") {
+        return RunScreen(host, scene, options, *resources);
+    }
     const GameScene parts = LoadGameScene(scene, DefaultGameSceneSetup(*resources));
+    // Decided once, at start, from this run's services.
+    Tolvik::Assets::Texts::Core::LanguageCache::GetLanguage();
     Sun(scene);
     DesktopShortcuts& shortcuts = Shortcuts(scene, parts);
     if (options.level) {

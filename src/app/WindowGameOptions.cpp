@@ -86,6 +86,26 @@ WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args) {
             ParseReplayMoves(*options.moves);  // a bad move fails now, before a window opens
         } else if (arg == "--seed") {
             options.seed = ParseSeed(TakeValue(args, i));
+        } else if (arg == "--lang") {
+            const std::string value = TakeValue(args, i);
+            options.language = Tolvik::Utilities::Core::Language::ForIsoCode(value);
+            if (options.language == nullptr) {
+                throw UsageError("--lang needs one of " +
+                                 Tolvik::Utilities::Core::Language::IsoCodeList() + ", not \"" +
+                                 value + "\"");
+            }
+        } else if (arg == "--screen") {
+            options.screen = TakeValue(args, i);
+            std::string known;
+            bool found = false;
+            for (const char* screen : WindowGameOptions::SCREENS) {
+                found = found || options.screen == screen;
+                known += known.empty() ? screen : std::string(", ") + screen;
+            }
+            if (!found) {
+                throw UsageError("--screen needs one of " + known + ", not \"" + options.screen +
+                                 "\"");
+            }
         } else {
             throw UsageError("unknown option: " + arg + " (see burrow --help)");
         }
@@ -104,6 +124,10 @@ WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args) {
     if (options.moves && options.frames == 0) {
         throw UsageError(
             "--moves needs --frames N: the moves are played before the counted frames");
+    }
+    if (options.screen != "game" && (options.level || options.moves)) {
+        throw UsageError("--level and --moves belong to the game screen, not to --screen " +
+                         options.screen);
     }
     return options;
 }

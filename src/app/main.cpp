@@ -1,3 +1,4 @@
+// The burrow program: the desktop game in a window and its command-line tools.
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -11,6 +12,9 @@
 #include "app/ReplayCommand.h"
 #include "app/SolveCommand.h"
 #include "app/VerifyCommand.h"
+#include "localization/Language.h"
+#include "platform/TextMetrics.h"
+#include "platform/raster/TextRasterizer.h"
 #ifdef BURROW_HAS_WINDOW
 #include "app/WindowGame.h"
 #endif
@@ -47,6 +51,8 @@ void PrintHelp(std::ostream& out) {
            "PNG\n"
         << "                                      (--screenshot-every K: also every Kth frame, "
            "FILE-NNNN.png)\n"
+        << "  burrow --screen gallery [--screenshot FILE --frames N] [--size WxH]\n"
+        << "                                      the widget gallery of the user interface\n"
 #endif
         ;
     for (const auto& command : Commands()) {
@@ -57,12 +63,20 @@ void PrintHelp(std::ostream& out) {
         << "  burrow --version                    show the version\n"
         << "\n"
         << "Options:\n"
-        << "  --data-dir DIR   use DIR as the resource folder (the one holding Levels/)\n";
+        << "  --data-dir DIR   use DIR as the resource folder (the one holding Levels/)\n"
+#ifdef BURROW_HAS_WINDOW
+        << "  --lang CODE      the game's language for this run, not stored; one of\n"
+        << "                   " << Tolvik::Utilities::Core::Language::IsoCodeList() << "\n"
+#endif
+        ;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Text is measured by the font system's own layout, in the window and in the tools alike;
+    // fontconfig starts only when something is first measured.
+    Engine::TextMetrics::Install(std::make_shared<Engine::Raster::PangoTextMeasurer>());
     std::vector<std::string> args(argv + 1, argv + argc);
     App::GlobalOptions options;
     try {

@@ -1,6 +1,6 @@
+// Something the player switches on and off (the sound and music switches), shown by an
+// indicator widget.
 #pragma once
-
-// Something the player switches on and off, such as the sound effects or the music.
 
 #include "platform/Component.h"
 

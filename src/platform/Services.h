@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/SystemLanguage.h"
+
 namespace Engine {
 
 // UTC clock in ticks: 100 ns since 0001-01-01 00:00:00 UTC.
@@ -77,6 +79,7 @@ struct Services {
     std::shared_ptr<PreferenceStore> preferences;
     std::shared_ptr<DataFolder> dataFolder;
     std::shared_ptr<ResourceFolder> resources;
+    std::shared_ptr<SystemLanguageSource> systemLanguage;
 
     // The current context. Starts with in-memory defaults so that nothing ever
     // dereferences an unset service.

@@ -12,11 +12,14 @@ using Game::Assets::LevelPack;
 
 Progress::Progress(ProgressConfiguration configuration,
                    std::optional<Tolvik::Progress::ProgressKey::Bytes> key)
-    : earningsPerLevel(configuration.earningsPerLevel),
-      earningsLastLevel(configuration.earningsLastLevel),
+    : earningsPerLevel(std::move(configuration.earningsPerLevel)),
+      earningsLastLevel(std::move(configuration.earningsLastLevel)),
       videoHints(std::move(configuration.videoHints)),
       levelPacks(std::move(configuration.levelPacks)),
       key(key) {
+    if (!earningsPerLevel || !earningsLastLevel) {
+        throw std::invalid_argument("Progress needs both earnings assets");
+    }
     if (!videoHints) {
         videoHints = std::make_shared<Tolvik::Items::RegeneratingItem>();
     }
@@ -255,7 +258,7 @@ void Progress::LevelCompleted(const LevelId& levelId, bool updateCurrentLevel, b
 }
 
 int Progress::GetEarningsForLevel(const LevelId& levelId) const {
-    return IsLastLevelInPack(levelId) ? earningsLastLevel : earningsPerLevel;
+    return IsLastLevelInPack(levelId) ? earningsLastLevel->value : earningsPerLevel->value;
 }
 
 // Coins.

@@ -89,6 +89,13 @@ class Progress : public Tolvik::Progress::AbstractProgress {
     Tolvik::Progress::ReadSource LoadedFrom() const { return loadedFrom; }
     Io& GetIo();
     const std::vector<Game::Assets::LevelPack>& LevelPacks() const { return levelPacks; }
+    // The earnings as the texts that show them read them.
+    const std::shared_ptr<const Tolvik::Assets::Core::IntegerAsset>& EarningsPerLevel() const {
+        return earningsPerLevel;
+    }
+    const std::shared_ptr<const Tolvik::Assets::Core::IntegerAsset>& EarningsLastLevel() const {
+        return earningsLastLevel;
+    }
     const std::shared_ptr<Tolvik::Items::RegeneratingItem>& VideoHints() const {
         return videoHints;
     }
@@ -98,8 +105,8 @@ class Progress : public Tolvik::Progress::AbstractProgress {
     const LevelId* FindCompletedEntry(int packNo) const;
     void AddCoinsWithoutSaving(int amount);
 
-    int earningsPerLevel;
-    int earningsLastLevel;
+    std::shared_ptr<const Tolvik::Assets::Core::IntegerAsset> earningsPerLevel;
+    std::shared_ptr<const Tolvik::Assets::Core::IntegerAsset> earningsLastLevel;
     std::shared_ptr<Tolvik::Items::RegeneratingItem> videoHints;
     std::vector<Game::Assets::LevelPack> levelPacks;
     std::optional<Tolvik::Progress::ProgressKey::Bytes> key;

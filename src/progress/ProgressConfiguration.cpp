@@ -86,8 +86,8 @@ ProgressConfiguration ProgressConfiguration::FromJson(std::string_view text,
         reader.Fail("not a JSON object");
     }
     ProgressConfiguration configuration;
-    configuration.earningsPerLevel = reader.Integer(json, "earningsPerLevel", "", 0);
-    configuration.earningsLastLevel = reader.Integer(json, "earningsLastLevel", "", 0);
+    configuration.earningsPerLevel->value = reader.Integer(json, "earningsPerLevel", "", 0);
+    configuration.earningsLastLevel->value = reader.Integer(json, "earningsLastLevel", "", 0);
 
     const Json& hints = reader.Member(json, "videoHints", "");
     if (!hints.is_object()) {

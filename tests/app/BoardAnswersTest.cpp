@@ -99,6 +99,8 @@ TEST(RefusedSwipe, AfterTheLevelIsOverEverySwipeIsAnsweredAndChangesNothing) {
     ASSERT_TRUE(game.Driver().IsLevelOver());
     // Back on the board, as the player is from the out-of-moves menu.
     game.parts.menus->Transition(*game.parts.gameMenu);
+    game.Frames(60);
+    ASSERT_EQ(game.Input().GetState(), Game::Slots::InputManager::State::IDLE);
     const std::string before = StateOf(game);
     int answered = 0;
     for (const Direction* direction :

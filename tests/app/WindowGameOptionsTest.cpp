@@ -36,7 +36,25 @@ TEST(WindowGameOptions, AScreenshotRun) {
                   .screenshotEvery,
               2);
     EXPECT_TRUE(ParseWindowGameOptions({"--fullscreen"}).fullscreen);
+    EXPECT_EQ(ParseWindowGameOptions({}).language, nullptr);
     EXPECT_FALSE(ParseWindowGameOptions({"--windowed"}).fullscreen);
+}
+
+TEST(WindowGameOptions, LangChoosesTheLanguageOfTheRun) {
+    for (const auto* language : Tolvik::Utilities::Core::Language::ALL()) {
+        EXPECT_EQ(ParseWindowGameOptions({"--lang", language->isoCode}).language, language);
+    }
+    const auto options = ParseWindowGameOptions({"--lang", "th", "--frames", "3"});
+    EXPECT_EQ(options.language, &Tolvik::Utilities::Core::Language::TH());
+    EXPECT_EQ(options.frames, 3);
+}
+
+TEST(WindowGameOptions, AScreenOtherThanTheGame) {
+    EXPECT_EQ(ParseWindowGameOptions({}).screen, "game");
+    const auto options =
+        ParseWindowGameOptions({"--screenshot", "g.png", "--frames", "3", "--screen", "gallery"});
+    EXPECT_EQ(options.screen, "gallery");
+    EXPECT_TRUE(options.IsCounted());
 }
 
 TEST(WindowGameOptions, BadCommandLinesNameTheProblem) {
@@ -63,6 +81,14 @@ TEST(WindowGameOptions, BadCommandLinesNameTheProblem) {
         {{"--screenshot", "a.png", "--frames", "9", "--screenshot-every", "0"},
          "--screenshot-every"},
         {{"--frames", "9", "--screenshot-every", "2"}, "--screenshot FILE"},
+        {{"--lang"}, "needs a value"},
+        {{"--lang", "xx"},
+         "--lang needs one of en, sv, de, fr, es, pt, it, ru, th, id, zh, ja, ko"},
+        {{"--lang", "JA"}, "not \"JA\""},
+        {{"--lang", ""}, "--lang"},
+        {{"--screen", "menu"}, "game, gallery"},
+        {{"--screen"}, "needs a value"},
+        {{"--screen", "gallery", "--level", "1-1"}, "--screen gallery"},
     };
     for (const auto& c : cases) {
         try {

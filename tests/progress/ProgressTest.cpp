@@ -26,8 +26,8 @@ const ProgressKey::Bytes KEY = ProgressKey::Parse("8899aabbccddeeff0011223344556
 ProgressConfiguration Packs() {
     ProgressConfiguration configuration;
     configuration.levelPacks = {{1, 20, 0}, {2, 10, 10}, {3, 5, 0}};
-    configuration.earningsPerLevel = 10;
-    configuration.earningsLastLevel = 50;
+    configuration.earningsPerLevel->value = 10;
+    configuration.earningsLastLevel->value = 50;
     configuration.videoHints->capacity = 3;
     return configuration;
 }

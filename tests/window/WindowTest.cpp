@@ -2,6 +2,8 @@
 // unmirrored, and a mouse swipe on the drawn creature moves it.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -11,6 +13,7 @@
 #include "platform/MeshRenderer.h"
 #include "platform/Screen.h"
 #include "platform/sdl/SdlHost.h"
+#include "play/KeySwipeInput.h"
 #include "support/SceneFixture.h"
 #include "support/TestServices.h"
 
@@ -105,6 +108,55 @@ TEST_F(Window, AMouseSwipeOnTheCreatureMovesIt) {
     ASSERT_EQ(host->Run(game->scene, {90, ""}, hooks), 0);
     EXPECT_FALSE(game->At(2, 1).HasCharacter());
     EXPECT_TRUE(game->At(3, 1).HasCharacter());
+}
+
+// Made-up controller events in SDL's queue, a few frames apart: A shows the selection, A with
+// the d-pad held right swipes east, and the controller is pulled out with the d-pad still held.
+TEST_F(Window, AControllerPlaysTheBoardAndPullingItOutChangesNothing) {
+    Play(". s . .");
+    struct Script : Engine::Sdl::FrameHooks {
+        int frame = 0;
+        static void Push(Uint32 type, Uint8 button) {
+            SDL_Event event{};
+            event.type = type;
+            if (type == SDL_CONTROLLERDEVICEREMOVED) {
+                event.cdevice.which = 7;
+            } else {
+                event.cbutton.which = 7;
+                event.cbutton.button = button;
+                event.cbutton.state = type == SDL_CONTROLLERBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            }
+            SDL_PushEvent(&event);
+        }
+        void BeforeFrame(Engine::Scene& /*scene*/) override {
+            switch (++frame) {
+                case 2:
+                    Push(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A);
+                    Push(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A);
+                    break;
+                case 4:
+                    Push(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+                    break;
+                case 6:
+                    Push(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A);
+                    break;
+                case 8:
+                    Push(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A);
+                    break;
+                case 60:
+                    Push(SDL_CONTROLLERDEVICEREMOVED, 0);
+                    break;
+                default:
+                    break;
+            }
+        }
+    } script;
+    ASSERT_EQ(host->Run(game->scene, {120, ""}, script), 0);
+    EXPECT_TRUE(game->At(3, 1).HasCharacter());
+    const Game::Slots::Slot* selected = game->parts.keySwipeInput->GetSelectedSlot();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(selected->x, 3);
+    EXPECT_FALSE(game->scene.GetInput().GetKey(Engine::KeyCode::GAMEPAD_RIGHT));
 }
 
 TEST_F(Window, AScreenshotNeedsFrames) {
