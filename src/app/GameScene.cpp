@@ -16,10 +16,12 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "play/CurrentLevel.h"
+#include "play/DirectionCues.h"
 #include "play/InputManager.h"
 #include "play/InputPlane.h"
 #include "play/KeySwipeInput.h"
 #include "play/LevelStarter.h"
+#include "play/RefusalFeedback.h"
 #include "play/SlotSelector.h"
 #include "presentation/CameraPositioner.h"
 #include "presentation/GameFx.h"
@@ -51,6 +53,10 @@ GameSceneSetup DefaultGameSceneSetup(const Engine::ResourceFolder& resources) {
     setup.theme = Templates::DefaultTheme();
     setup.playLevelIntro = true;
     setup.uiStyle = LoadUiStyle(resources);
+    if (const auto text = resources.ReadText(Game::Assets::BoardFeedback::RECORD)) {
+        setup.boardFeedback =
+            Game::Assets::BoardFeedback::Parse(*text, Game::Assets::BoardFeedback::RECORD);
+    }
     return setup;
 }
 
@@ -190,6 +196,28 @@ void LevelObject(Engine::Scene& scene, const GameSceneSetup& setup,
                 input->SetSlotSelector(std::make_unique<Game::Slots::SlotSelector>(grid));
             }
         };
+
+    // The board answers a refused swipe, and shows the ways a pressed creature can go.
+    auto* refusals = level.AddComponent<Game::Slots::RefusalFeedback>();
+    refusals->fx = parts.fx;
+    refusals->pointers = pointers;
+    refusals->feedback = setup.boardFeedback;
+    parts.refusalFeedback = refusals;
+    input->swipeRefused = [refusals = Ref<Game::Slots::RefusalFeedback>(refusals)](
+                              Game::Slots::Slot& from, Game::Slots::Slot* /*to*/) {
+        if (refusals) {
+            refusals->SwipeRefused(from);
+        }
+    };
+    auto* cues = level.AddComponent<Game::Slots::DirectionCues>();
+    cues->inputManager = input;
+    cues->arrowTemplate = Templates::DirectionCueTemplate();
+    cues->feedback = setup.boardFeedback;
+    cues->acceptsSwipe = [driver = Ref<Game::Levels::LevelMovement>(driver)](
+                             const Game::Slots::Slot& from, const Game::Slots::Slot* to) {
+        return driver && driver->CheckSwipe(&from, to) == Game::Levels::SwipeRefusal::NONE;
+    };
+    parts.directionCues = cues;
 
     auto* undo = level.AddComponent<Game::Undos::Core::UndoManager>();
     undo->movesLeft = parts.movesLeft;

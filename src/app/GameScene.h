@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/Ref.h"
+#include "presentation/BoardFeedback.h"
 #include "presentation/SharedAssets.h"
 #include "presentation/Theme.h"
 #include "progress/ProgressConfiguration.h"
@@ -32,9 +33,11 @@ namespace Game::Persistence {
 class Progress;
 }
 namespace Game::Slots {
+class DirectionCues;
 class InputManager;
 class InputPlane;
 class KeySwipeInput;
+class RefusalFeedback;
 }  // namespace Game::Slots
 namespace Game::Tracking {
 class GameAnalytics;
@@ -71,6 +74,8 @@ struct GameSceneSetup {
     bool startLevelOnFirstFrame = true;
     // Boards grow into view at each level start, as in the game; off, they stand at once.
     bool playLevelIntro = false;
+    // The answers of the board: a refused swipe's shake and pulse, the direction cues.
+    Game::Assets::BoardFeedback boardFeedback;
     // The look of the menus and their transitions; none: the style's defaults, instant.
     std::shared_ptr<const UiStyle> uiStyle;
 };
@@ -104,6 +109,8 @@ struct GameScene {
     Engine::Ref<Game::Levels::LevelSpecificBackground> background;
     Engine::Ref<Engine::GameObject> environmentParticlesParent;
     Engine::Ref<Game::UI::SkipLevel::SkipLevelMenu> skipLevelMenu;
+    Engine::Ref<Game::Slots::RefusalFeedback> refusalFeedback;
+    Engine::Ref<Game::Slots::DirectionCues> directionCues;
 };
 
 inline constexpr const char* GAME_SCENE_NAME = "Game";

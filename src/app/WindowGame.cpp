@@ -245,6 +245,7 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
     Engine::Sdl::RunOptions run;
     run.frames = options.frames;
     run.screenshotPath = options.screenshotPath;
+    run.screenshotEvery = options.screenshotEvery;
     run.fixedDeltaTime = FRAME_SECONDS;
     TitleHooks hooks(parts, shortcuts);
     const int code = host.Run(scene, run, hooks);

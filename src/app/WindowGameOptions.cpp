@@ -73,6 +73,14 @@ WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args) {
             if (options.screenshotPath.empty()) {
                 throw UsageError("--screenshot needs the name of the PNG file to write");
             }
+        } else if (arg == "--screenshot-every") {
+            const std::string value = TakeValue(args, i);
+            if (!ParseNumber(value, options.screenshotEvery) || options.screenshotEvery < 1 ||
+                options.screenshotEvery > WindowGameOptions::MAX_FRAMES) {
+                throw UsageError("--screenshot-every needs a whole number of frames from 1 to " +
+                                 std::to_string(WindowGameOptions::MAX_FRAMES) + ", not \"" +
+                                 value + "\"");
+            }
         } else if (arg == "--moves") {
             options.moves = TakeValue(args, i);
             ParseReplayMoves(*options.moves);  // a bad move fails now, before a window opens
@@ -108,6 +116,10 @@ WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args) {
     if (!options.screenshotPath.empty() && options.frames == 0) {
         throw UsageError(
             "--screenshot needs --frames N: the frames to play before the picture is taken");
+    }
+    if (options.screenshotEvery > 0 && options.screenshotPath.empty()) {
+        throw UsageError(
+            "--screenshot-every needs --screenshot FILE: the frames are named after it");
     }
     if (options.moves && options.frames == 0) {
         throw UsageError(

@@ -13,6 +13,7 @@ namespace App {
 // The options of `burrow` without a command: the desktop game in a window.
 //   burrow [--windowed | --fullscreen] [--size WxH] [--level P-L] [--seed N] [--lang CODE]
 //   burrow --screenshot FILE --frames N [--level P-L] [--moves "..."] [--size WxH] [--seed N]
+//          [--screenshot-every K]
 //   burrow [--screenshot FILE --frames N] --screen NAME   (a screen other than the game's)
 struct WindowGameOptions {
     // The screens a window can open with; later screens add their names here.
@@ -32,6 +33,8 @@ struct WindowGameOptions {
     // A counted run: this many frames, then the program ends (after the screenshot, if any).
     int frames = 0;
     std::string screenshotPath;
+    // Above 0: a frame sequence besides, every this many frames (see FrameSequencePath).
+    int screenshotEvery = 0;
     // Swipes in the notation of the level solutions, played before the counted frames; the
     // last one starts as they begin, so a short count catches it under way.
     std::optional<std::string> moves;

@@ -49,6 +49,8 @@ void PrintHelp(std::ostream& out) {
         << "                                      play the moves, then N frames, and quit; with\n"
         << "                                      --screenshot offscreen, writing the last as a "
            "PNG\n"
+        << "                                      (--screenshot-every K: also every Kth frame, "
+           "FILE-NNNN.png)\n"
         << "  burrow --screen gallery [--screenshot FILE --frames N] [--size WxH]\n"
         << "                                      the widget gallery of the user interface\n"
 #endif

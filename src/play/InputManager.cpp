@@ -39,6 +39,7 @@ void InputManager::PointerDown(const glm::vec3& position) {
     state = State::SWIPING;
     fromSlot = cell;
     startPosition = position;
+    lastPosition = position;
     // While the guidance forces another creature's move, the swipe goes on without marker or
     // sound; the driver refuses it.
     if (auto* guidance = pointers.Get(); guidance != nullptr && guidance->ForcedMovesRemaining() &&
@@ -72,6 +73,7 @@ void InputManager::AttemptMoveIfThresholdExceeded(const glm::vec3& position,
     if (state != State::SWIPING) {
         return;
     }
+    lastPosition = position;
     Slot* from = fromSlot.Get();
     if (from == nullptr) {
         // The board was rebuilt under the swipe.
@@ -100,6 +102,9 @@ void InputManager::AttemptMove(Slot& from, Slot* toSlot) {
         state = State::BLOCKED;
     } else {
         state = State::IDLE;
+        if (swipeRefused) {
+            swipeRefused(from, toSlot);
+        }
     }
     fromSlot = nullptr;
 }

@@ -30,6 +30,11 @@ TEST(WindowGameOptions, AScreenshotRun) {
     EXPECT_EQ(options.width, 720);
     EXPECT_EQ(options.height, 1280);
     EXPECT_EQ(options.seed, 7u);
+    EXPECT_EQ(options.screenshotEvery, 0);
+    EXPECT_EQ(ParseWindowGameOptions(
+                  {"--screenshot", "s.png", "--frames", "60", "--screenshot-every", "2"})
+                  .screenshotEvery,
+              2);
     EXPECT_TRUE(ParseWindowGameOptions({"--fullscreen"}).fullscreen);
     EXPECT_EQ(ParseWindowGameOptions({}).language, nullptr);
     EXPECT_FALSE(ParseWindowGameOptions({"--windowed"}).fullscreen);
@@ -73,6 +78,9 @@ TEST(WindowGameOptions, BadCommandLinesNameTheProblem) {
         {{"--windowed", "--fullscreen"}, "exclude"},
         {{"--seed", "-1"}, "--seed"},
         {{"--sizes", "1x1"}, "unknown option: --sizes"},
+        {{"--screenshot", "a.png", "--frames", "9", "--screenshot-every", "0"},
+         "--screenshot-every"},
+        {{"--frames", "9", "--screenshot-every", "2"}, "--screenshot FILE"},
         {{"--lang"}, "needs a value"},
         {{"--lang", "xx"},
          "--lang needs one of en, sv, de, fr, es, pt, it, ru, th, id, zh, ja, ko"},

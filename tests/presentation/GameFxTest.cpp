@@ -232,6 +232,7 @@ TEST(GameFxClips, EveryClipOfTheTableHasARecipeAndEveryRecipeAClip) {
         fx.levelCompleted,
         fx.outOfMoves,
         fx.pushed,
+        fx.refused,
         fx.retreat,
         fx.stop,
         fx.takeOff,

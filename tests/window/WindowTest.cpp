@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
@@ -163,6 +164,28 @@ TEST_F(Window, AScreenshotNeedsFrames) {
     NoHooks hooks;
     EXPECT_THROW(host->Run(game->scene, {0, (folder.Path() / "x.png").string()}, hooks),
                  std::invalid_argument);
+}
+
+TEST(FrameSequence, FramesAreNumberedBeforeTheExtension) {
+    using Engine::Sdl::FrameSequencePath;
+    EXPECT_EQ(FrameSequencePath("shot.png", 12), "shot-0012.png");
+    EXPECT_EQ(FrameSequencePath("/tmp/a.b/shot", 3), "/tmp/a.b/shot-0003.png");
+    EXPECT_EQ(FrameSequencePath("f.png", 123456), "f-123456.png");
+}
+
+TEST_F(Window, AFrameSequenceWritesEveryKthFrameAndTheLast) {
+    Play(". s");
+    const std::string shot = (folder.Path() / "seq.png").string();
+    NoHooks hooks;
+    Engine::Sdl::RunOptions options{5, shot};
+    options.screenshotEvery = 2;
+    ASSERT_EQ(host->Run(game->scene, options, hooks), 0);
+    namespace fs = std::filesystem;
+    EXPECT_TRUE(fs::exists(folder.Path() / "seq-0002.png"));
+    EXPECT_TRUE(fs::exists(folder.Path() / "seq-0004.png"));
+    EXPECT_FALSE(fs::exists(folder.Path() / "seq-0003.png"));
+    EXPECT_FALSE(fs::exists(folder.Path() / "seq-0005.png"));
+    EXPECT_TRUE(fs::exists(shot));
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/Input.h"
@@ -352,6 +354,17 @@ void SdlHost::RenderFrame(Scene& scene) {
     canvasRenderer->Render(scene, width, height);
 }
 
+std::string FrameSequencePath(const std::string& path, int frame) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t dot = path.find_last_of('.');
+    const bool hasExtension =
+        dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    std::string number = std::to_string(frame);
+    number.insert(0, number.size() < 4 ? 4 - number.size() : 0, '0');
+    return hasExtension ? path.substr(0, dot) + "-" + number + path.substr(dot)
+                        : path + "-" + number + ".png";
+}
+
 int SdlHost::Run(Scene& scene, const RunOptions& options, FrameHooks& hooks) {
     if (!options.screenshotPath.empty() && options.frames <= 0) {
         throw std::invalid_argument("A screenshot needs a frame count above 0: " +
@@ -388,13 +401,21 @@ int SdlHost::Run(Scene& scene, const RunOptions& options, FrameHooks& hooks) {
         RenderFrame(scene);
 
         const bool last = counted && frame >= options.frames;
-        if (last && !options.screenshotPath.empty()) {
+        const bool inSequence =
+            counted && options.screenshotEvery > 0 && frame % options.screenshotEvery == 0;
+        if ((last || inSequence) && !options.screenshotPath.empty()) {
             glFinish();
             int width = 0;
             int height = 0;
             window->GetDrawableSize(width, height);
-            SdlWindow::SavePng(options.screenshotPath, width, height,
-                               renderer->Gl().ReadPixels(width, height));
+            const std::vector<std::uint8_t> pixels = renderer->Gl().ReadPixels(width, height);
+            if (inSequence) {
+                SdlWindow::SavePng(FrameSequencePath(options.screenshotPath, frame), width, height,
+                                   pixels);
+            }
+            if (last) {
+                SdlWindow::SavePng(options.screenshotPath, width, height, pixels);
+            }
         }
         window->Swap();
         if (last) {

@@ -44,7 +44,13 @@ struct RunOptions {
     std::string screenshotPath;
     // A fixed frame time for counted runs, so that they are repeatable.
     float fixedDeltaTime = 1.0f / 60.0f;
+    // Above 0: also every this many frames a PNG named by FrameSequencePath, so a move can
+    // be looked at frame by frame (every 2nd of 60 frames a second gives 30 a second).
+    int screenshotEvery = 0;
 };
+
+// "shot.png" and frame 12 give "shot-0012.png"; a name without an extension gets ".png".
+std::string FrameSequencePath(const std::string& path, int frame);
 
 // The desktop backend: opens the window, keeps Engine::Screen at the drawable size and the
 // desktop's scale, turns mouse, touch, keys and game controllers into the scene's input, runs
