@@ -95,7 +95,7 @@ GenerateOptions ParseGenerateOptions(const std::vector<std::string>& args) {
         } else if (arg == "--min-length") {
             options.minLength = ParseCount(TakeValue(args, i), arg);
         } else if (arg == "--max-states") {
-            options.maxStates = ParseCount(TakeValue(args, i), arg);
+            options.maxStates = ParseMaxStates(TakeValue(args, i), arg);
         } else if (arg == "--attempts") {
             options.attempts = ParseCount(TakeValue(args, i), arg);
         } else {

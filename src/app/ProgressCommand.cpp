@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/BoundedFile.h"
 #include "platform/DirectoryResourceFolder.h"
 #include "platform/FileDataFolder.h"
 #include "platform/GameObject.h"
@@ -34,9 +35,6 @@ using Game::Persistence::ProgressFile;
 using Game::Persistence::ProgressFormatError;
 using Tolvik::Progress::ProgressKey;
 using Tolvik::Progress::ReadSource;
-
-// An export or import larger than this is no progress file.
-constexpr std::uintmax_t MAX_FILE_SIZE = 1 << 20;
 
 constexpr std::int64_t TICKS_PER_SECOND = Tolvik::Items::RegeneratingItemStatus::TICKS_PER_SECOND;
 
@@ -188,24 +186,22 @@ void PrintSummary(Session& session, std::ostream& out) {
 }
 
 std::vector<std::uint8_t> ReadExport(const std::string& path) {
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (error || !std::filesystem::exists(status)) {
-        throw std::runtime_error(path + ": no such file");
+    using Engine::BoundedFileError;
+    try {
+        return Engine::ReadBoundedFile(path, Engine::SAVE_FILE_CAP);
+    } catch (const BoundedFileError& e) {
+        switch (e.GetReason()) {
+            case BoundedFileError::Reason::MISSING:
+                throw std::runtime_error(path + ": no such file");
+            case BoundedFileError::Reason::NOT_REGULAR:
+                throw std::runtime_error(path + ": not a regular file");
+            case BoundedFileError::Reason::TOO_LARGE:
+                throw std::runtime_error(path + ": not a progress file (" + e.Problem() + ")");
+            case BoundedFileError::Reason::UNREADABLE:
+                break;
+        }
+        throw std::runtime_error(path + ": cannot read: " + e.Problem());
     }
-    if (!std::filesystem::is_regular_file(status)) {
-        throw std::runtime_error(path + ": not a regular file");
-    }
-    if (std::filesystem::file_size(path, error) > MAX_FILE_SIZE) {
-        throw std::runtime_error(path + ": not a progress file (too large)");
-    }
-    std::ifstream file(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                    std::istreambuf_iterator<char>());
-    if (!file && !file.eof()) {
-        throw std::runtime_error(path + ": cannot read");
-    }
-    return bytes;
 }
 
 // Why the game could not play from this record, if it could not.

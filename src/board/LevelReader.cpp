@@ -1,11 +1,9 @@
 #include "board/LevelReader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -13,6 +11,9 @@
 
 #include "board/LevelFormatError.h"
 #include "board/SolutionNotation.h"
+#include "platform/BoundedFile.h"
+#include "platform/BoundedJson.h"
+#include "platform/Excerpt.h"
 #include "platform/Services.h"
 
 namespace Game::Levels {
@@ -37,10 +38,13 @@ class JsonLevelReader {
     LevelBlueprint Read(std::string_view text) const {
         Json root;
         try {
-            root = Json::parse(text.begin(), text.end());
+            root = Engine::ParseBoundedJson(text, Engine::DuplicateKeys::REFUSED);
+        } catch (const Engine::JsonLimitError& e) {
+            Fail(std::string("malformed JSON: ") + e.what());
         } catch (const Json::exception& e) {
-            // Not only parse_error: a number beyond a double ("1e400") is out_of_range.
-            Fail("malformed JSON: " + WithoutLibraryPrefix(e.what()));
+            // Not only parse_error: a number beyond a double ("1e400") is out_of_range. The
+            // library quotes the text it choked on in full.
+            Fail("malformed JSON: " + Engine::ExcerptQuoted(WithoutLibraryPrefix(e.what())));
         }
         if (!root.is_object()) {
             Fail(std::string("expected a JSON object at the top level, found ") + root.type_name());
@@ -166,7 +170,12 @@ Level LevelReader::ReadFromResources(const Tolvik::Levels::Core::LevelId& levelI
     const std::string source = SourceName(levelId);
     const Engine::ResourceFolder& resources = *Engine::Services::Current().resources;
     const std::string path = ResourcePath(levelId);
-    const std::optional<std::string> text = resources.ReadText(path);
+    std::optional<std::string> text;
+    try {
+        text = resources.ReadText(path);
+    } catch (const std::runtime_error& error) {
+        throw LevelFormatError(source, error.what());
+    }
     if (!text) {
         throw LevelFormatError(source, "no level file \"" + path + "\" in " + resources.Describe());
     }
@@ -174,20 +183,24 @@ Level LevelReader::ReadFromResources(const Tolvik::Levels::Core::LevelId& levelI
 }
 
 LevelBlueprint LevelReader::ReadFromFileSystem(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
-        throw LevelFormatError(path, "no such file");
+    using Engine::BoundedFileError;
+    std::string text;
+    try {
+        text = Engine::ReadBoundedText(path, Engine::ASSET_FILE_CAP);
+    } catch (const BoundedFileError& error) {
+        switch (error.GetReason()) {
+            case BoundedFileError::Reason::MISSING:
+                throw LevelFormatError(path, "no such file");
+            case BoundedFileError::Reason::NOT_REGULAR:
+                throw LevelFormatError(path, "not a regular file");
+            case BoundedFileError::Reason::TOO_LARGE:
+                throw LevelFormatError(path, error.Problem());
+            case BoundedFileError::Reason::UNREADABLE:
+                break;
+        }
+        throw LevelFormatError(path, "cannot be read: " + error.Problem());
     }
-    if (!std::filesystem::is_regular_file(path, error)) {
-        throw LevelFormatError(path, "not a regular file");
-    }
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file || !text) {
-        throw LevelFormatError(path, "cannot be read");
-    }
-    return Parse(text.str(), path);
+    return Parse(text, path);
 }
 
 LevelBlueprint LevelReader::Parse(std::string_view text, const std::string& source) {
@@ -201,6 +214,17 @@ void LevelReader::Validate(const LevelBlueprint& blueprint, const std::string& s
 
     if (blueprint.platforms.empty()) {
         fail("no platforms");
+    }
+    // Counts first: everything after is linear in them, and the board is built from them.
+    if (blueprint.platforms.size() > MAX_PLATFORMS) {
+        fail(std::to_string(blueprint.platforms.size()) + " platforms, more than the " +
+             std::to_string(MAX_PLATFORMS) + " a board can hold");
+    }
+    const std::size_t pieces = blueprint.characters.size() + blueprint.eggs.size();
+    if (pieces > blueprint.platforms.size()) {
+        fail(std::to_string(blueprint.characters.size()) + " characters and " +
+             std::to_string(blueprint.eggs.size()) + " eggs, more than the " +
+             std::to_string(blueprint.platforms.size()) + " platforms");
     }
     // Which platform, if any, stands on each cell (index + 1; 0 for none).
     constexpr int side = MAX_COORDINATE + 1;
@@ -241,20 +265,42 @@ void LevelReader::Validate(const LevelBlueprint& blueprint, const std::string& s
         }
     };
 
+    // Which entry, if any, stands on each cell of the board, the empty ring included (index + 1;
+    // 0 for none), and which walls stand on each cell's east and north borders.
+    constexpr int boardSide = MAX_COORDINATE + 2;
+    const auto cellIndex = [&](std::int64_t x, std::int64_t z) {
+        return static_cast<std::size_t>(x * boardSide + z);
+    };
+    const auto checkOneEach = [&](std::vector<std::size_t>& on, std::int64_t x, std::int64_t z,
+                                  const char* list, std::size_t i, const char* what) {
+        std::size_t& occupant = on[cellIndex(x, z)];
+        if (occupant != 0) {
+            fail(std::string("two ") + what + " on cell " + Cell(x, z) + ": " +
+                 Indexed(list, occupant - 1) + " and " + Indexed(list, i));
+        }
+        occupant = i + 1;
+    };
+    const std::size_t cells = static_cast<std::size_t>(boardSide * boardSide);
+
+    std::vector<std::size_t> characterOn(cells, 0);
     for (std::size_t i = 0; i < blueprint.characters.size(); ++i) {
         const CharacterBlueprint& c = blueprint.characters[i];
         checkKind(c.type, Indexed("characters", i) + ".type");
         if (!onBoard(c.x, c.z)) {
             fail(Indexed("characters", i) + " at " + Cell(c.x, c.z) + bounds);
         }
+        checkOneEach(characterOn, c.x, c.z, "characters", i, "characters");
     }
+    std::vector<std::size_t> eggOn(cells, 0);
     for (std::size_t i = 0; i < blueprint.eggs.size(); ++i) {
         const EggBlueprint& e = blueprint.eggs[i];
         checkKind(e.characterType, Indexed("eggs", i) + ".characterType");
         if (!onBoard(e.x, e.z)) {
             fail(Indexed("eggs", i) + " at " + Cell(e.x, e.z) + bounds);
         }
+        checkOneEach(eggOn, e.x, e.z, "eggs", i, "eggs");
     }
+    std::vector<std::size_t> wallOn(2 * cells, 0);
     for (std::size_t i = 0; i < blueprint.walls.size(); ++i) {
         const WallBlueprint& w = blueprint.walls[i];
         const std::string where =
@@ -267,6 +313,15 @@ void LevelReader::Validate(const LevelBlueprint& blueprint, const std::string& s
         if (steps != 1) {
             fail(where + " does not stand between two neighbouring cells");
         }
+        // The same border whichever end is written first.
+        const bool east = w.x1 != w.x2;
+        const std::size_t border =
+            2 * cellIndex(std::min(w.x1, w.x2), std::min(w.z1, w.z2)) + (east ? 0 : 1);
+        if (wallOn[border] != 0) {
+            fail("two walls between " + Cell(w.x1, w.z1) + " and " + Cell(w.x2, w.z2) + ": " +
+                 Indexed("walls", wallOn[border] - 1) + " and " + Indexed("walls", i));
+        }
+        wallOn[border] = i + 1;
     }
     if (blueprint.metadata.pointerCount < 0) {
         fail("metadata.pointerCount is negative: " +

@@ -94,6 +94,7 @@ TEST_F(SolveCommandTest, BadInputIsAUsageError) {
         {good, "--max-states"},
         {good, "--max-states", "0"},
         {good, "--max-states", "12x"},
+        {good, "--max-states", "268435455"},
         {good, "--fast"},
         {good, good},
         {(dir.Path() / "missing").string()},
