@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/BoundedFile.h"
+#include "platform/BoundedJson.h"
 #include "platform/FileDataFolder.h"
 #include "platform/XdgPaths.h"
 
@@ -32,7 +33,12 @@ std::filesystem::path FilePreferenceStore::DefaultFile() {
 
 std::map<std::string, MemoryPreferenceStore::Value> FilePreferenceStore::Parse(
     const std::string& text) {
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json document;
+    try {
+        document = ParseBoundedJson(text);
+    } catch (const std::exception&) {
+        document = nlohmann::json::value_t::discarded;
+    }
     if (document.is_discarded() || !document.is_object()) {
         throw std::invalid_argument("Preferences are not a JSON object: " + text.substr(0, 40));
     }
