@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/Services.h"
+#include "progress/ProgressNotice.h"
 
 namespace Game::Persistence {
 
@@ -52,6 +53,11 @@ void Progress::Awake() {
                               key ? *key : Tolvik::Progress::ProgressKey::Configured());
     Io::ReadResult read = io->ReadWithSource();
     loadedFrom = read.source;
+    if (!read.record) {
+        // Whatever is there could not be read; it is kept, not overwritten.
+        startedWithUnreadableFiles = io->KeepUnreadableFilesBeforeFirstWrite(
+            Tolvik::Progress::UtcStamp(Engine::Services::Current().clock->UtcNowTicks()));
+    }
     // Nothing is written here: a fresh install has no file until the first save.
     file = std::make_unique<ProgressFile>(read.record ? std::move(*read.record) : DefaultFile());
     // A record from another version or an edited file may resume at a level this game does
@@ -98,6 +104,22 @@ Progress::Io& Progress::GetIo() {
         throw std::logic_error("Progress used before it woke");
     }
     return *io;
+}
+
+std::vector<std::string> Progress::KeptUnreadableFiles() const {
+    return const_cast<Progress*>(this)->GetIo().KeptFiles();
+}
+
+bool Progress::HasSaveFailed() const {
+    return const_cast<Progress*>(this)->GetIo().FailedWrites() != 0;
+}
+
+bool Progress::LastSaveFailed() const {
+    return const_cast<Progress*>(this)->GetIo().LastWriteFailed();
+}
+
+void Progress::SetProblemReporter(Io::Reporter reporter) {
+    GetIo().SetReporter(std::move(reporter));
 }
 
 void Progress::SaveFile() {
