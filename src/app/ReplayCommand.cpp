@@ -136,6 +136,8 @@ ReplayOptions ParseReplayOptions(const std::vector<std::string>& args) {
             options.moves = TakeValue(args, i);
         } else if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--check") {
+            options.check = true;
         } else if (arg == "--seed") {
             options.seed = ParseSeed(TakeValue(args, i));
         } else if (arg.rfind("--", 0) == 0 && arg.size() > 2) {
@@ -723,6 +725,11 @@ int RunReplay(const std::vector<std::string>& args, const GlobalOptions& globalO
     }
     if (auto* progress = parts.progress.Get()) {
         progress->Quit();
+    }
+    if (options.check && parts.levelMovement->GetLastJudgedPhase() !=
+                             Game::Levels::LevelPhase::LEVEL_COMPLETED) {
+        throw std::runtime_error(level.source + ": the replay ends in " + phase +
+                                 ", not LEVEL_COMPLETED");
     }
     return 0;
 }

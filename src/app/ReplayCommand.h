@@ -62,14 +62,17 @@ struct ReplayOptions {
     std::string levelPath;
     std::optional<std::string> moves;
     bool json = false;
+    // For designers' scripts: the run fails unless the level ends completed.
+    bool check = false;
     std::uint64_t seed = 1;
 };
 
 // Throws UsageError for anything it does not understand.
 ReplayOptions ParseReplayOptions(const std::vector<std::string>& args);
 
-// `burrow replay LEVEL [--moves "..."] [--json] [--seed N]`: plays the level headlessly
-// through the game scene and prints what each swipe did.
+// `burrow replay LEVEL [--moves "..."] [--json] [--check] [--seed N]`: plays the level
+// headlessly through the game scene and prints what each swipe did. With --check, a level that
+// does not end completed is an error (exit 1) once everything is printed.
 int RunReplay(const std::vector<std::string>& args, const GlobalOptions& options);
 // The same, printing to `out`; errors are thrown (UsageError for bad input).
 int RunReplay(const std::vector<std::string>& args, const GlobalOptions& options,

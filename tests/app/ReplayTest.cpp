@@ -72,6 +72,42 @@ TEST(Replay, PlaysAShippedLevelByItsIdAndDrawsTheBoardWithoutJson) {
     EXPECT_NE(text.find("\nLEVEL_COMPLETED, 0 moves left\n"), std::string::npos) << text;
 }
 
+// For designers' scripts: with --check, only a level that ends completed exits 0; the others
+// still print everything, then fail with one line naming the level and how it ended.
+TEST(Replay, CheckFailsUnlessTheLevelEndsCompleted) {
+    const struct {
+        std::vector<std::string> args;
+        const char* ending;  // empty: completed
+    } cases[] = {
+        {{"1-1"}, ""},
+        {{"1-1", "--moves", ""}, "ONGOING"},
+        {CaseArgs("death"), "DEATH"},
+        {CaseArgs("out_of_moves"), "OUT_OF_MOVES"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.push_back("--check");
+        std::ostringstream out;
+        const std::string ending = c.ending;
+        if (ending.empty()) {
+            EXPECT_EQ(App::RunReplay(args, Shipped(), out), 0);
+            continue;
+        }
+        try {
+            App::RunReplay(args, Shipped(), out);
+            ADD_FAILURE() << ending << ": exit 0";
+        } catch (const App::UsageError& error) {
+            ADD_FAILURE() << "a usage error: " << error.what();
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(": the replay ends in " + ending +
+                                                     ", not LEVEL_COMPLETED"),
+                      std::string::npos)
+                << error.what();
+        }
+        EXPECT_FALSE(out.str().empty()) << "the replay is printed first";
+    }
+}
+
 TEST(Replay, LeavesThePlayersFilesAlone) {
     Burrow::Testing::TempDirectory home;
     const char* previous = std::getenv("XDG_DATA_HOME");
