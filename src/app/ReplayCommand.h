@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,6 +70,32 @@ struct ReplayOptions {
 
 // Throws UsageError for anything it does not understand.
 ReplayOptions ParseReplayOptions(const std::vector<std::string>& args);
+
+// A headless game that replays one level after another, as `burrow replay` does: the game
+// scene is built at the first replay and kept, and each later replay starts its level afresh,
+// as a new game would (a fresh progress record, the in-game menu, the level's first frame).
+// For many replays in one process (the fuzz target); holds the process's services while it
+// lives.
+class ReplayGame {
+  public:
+    // The game's frame, in which a move settles as in the window.
+    static constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+
+    // `settleSeconds`: the frame time while a move plays out. Moves are planned whole at the
+    // swipe, so longer frames change no outcome, only how many frames it takes.
+    explicit ReplayGame(const GlobalOptions& options, float settleSeconds = FRAME_SECONDS);
+    ~ReplayGame();
+    ReplayGame(const ReplayGame&) = delete;
+    ReplayGame& operator=(const ReplayGame&) = delete;
+
+    // `burrow replay` with these arguments, printing to `out`; errors as RunReplay's.
+    int Replay(const std::vector<std::string>& args, std::ostream& out);
+
+  private:
+    struct State;
+    std::unique_ptr<State> state;
+    float settleSeconds;
+};
 
 // `burrow replay LEVEL [--moves "..."] [--json] [--check] [--seed N]`: plays the level
 // headlessly through the game scene and prints what each swipe did. With --check, a level that

@@ -34,6 +34,9 @@ class Progress : public Tolvik::Progress::AbstractProgress {
     ProgressFile DefaultFile() const;
 
     void Awake() override;
+    // Reads the files again as at start, once every save so far is written, and plays on from
+    // what they hold; for tools and tests that keep one component over many records.
+    void Reload();
     void OnApplicationQuit() override;
     void OnDestroy() override;
     // Queues the end marker and waits until every snapshot is written.
@@ -108,6 +111,7 @@ class Progress : public Tolvik::Progress::AbstractProgress {
     }
 
   private:
+    void ReadRecord();
     LevelId* FindCompletedEntry(int packNo);
     const LevelId* FindCompletedEntry(int packNo) const;
     void AddCoinsWithoutSaving(int amount);

@@ -121,6 +121,12 @@ class ProgressFileIo {
         return !unreadable.empty();
     }
 
+    // Takes back an earlier KeepUnreadableFilesBeforeFirstWrite that the writer has not acted on.
+    void ForgetUnreadableFiles() {
+        std::lock_guard lock(noticeMutex);
+        unreadable.clear();
+    }
+
     // The copy is made here, on the caller's thread, so later changes of the live
     // record do not reach this write. A snapshot still waiting in the slot is replaced.
     void WriteFileAsynchronously(const T& progressFile) {

@@ -287,6 +287,37 @@ TEST_F(ProgressTest, ReportsUnreadableFilesAndFailedSavesForTheMenus) {
     EXPECT_EQ(reported.size(), 2u);
 }
 
+// One component over record after record, as a tool that keeps its scene reads them.
+TEST_F(ProgressTest, ReloadReadsTheFilesAgainAsAtStart) {
+    Progress& p = Start(WithCompleted({LevelId(1, 4)}, 7));
+    p.AddCoins(1);
+    EXPECT_EQ(Stored().coins, 8);
+    ProgressFile next = WithCompleted({LevelId(1, 9)}, 40);
+    next.currentLevel = LevelId(7, 7);  // no such level: play resumes at the first
+    next.videoHints = RegeneratingItemStatus(1, 0);
+    folder->Put("p-1.dat", Progress::Io::Encode(next, KEY));
+    p.Reload();
+    EXPECT_EQ(p.LoadedFrom(), ReadSource::MAIN);
+    EXPECT_EQ(p.GetCoins(), 40);
+    EXPECT_EQ(p.GetCurrentLevel(), LevelId(1, 1));
+    EXPECT_EQ(p.VideoHints()->Remaining(), 1) << "the free-hint item reads the new record";
+    EXPECT_FALSE(p.WasFirstCompletion());
+
+    const ProgressKey::Bytes otherKey = ProgressKey::Parse("ffeeddccbbaa99887766554433221100");
+    folder->Put("p-1.dat", Progress::Io::Encode(next, otherKey));
+    folder->Remove("b-1.dat");
+    p.Reload();
+    EXPECT_TRUE(p.StartedWithUnreadableFiles());
+    EXPECT_EQ(p.File(), p.DefaultFile());
+    folder->Put("p-1.dat", Progress::Io::Encode(next, KEY));
+    p.Reload();
+    EXPECT_FALSE(p.StartedWithUnreadableFiles());
+    p.AddCoins(1);
+    p.Quit();
+    EXPECT_TRUE(p.KeptUnreadableFiles().empty()) << "a file that reads again is not kept aside";
+    EXPECT_EQ(Stored().coins, 41);
+}
+
 TEST_F(ProgressTest, AFreshInstallOrAGoodBackupIsNoNotice) {
     EXPECT_FALSE(Start().StartedWithUnreadableFiles());
     folder->Put("p-1.dat", {1, 2, 3});
