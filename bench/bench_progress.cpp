@@ -96,8 +96,7 @@ void BM_SaveFileEvery2ms(benchmark::State& state) {
         Fixture fixture(std::make_shared<Engine::FileDataFolder>(dir));
         EveryTwoMilliseconds(state, [&] { fixture.progress->SaveFile(); });
         fixture.progress->Quit();
-        state.counters["writes"] =
-            static_cast<double>(fixture.progress->GetIo().CompletedWrites());
+        state.counters["writes"] = static_cast<double>(fixture.progress->GetIo().CompletedWrites());
     }
     std::filesystem::remove_all(dir);
 }

@@ -271,8 +271,8 @@ ProgressFile DecodeExport(const std::string& path, const std::vector<std::uint8_
 std::vector<std::filesystem::path> KeptUnreadableFiles(const Session& session) {
     std::vector<std::filesystem::path> kept;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(session.Directory(), error), end; !error && it != end;
-         it.increment(error)) {
+    for (std::filesystem::directory_iterator it(session.Directory(), error), end;
+         !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
         for (const char* file : {Progress::MAIN_FILE_NAME, Progress::BACKUP_FILE_NAME}) {
             if (name.rfind(std::string(file) + Progress::Io::UNREADABLE_MARK, 0) == 0) {
@@ -354,8 +354,8 @@ int Import(const std::string& path, const GlobalOptions& options, std::ostream& 
 // it, so that nothing is read or copied), and keeps nothing else: a symbolic link is not
 // followed, and a FIFO or a device is not copied.
 struct ResetPlan {
-    std::vector<std::string> keep;      // names renamed to <name>.old
-    std::vector<std::string> notKept;   // why a file that is there is not kept
+    std::vector<std::string> keep;     // names renamed to <name>.old
+    std::vector<std::string> notKept;  // why a file that is there is not kept
 };
 
 ResetPlan PlanReset(Session& session, bool onlyDefault) {

@@ -701,10 +701,10 @@ int ReplayGame::Replay(const std::vector<std::string>& args, std::ostream& out) 
         s.setup->progressConfiguration.levelPacks.push_back(pack);
     }
     const auto& packs = s.setup->progressConfiguration.levelPacks;
-    if (options.levelId && (level.id.packNo == 0 ||
-                            std::none_of(packs.begin(), packs.end(), [&](const auto& pack) {
-                                return pack.number == level.id.packNo;
-                            }))) {
+    if (options.levelId &&
+        (level.id.packNo == 0 || std::none_of(packs.begin(), packs.end(), [&](const auto& pack) {
+             return pack.number == level.id.packNo;
+         }))) {
         throw UsageError(level.source + ": no level pack " + std::to_string(level.id.packNo) +
                          " in " + s.shipped->Describe());
     }
@@ -746,8 +746,7 @@ int ReplayGame::Replay(const std::vector<std::string>& args, std::ostream& out) 
         if (swipe.undo || swipe.restart) {
             records.push_back(PlayPress(scene, parts, swipe.restart));
         } else {
-            records.push_back(
-                PlaySwipe(scene, parts, swipe, s.captured, s.started, settleSeconds));
+            records.push_back(PlaySwipe(scene, parts, swipe, s.captured, s.started, settleSeconds));
             records.back().counts = s.counts;
         }
         if (!options.json) {
@@ -771,8 +770,8 @@ int ReplayGame::Replay(const std::vector<std::string>& args, std::ostream& out) 
     } else {
         out << phase << ", " << movesLeft << " moves left\n";
     }
-    if (options.check && parts.levelMovement->GetLastJudgedPhase() !=
-                             Game::Levels::LevelPhase::LEVEL_COMPLETED) {
+    if (options.check &&
+        parts.levelMovement->GetLastJudgedPhase() != Game::Levels::LevelPhase::LEVEL_COMPLETED) {
         throw std::runtime_error(level.source + ": the replay ends in " + phase +
                                  ", not LEVEL_COMPLETED");
     }

@@ -267,16 +267,16 @@ void LevelReader::Validate(const LevelBlueprint& blueprint, const std::string& s
         return x >= 0 && x <= lastColumn && z >= 0 && z <= lastRow;
     };
     const auto bounds = [&] {
-        return " lies outside the board (columns 0.." + std::to_string(lastColumn) +
-               ", rows 0.." + std::to_string(lastRow) + ")";
+        return " lies outside the board (columns 0.." + std::to_string(lastColumn) + ", rows 0.." +
+               std::to_string(lastRow) + ")";
     };
     const auto checkKind = [&](CharacterType type, const char* list, std::size_t i,
                                const char* field) {
         const auto value = static_cast<std::int64_t>(type);
         if (!IsCharacterType(value)) {
             fail(Indexed(list, i) + "." + field + ": unknown creature type " +
-                 std::to_string(value) + " (known: 0.." +
-                 std::to_string(CHARACTER_TYPE_COUNT - 1) + ")");
+                 std::to_string(value) + " (known: 0.." + std::to_string(CHARACTER_TYPE_COUNT - 1) +
+                 ")");
         }
     };
 
@@ -296,8 +296,8 @@ void LevelReader::Validate(const LevelBlueprint& blueprint, const std::string& s
             while (cellIndex(pieces[first].x, pieces[first].z) != cell) {
                 ++first;
             }
-            fail(std::string("two ") + list + " on cell " + Cell(pieces[i].x, pieces[i].z) +
-                 ": " + Indexed(list, first) + " and " + Indexed(list, i));
+            fail(std::string("two ") + list + " on cell " + Cell(pieces[i].x, pieces[i].z) + ": " +
+                 Indexed(list, first) + " and " + Indexed(list, i));
         }
         taken[cell] = true;
     };

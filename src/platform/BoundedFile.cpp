@@ -49,8 +49,8 @@ Bytes ReadBounded(const std::filesystem::path& path, const FileCap& cap) {
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (fd.Get() < 0) {
         const int error = errno;
-        throw BoundedFileError(error == ENOENT ? Reason::MISSING : Reason::UNREADABLE,
-                               name, ErrorText(error));
+        throw BoundedFileError(error == ENOENT ? Reason::MISSING : Reason::UNREADABLE, name,
+                               ErrorText(error));
     }
     struct stat info {};
     if (::fstat(fd.Get(), &info) != 0) {

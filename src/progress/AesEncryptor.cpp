@@ -2,8 +2,8 @@
 
 #include <limits>
 #include <memory>
-#include <string>
 #include <stdexcept>
+#include <string>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>

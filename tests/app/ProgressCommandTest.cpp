@@ -328,8 +328,7 @@ TEST_F(ProgressCommandTest, AChangedKeyLosesNoProgress) {
     ASSERT_EQ(outcome.code, 0) << outcome.error;
     // Key B's files do not read with key A either: they are kept in their turn.
     EXPECT_NE(outcome.err.find("kept as p-1.dat.unreadable-"), std::string::npos) << outcome.err;
-    EXPECT_EQ(Progress::Io::Decode(Bytes(dataDir / "p-1.dat"), ProgressKey::Parse(keyA)),
-              recordA);
+    EXPECT_EQ(Progress::Io::Decode(Bytes(dataDir / "p-1.dat"), ProgressKey::Parse(keyA)), recordA);
     outcome = Run({"show", "--json"});
     EXPECT_EQ(outcome.out, recordA.ToJson() + "\n");
     EXPECT_NE(outcome.err.find(listed), std::string::npos) << "listed on stderr with --json";

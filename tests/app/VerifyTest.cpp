@@ -308,13 +308,19 @@ TEST(LevelRules, SolveAndVerifyNameABrokenRuleInTheSameWords) {
         {"no goal", [](LevelBlueprint& b) { b.platforms[2].goal = false; },
          "no goal: the level can never be completed"},
         {"character on a goal",
-         [](LevelBlueprint& b) { b.characters.push_back({3, 1, CharacterType::SPIDER}); },
+         [](LevelBlueprint& b) {
+             b.characters.push_back({3, 1, CharacterType::SPIDER});
+         },
          "spider on the goal (3, 1)"},
         {"character off the platforms",
-         [](LevelBlueprint& b) { b.characters.push_back({3, 2, CharacterType::BEETLE}); },
+         [](LevelBlueprint& b) {
+             b.characters.push_back({3, 2, CharacterType::BEETLE});
+         },
          "beetle on (3, 2), which has no platform"},
         {"character on an egg",
-         [](LevelBlueprint& b) { b.eggs.push_back({1, 1, CharacterType::SNAIL}); },
+         [](LevelBlueprint& b) {
+             b.eggs.push_back({1, 1, CharacterType::SNAIL});
+         },
          "two creatures on (1, 1)"},
     };
     App::GlobalOptions options;

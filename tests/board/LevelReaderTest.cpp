@@ -278,7 +278,8 @@ TEST(LevelReader, BadLevelDataRaisesLevelFormatErrorNamingTheLevel) {
          "malformed JSON: nested deeper than 64 levels"},
         {"megabytes of [", [] { return std::string(std::size_t{8} << 20, '['); },
          "malformed JSON: nested deeper than 64 levels"},
-        {"a top-level key twice", [] {
+        {"a top-level key twice",
+         [] {
              std::string text = ValidLevel().dump();
              return text.substr(0, text.size() - 1) + R"(,"walls":[]})";
          },

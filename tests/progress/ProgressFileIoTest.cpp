@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
-#include <thread>
 
 #include "progress/ProgressFile.h"
 #include "progress/TestDataFolder.h"
@@ -231,8 +231,8 @@ TEST_F(ProgressFileIoTest, FailedMainWriteLeavesTheBackupAndTheWriterGoesOn) {
     EXPECT_FALSE(io->LastWriteFailed());
     EXPECT_EQ(Decoded("p-1.dat"), Record(4));
     EXPECT_EQ(Decoded("b-1.dat"), Record(4));
-    EXPECT_EQ(reported, std::vector<std::string>{
-                            "progress not saved: No space left on device: p-1.dat"});
+    EXPECT_EQ(reported,
+              std::vector<std::string>{"progress not saved: No space left on device: p-1.dat"});
 }
 
 // Files that exist but do not read (another key, here) are renamed before the first write

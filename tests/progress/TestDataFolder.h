@@ -97,8 +97,8 @@ class TestDataFolder : public Engine::DataFolder {
     mutable std::mutex mutex;
     std::condition_variable changed;
     bool holdWrites = false;
-    bool failWrites = false;  // WriteAll throws, as on a full disk
-    bool failCopies = false;  // Copy throws
+    bool failWrites = false;   // WriteAll throws, as on a full disk
+    bool failCopies = false;   // Copy throws
     bool failRenames = false;  // Rename throws
     std::map<std::string, std::vector<std::uint8_t>> files;
     std::vector<Write> writes;

@@ -155,9 +155,11 @@ class FlushLog : public std::stringbuf {
     }
 };
 
-const std::vector<std::string> GENERATE_ARGS = {"--seed", "5",         "--count",      "5",
-                                                "--size", "4x4",       "--min-length", "2",
-                                                "--kinds", "SNAIL,SPIDER,BEETLE"};
+const std::vector<std::string> GENERATE_ARGS = {"--seed",       "5",
+                                                "--count",      "5",
+                                                "--size",       "4x4",
+                                                "--min-length", "2",
+                                                "--kinds",      "SNAIL,SPIDER,BEETLE"};
 
 // Each candidate reaches the output as it is found, and a stop between attempts ends the run
 // cleanly, with the seed to repeat it.

@@ -11,8 +11,8 @@ struct KeepGlDriverLoaded {
     KeepGlDriverLoaded() {
         // The libraries SDL's offscreen driver reaches through EGL on Debian; a missing one is
         // simply not there to keep.
-        for (const char* library : {"libEGL.so.1", "libEGL_mesa.so.0",
-                                    "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+        for (const char* library :
+             {"libEGL.so.1", "libEGL_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
             dlopen(library, RTLD_LAZY | RTLD_NODELETE);
         }
     }
