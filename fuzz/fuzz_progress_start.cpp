@@ -108,6 +108,7 @@ void StartGame(const std::vector<std::uint8_t>& file) {
     for (int frame = 0; frame < 3; ++frame) {
         game.scene.Frame(1.0f / 60.0f);
     }
+    progress.GetIo().Flush();  // nothing of this run is written during the next, or at exit
 }
 
 // The rules of progress over the record, with packs that open one after the other, as the

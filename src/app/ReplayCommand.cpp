@@ -770,6 +770,8 @@ int ReplayGame::Replay(const std::vector<std::string>& args, std::ostream& out) 
     } else {
         out << phase << ", " << movesLeft << " moves left\n";
     }
+    // A replay ends with its saves written, so that nothing of it is under way in the next.
+    parts.progress->GetIo().Flush();
     if (options.check &&
         parts.levelMovement->GetLastJudgedPhase() != Game::Levels::LevelPhase::LEVEL_COMPLETED) {
         throw std::runtime_error(level.source + ": the replay ends in " + phase +
