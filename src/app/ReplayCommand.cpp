@@ -136,6 +136,8 @@ ReplayOptions ParseReplayOptions(const std::vector<std::string>& args) {
             options.moves = TakeValue(args, i);
         } else if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--check") {
+            options.check = true;
         } else if (arg == "--seed") {
             options.seed = ParseSeed(TakeValue(args, i));
         } else if (arg.rfind("--", 0) == 0 && arg.size() > 2) {
@@ -460,10 +462,11 @@ const Direction& DirectionForLetter(char letter) {
     return Direction::ForName(std::string_view(&letter, 1));
 }
 
-// Plays one swipe as the window's pointer would, then frames until the move settles.
+// Plays one swipe as the window's pointer would, then frames of `settleSeconds` until the move
+// settles.
 MoveRecord PlaySwipe(Engine::Scene& scene, const App::GameScene& parts, const ReplaySwipe& swipe,
                      const App::SwipeInput& input, std::vector<SequenceRecord>& captured,
-                     bool& started) {
+                     bool& started, float settleSeconds) {
     LevelMovement& driver = *parts.levelMovement;
     const std::string refusal = CheckSwipe(parts, swipe);
 
@@ -488,7 +491,7 @@ MoveRecord PlaySwipe(Engine::Scene& scene, const App::GameScene& parts, const Re
         if (++frames > MAX_FRAMES_PER_MOVE) {
             throw std::logic_error("replay: the move " + swipe.Text() + " did not settle");
         }
-        scene.Frame(FRAME_SECONDS);
+        scene.Frame(settleSeconds);
     }
     record.sequences = captured;
     record.phase = std::string(LevelPhaseName(driver.GetLastJudgedPhase()));
@@ -660,15 +663,49 @@ int RunReplay(const std::vector<std::string>& args, const GlobalOptions& options
     return RunReplay(args, options, out, &QueueSwipe);
 }
 
-int RunReplay(const std::vector<std::string>& args, const GlobalOptions& globalOptions,
-              std::ostream& out, const SwipeInput& input) {
+int RunReplay(const std::vector<std::string>& args, const GlobalOptions& options, std::ostream& out,
+              const SwipeInput& input) {
+    ReplayGame game(options, ReplayGame::FRAME_SECONDS, input);
+    return game.Replay(args, out);
+}
+
+struct ReplayGame::State {
+    explicit State(const GlobalOptions& globalOptions)
+        : shipped(std::make_shared<Engine::DirectoryResourceFolder>(ResourceRoot(globalOptions))),
+          resources(std::make_shared<OverlayResourceFolder>(shipped)),
+          services(ToolServices(resources, 1)),
+          scoped(services) {}
+
+    std::shared_ptr<Engine::DirectoryResourceFolder> shipped;
+    std::shared_ptr<OverlayResourceFolder> resources;
+    Engine::Services services;
+    Engine::ScopedServices scoped;
+    // Built at the first replay that gets as far, and kept for the next ones.
+    std::optional<GameSceneSetup> setup;
+    std::unique_ptr<Engine::Scene> scene;
+    GameScene parts;
+    std::vector<SequenceRecord> captured;
+    bool started = false;
+    bool counts = false;
+};
+
+ReplayGame::ReplayGame(const GlobalOptions& globalOptions, float settleSeconds, SwipeInput input)
+    : state(std::make_unique<State>(globalOptions)),
+      settleSeconds(settleSeconds),
+      input(std::move(input)) {}
+
+ReplayGame::~ReplayGame() {
+    if (state->scene) {
+        if (auto* progress = state->parts.progress.Get()) {
+            progress->Quit();
+        }
+    }
+}
+
+int ReplayGame::Replay(const std::vector<std::string>& args, std::ostream& out) {
     const ReplayOptions options = ParseReplayOptions(args);
-
-    const std::filesystem::path resourceRoot = ResourceRoot(globalOptions);
-    auto shipped = std::make_shared<Engine::DirectoryResourceFolder>(resourceRoot);
-    auto resources = std::make_shared<OverlayResourceFolder>(shipped);
-
-    Engine::ScopedServices scoped(ToolServices(resources, options.seed));
+    State& s = *state;
+    s.services.random->Seed(options.seed);
 
     const LoadedLevel level = LoadLevel(options);
     const std::vector<ReplaySwipe> swipes =
@@ -679,35 +716,49 @@ int RunReplay(const std::vector<std::string>& args, const GlobalOptions& globalO
         throw UsageError(level.source + ": bad solutionString: " + error.what());
     }
 
-    GameSceneSetup setup = DefaultGameSceneSetup(*shipped);
-    auto& packs = setup.progressConfiguration.levelPacks;
-    if (!options.levelId) {
-        resources->Add(Game::Levels::LevelReader::ResourcePath(level.id), level.text);
+    if (!s.setup) {
+        s.setup = DefaultGameSceneSetup(*s.shipped);
+        // Levels given by path are played as the one level of a pack of their own.
         Game::Assets::LevelPack pack;
         pack.number = 0;
         pack.levelCount = 1;
-        packs.push_back(pack);
-    } else if (std::none_of(packs.begin(), packs.end(), [&](const Game::Assets::LevelPack& pack) {
-                   return pack.number == level.id.packNo;
-               })) {
+        s.setup->progressConfiguration.levelPacks.push_back(pack);
+    }
+    const auto& packs = s.setup->progressConfiguration.levelPacks;
+    if (options.levelId &&
+        (level.id.packNo == 0 || std::none_of(packs.begin(), packs.end(), [&](const auto& pack) {
+             return pack.number == level.id.packNo;
+         }))) {
         throw UsageError(level.source + ": no level pack " + std::to_string(level.id.packNo) +
-                         " in " + shipped->Describe());
+                         " in " + s.shipped->Describe());
+    }
+    if (!options.levelId) {
+        s.resources->Add(Game::Levels::LevelReader::ResourcePath(level.id), level.text);
     }
 
-    Engine::Scene scene;
-    GameScene parts = LoadGameScene(scene, setup);
-    std::vector<SequenceRecord> captured;
-    bool started = false;
-    bool counts = false;
-    parts.levelMovement->SetMoveStartedListener([&](const Game::Moves::Core::Move& move) {
-        started = true;
-        counts = move.CountsAsMove();
-        captured.clear();
-        for (const auto& sequence : move.GetSequences()) {
-            captured.push_back(Describe(*sequence));
-        }
-    });
+    const bool fresh = !s.scene;
+    if (fresh) {
+        s.scene = std::make_unique<Engine::Scene>();
+        s.parts = LoadGameScene(*s.scene, *s.setup);
+        s.parts.levelMovement->SetMoveStartedListener([&s](const Game::Moves::Core::Move& move) {
+            s.started = true;
+            s.counts = move.CountsAsMove();
+            s.captured.clear();
+            for (const auto& sequence : move.GetSequences()) {
+                s.captured.push_back(Describe(*sequence));
+            }
+        });
+    }
+    Engine::Scene& scene = *s.scene;
+    const GameScene& parts = s.parts;
     parts.currentLevel->ChangeTo(level.id);
+    if (!fresh) {
+        // As at the first frame of a new game: a fresh record, the in-game menu, the level.
+        Game::Persistence::Progress& progress = *parts.progress;
+        progress.File() = progress.DefaultFile();
+        parts.menus->Transition(*parts.gameMenu);
+        parts.levelStarter->Start();
+    }
     scene.Frame(FRAME_SECONDS);  // the level starts at the first frame
 
     std::vector<MoveRecord> records;
@@ -719,8 +770,9 @@ int RunReplay(const std::vector<std::string>& args, const GlobalOptions& globalO
         if (swipe.undo || swipe.restart) {
             records.push_back(PlayPress(scene, parts, swipe.restart));
         } else {
-            records.push_back(PlaySwipe(scene, parts, swipe, input, captured, started));
-            records.back().counts = counts;
+            records.push_back(
+                PlaySwipe(scene, parts, swipe, input, s.captured, s.started, settleSeconds));
+            records.back().counts = s.counts;
         }
         if (!options.json) {
             out << DescribeForText(records.back()) << '\n' << Picture(parts);
@@ -743,8 +795,12 @@ int RunReplay(const std::vector<std::string>& args, const GlobalOptions& globalO
     } else {
         out << phase << ", " << movesLeft << " moves left\n";
     }
-    if (auto* progress = parts.progress.Get()) {
-        progress->Quit();
+    // A replay ends with its saves written, so that nothing of it is under way in the next.
+    parts.progress->GetIo().Flush();
+    if (options.check &&
+        parts.levelMovement->GetLastJudgedPhase() != Game::Levels::LevelPhase::LEVEL_COMPLETED) {
+        throw std::runtime_error(level.source + ": the replay ends in " + phase +
+                                 ", not LEVEL_COMPLETED");
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,23 +64,56 @@ struct ReplayOptions {
     std::string levelPath;
     std::optional<std::string> moves;
     bool json = false;
+    // For designers' scripts: the run fails unless the level ends completed.
+    bool check = false;
     std::uint64_t seed = 1;
 };
 
 // Throws UsageError for anything it does not understand.
 ReplayOptions ParseReplayOptions(const std::vector<std::string>& args);
 
-// `burrow replay LEVEL [--moves "..."] [--json] [--seed N]`: plays the level headlessly
-// through the game scene and prints what each swipe did.
+// How a swipe reaches the board; the frame after it has to start the move. QueueSwipe by
+// default; the tests give the keyboard's way and the mouse's through the camera, to compare.
+using SwipeInput =
+    std::function<void(Engine::Scene& scene, const GameScene& parts, const ReplaySwipe& swipe)>;
+
+// A headless game that replays one level after another, as `burrow replay` does: the game
+// scene is built at the first replay and kept, and each later replay starts its level afresh,
+// as a new game would (a fresh progress record, the in-game menu, the level's first frame).
+// For many replays in one process (the fuzz target); holds the process's services while it
+// lives.
+class ReplayGame {
+  public:
+    // The game's frame, in which a move settles as in the window.
+    static constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+
+    // `settleSeconds`: the frame time while a move plays out. Moves are planned whole at the
+    // swipe, so longer frames change no outcome, only how many frames it takes.
+    explicit ReplayGame(const GlobalOptions& options, float settleSeconds = FRAME_SECONDS,
+                        SwipeInput input = &QueueSwipe);
+    ~ReplayGame();
+    ReplayGame(const ReplayGame&) = delete;
+    ReplayGame& operator=(const ReplayGame&) = delete;
+
+    // `burrow replay` with these arguments, printing to `out`; errors as RunReplay's.
+    int Replay(const std::vector<std::string>& args, std::ostream& out);
+
+  private:
+    struct State;
+    std::unique_ptr<State> state;
+    float settleSeconds;
+    SwipeInput input;
+};
+
+// `burrow replay LEVEL [--moves "..."] [--json] [--check] [--seed N]`: plays the level
+// headlessly through the game scene and prints what each swipe did. With --check, a level that
+// does not end completed is an error (exit 1) once everything is printed.
 int RunReplay(const std::vector<std::string>& args, const GlobalOptions& options);
 // The same, printing to `out`; errors are thrown (UsageError for bad input).
 int RunReplay(const std::vector<std::string>& args, const GlobalOptions& options,
               std::ostream& out);
 
-// How a swipe reaches the board; the frame after it has to start the move. QueueSwipe by
-// default; the tests give the keyboard's way and the mouse's through the camera, to compare.
-using SwipeInput =
-    std::function<void(Engine::Scene& scene, const GameScene& parts, const ReplaySwipe& swipe)>;
+// The same, with the swipes reaching the board through `input`.
 int RunReplay(const std::vector<std::string>& args, const GlobalOptions& options, std::ostream& out,
               const SwipeInput& input);
 

@@ -26,9 +26,11 @@
 #include "board/LevelBlueprint.h"
 #include "board/LevelFormatError.h"
 #include "board/LevelReader.h"
+#include "board/LevelRules.h"
 #include "board/LevelWriter.h"
 #include "guidance/Solution.h"
 #include "guidance/SolutionFactory.h"
+#include "platform/BoundedFile.h"
 #include "platform/DirectoryResourceFolder.h"
 #include "platform/Services.h"
 #include "progress/ProgressConfiguration.h"
@@ -59,7 +61,7 @@ VerifyOptions ParseVerifyOptions(const std::vector<std::string>& args) {
         if (arg == "--packs") {
             options.packs = TakeValue(args, i);
         } else if (arg == "--max-states") {
-            options.maxStates = ParseCount(TakeValue(args, i), arg);
+            options.maxStates = ParseMaxStates(TakeValue(args, i), arg);
         } else if (arg == "--table") {
             options.table = true;
         } else if (arg.rfind("--", 0) == 0) {
@@ -136,18 +138,9 @@ Inventory TakeInventory(const fs::path& dir) {
     return inventory;
 }
 
+// Level files and the packs asset alike: a FIFO or /dev/zero given by mistake is refused.
 std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot read " + path.string());
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string Cell(int x, int z) {
-    return "(" + std::to_string(x) + ", " + std::to_string(z) + ")";
+    return Engine::ReadBoundedText(path, Engine::ASSET_FILE_CAP);
 }
 
 std::string KindName(Game::Levels::CharacterType type) {
@@ -155,36 +148,6 @@ std::string KindName(Game::Levels::CharacterType type) {
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return name;
-}
-
-// The shipped-level placement rules: every creature and egg on a platform of its own, and no
-// creature on a goal (it would stand there without having reached it). An egg may lie on a
-// goal: hatching it there, or pushing it away, are moves of the game.
-std::vector<std::string> PlacementProblems(const LevelBlueprint& blueprint) {
-    std::vector<std::string> problems;
-    std::map<std::pair<int, int>, bool> goals;  // platform cells, whether each is a goal
-    for (const auto& platform : blueprint.platforms) {
-        goals[{platform.x, platform.z}] = platform.goal;
-    }
-    std::set<std::pair<int, int>> taken;
-    auto place = [&](int x, int z, const std::string& what, bool character) {
-        const auto found = goals.find({x, z});
-        if (found == goals.end()) {
-            problems.push_back(what + " on " + Cell(x, z) + ", which has no platform");
-        } else if (character && found->second) {
-            problems.push_back(what + " on the goal " + Cell(x, z));
-        }
-        if (!taken.insert({x, z}).second) {
-            problems.push_back("two creatures on " + Cell(x, z));
-        }
-    };
-    for (const auto& character : blueprint.characters) {
-        place(character.x, character.z, KindName(character.type), true);
-    }
-    for (const auto& egg : blueprint.eggs) {
-        place(egg.x, egg.z, "egg of a " + KindName(egg.characterType), false);
-    }
-    return problems;
 }
 
 std::string CanonicalFormProblem(const std::string& text, const LevelBlueprint& blueprint) {
@@ -368,7 +331,7 @@ LevelReport VerifyLevel(const LevelFile& file, const VerifyOptions& options,
     report.height = blueprint.GetPlatformMaxZ();
     report.pointers = blueprint.metadata.pointerCount;
 
-    const std::vector<std::string> placement = PlacementProblems(blueprint);
+    const std::vector<std::string> placement = Game::Levels::LevelRules::Problems(blueprint);
     problems.insert(problems.end(), placement.begin(), placement.end());
     if (blueprint.GetPlatformMinX() != 1 || blueprint.GetPlatformMinZ() != 1) {
         problems.push_back("not standardized: the smallest platform x and z are " +

@@ -251,6 +251,10 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
     const int code = host.Run(scene, run, hooks);
     if (auto* progress = parts.progress.Get()) {
         progress->Quit();  // the last save is on disk before the window goes
+        // The failure itself was reported when it happened.
+        if (code == 0 && progress->LastSaveFailed()) {
+            return 1;
+        }
     }
     return code;
 }

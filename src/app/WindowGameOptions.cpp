@@ -70,8 +70,13 @@ WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args) {
             }
         } else if (arg == "--screenshot") {
             options.screenshotPath = TakeValue(args, i);
-            if (options.screenshotPath.empty()) {
-                throw UsageError("--screenshot needs the name of the PNG file to write");
+            // "--screenshot --frames 1" lacks its FILE: say so, rather than take "--frames"
+            // for the file and "1" for an option.
+            if (options.screenshotPath.empty() || options.screenshotPath.rfind("--", 0) == 0) {
+                throw UsageError("--screenshot needs the name of the PNG file to write, before " +
+                                 (options.screenshotPath.empty()
+                                      ? std::string("any other option")
+                                      : "the option " + options.screenshotPath));
             }
         } else if (arg == "--screenshot-every") {
             const std::string value = TakeValue(args, i);

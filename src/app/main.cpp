@@ -24,7 +24,8 @@ namespace {
 // Subcommands; each lives in its own file under src/app/.
 const std::vector<App::Command>& Commands() {
     static const std::vector<App::Command> commands = {
-        {"replay", "replay LEVEL [--moves \"x,z,D|U|R ...\"] [--json] [--seed N]", &App::RunReplay},
+        {"replay", "replay LEVEL [--moves \"x,z,D|U|R ...\"] [--json] [--check] [--seed N]",
+         &App::RunReplay},
         {"solve", "solve LEVEL [--max-states N]", &App::RunSolve},
         {"generate",
          "generate [--count N] [--seed N] [--size WxH] [--creatures A-B] [--kinds K,...] "

@@ -8,6 +8,7 @@
 
 #include "foundation/EditorCurveJson.h"
 #include "moves/LegTypes.h"
+#include "platform/BoundedJson.h"
 #include "presentation/AssetFormatError.h"
 
 namespace Game::Assets {
@@ -166,8 +167,10 @@ Json FloatJson(float value) {
 LegConfiguration LegConfigurationJson::Parse(std::string_view text, const std::string& source) {
     Json json;
     try {
-        json = Json::parse(text);
+        json = Engine::ParseBoundedJson<Json>(text);
     } catch (const nlohmann::json::exception& error) {
+        throw AssetFormatError(source + ": not valid JSON: " + error.what());
+    } catch (const Engine::JsonLimitError& error) {
         throw AssetFormatError(source + ": not valid JSON: " + error.what());
     }
     return FromJson(json, source);

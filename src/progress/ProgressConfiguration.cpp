@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/BoundedJson.h"
 #include "platform/Services.h"
 
 namespace Game::Persistence {
@@ -78,8 +79,10 @@ ProgressConfiguration ProgressConfiguration::FromJson(std::string_view text,
     const Reader reader(source);
     Json json;
     try {
-        json = Json::parse(text);
+        json = Engine::ParseBoundedJson<Json>(text);
     } catch (const Json::exception& e) {
+        reader.Fail(std::string("not valid JSON: ") + e.what());
+    } catch (const Engine::JsonLimitError& e) {
         reader.Fail(std::string("not valid JSON: ") + e.what());
     }
     if (!json.is_object()) {

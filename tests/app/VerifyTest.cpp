@@ -1,5 +1,7 @@
 #include "app/VerifyCommand.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SolveCommand.h"
 #include "board/LevelBlueprint.h"
 #include "board/LevelWriter.h"
 #include "support/TestServices.h"
@@ -185,6 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 b.eggs.push_back({3, 2, CharacterType::SNAIL});
                             })),
                  "egg of a snail on (3, 2), which has no platform"},
+        BadLevel{"NoGoal",
+                 Write(With(Corridor("1,1,E 2,1,E"),
+                            [](LevelBlueprint& b) { b.platforms[2].goal = false; })),
+                 "no goal: the level can never be completed"},
         BadLevel{"TwoOnOneCell",
                  Write(With(Corridor("1,1,E 2,1,E"),
                             [](LevelBlueprint& b) {
@@ -290,6 +297,68 @@ TEST(Verify, TableShowsEachPacksMetrics) {
     EXPECT_NE(out.find(" | 1 | 4 (3) | 1 | ok |\n"), std::string::npos) << out;
 }
 
+// `solve` refuses what `verify` fails, in the same words: both ask the one rule checker.
+TEST(LevelRules, SolveAndVerifyNameABrokenRuleInTheSameWords) {
+    struct Case {
+        const char* name;
+        void (*change)(LevelBlueprint&);
+        const char* words;
+    };
+    const Case cases[] = {
+        {"no goal", [](LevelBlueprint& b) { b.platforms[2].goal = false; },
+         "no goal: the level can never be completed"},
+        {"character on a goal",
+         [](LevelBlueprint& b) {
+             b.characters.push_back({3, 1, CharacterType::SPIDER});
+         },
+         "spider on the goal (3, 1)"},
+        {"character off the platforms",
+         [](LevelBlueprint& b) {
+             b.characters.push_back({3, 2, CharacterType::BEETLE});
+         },
+         "beetle on (3, 2), which has no platform"},
+        {"character on an egg",
+         [](LevelBlueprint& b) {
+             b.eggs.push_back({1, 1, CharacterType::SNAIL});
+         },
+         "two creatures on (1, 1)"},
+    };
+    App::GlobalOptions options;
+    options.dataDir = BURROW_SOURCE_ASSETS;
+    for (const Case& c : cases) {
+        Fixture f;
+        f.Level(1, 1, With(Corridor("1,1,E 2,1,E"), c.change));
+        f.Packs({{1, 1, 0}});
+        const std::string out = f.Verify(1);
+        EXPECT_NE(out.find("1-1 FAIL: " + std::string(c.words)), std::string::npos)
+            << c.name << ": " << out;
+
+        const std::string path = (f.Levels() / "1" / "1").string();
+        std::ostringstream solved;
+        std::ostringstream progress;
+        try {
+            App::RunSolve({path}, options, solved, progress);
+            ADD_FAILURE() << c.name << ": solved: " << solved.str();
+        } catch (const App::UsageError& error) {
+            EXPECT_EQ(std::string(error.what()), path + ": " + c.words) << c.name;
+        }
+    }
+}
+
+// The packs asset goes through the bounded reader: /dev/zero and a FIFO fail at once.
+TEST(Verify, APacksAssetThatIsNoFileFailsWithoutReadingOrWaiting) {
+    Fixture f;
+    f.Level(1, 1, Corridor("1,1,E 2,1,E"));
+    Burrow::Testing::TempDirectory temp{"burrow-verify-fifo"};
+    const fs::path fifo = temp.Path() / "progress.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& packs : {std::string("/dev/zero"), fifo.string()}) {
+        const std::string out = f.Verify(1, {"--packs", packs});
+        EXPECT_NE(out.find("packs FAIL: " + packs + ": not a regular file"), std::string::npos)
+            << out;
+    }
+}
+
 TEST(Verify, RejectsBadCommandLines) {
     App::GlobalOptions options;
     options.dataDir = BURROW_SOURCE_ASSETS;
@@ -298,6 +367,15 @@ TEST(Verify, RejectsBadCommandLines) {
     EXPECT_THROW(App::RunVerify({"a", "b"}, options, out), App::UsageError);
     EXPECT_THROW(App::RunVerify({"--fast"}, options, out), App::UsageError);
     EXPECT_THROW(App::RunVerify({"--max-states", "0"}, options, out), App::UsageError);
+    // Above what the solver can store: refused with the limit, not cut without a word.
+    try {
+        App::RunVerify({"--max-states", "300000000"}, options, out);
+        ADD_FAILURE() << "accepted";
+    } catch (const App::UsageError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "--max-states is at most 268435454, the most states the solver can store, "
+                  "not 300000000");
+    }
 }
 
 }  // namespace

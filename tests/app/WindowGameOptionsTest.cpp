@@ -73,6 +73,9 @@ TEST(WindowGameOptions, BadCommandLinesNameTheProblem) {
         {{"--frames", "ten"}, "--frames"},
         {{"--screenshot", "a.png"}, "--frames"},
         {{"--screenshot", "", "--frames", "1"}, "--screenshot"},
+        // The FILE left out: the option after it is named, not taken for the file.
+        {{"--screenshot", "--frames", "1"},
+         "--screenshot needs the name of the PNG file to write, before the option --frames"},
         {{"--frames", "5", "--moves", "1,1,Q"}, "1,1,Q"},
         {{"--moves", "1,1,E"}, "--frames"},
         {{"--windowed", "--fullscreen"}, "exclude"},

@@ -14,6 +14,7 @@
 #include "platform/Screen.h"
 #include "platform/sdl/SdlHost.h"
 #include "play/KeySwipeInput.h"
+#include "platform/sdl/SdlWindow.h"
 #include "support/SceneFixture.h"
 #include "support/TestServices.h"
 
@@ -186,6 +187,24 @@ TEST_F(Window, AFrameSequenceWritesEveryKthFrameAndTheLast) {
     EXPECT_FALSE(fs::exists(folder.Path() / "seq-0003.png"));
     EXPECT_FALSE(fs::exists(folder.Path() / "seq-0005.png"));
     EXPECT_TRUE(fs::exists(shot));
+}
+
+// The picture is written whole or the run fails: a full disk is an error, not a short file.
+TEST_F(Window, AScreenshotIsWrittenWholeOrFails) {
+    Play(". s");
+    NoHooks hooks;
+    const std::string path = (folder.Path() / "shot.png").string();
+    ASSERT_EQ(host->Run(game->scene, {1, path}, hooks), 0);
+    int width = 0;
+    int height = 0;
+    EXPECT_FALSE(Engine::Sdl::SdlWindow::LoadPng(path, width, height).empty());
+    EXPECT_GT(width, 0);
+    try {
+        host->Run(game->scene, {1, "/dev/full"}, hooks);
+        FAIL() << "a screenshot on a full device succeeded";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot write /dev/full: No space left on device");
+    }
 }
 
 }  // namespace

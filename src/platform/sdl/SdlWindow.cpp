@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
@@ -13,6 +14,8 @@
 
 #include "platform/sdl/DisplayScale.h"
 #include "platform/sdl/X11Desktop.h"
+
+#include "platform/BoundedFile.h"
 
 namespace Engine::Sdl {
 
@@ -238,11 +241,26 @@ void SdlWindow::SavePng(const std::string& path, int width, int height,
         throw std::runtime_error(std::string("Cannot make the screenshot image: ") +
                                  SDL_GetError());
     }
-    const int result = IMG_SavePNG(surface, path.c_str());
-    SDL_FreeSurface(surface);
-    if (result != 0) {
-        throw std::runtime_error("Cannot write the screenshot: " + path + ": " + IMG_GetError());
+    // Encoded in memory, then written with every write checked: writing through the library
+    // straight to the file loses a short write (a full disk gave a truncated picture and
+    // success). Room for an incompressible picture and the PNG's overhead.
+    std::vector<std::uint8_t> png(rgba.size() + rgba.size() / 64 + 65536);
+    SDL_RWops* memory = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    if (memory == nullptr) {
+        SDL_FreeSurface(surface);
+        throw std::runtime_error(std::string("Cannot make the screenshot image: ") +
+                                 SDL_GetError());
     }
+    const int result = IMG_SavePNG_RW(surface, memory, 0);
+    const Sint64 length = SDL_RWtell(memory);
+    SDL_RWclose(memory);
+    SDL_FreeSurface(surface);
+    if (result != 0 || length <= 0) {
+        throw std::runtime_error("Cannot make the screenshot image: " + path + ": " +
+                                 IMG_GetError());
+    }
+    png.resize(static_cast<std::size_t>(length));
+    WriteWholeFile(path, png);
 }
 
 std::vector<std::uint8_t> SdlWindow::LoadPng(const std::string& path, int& width, int& height) {
