@@ -1,3 +1,4 @@
+// The solver's store of packed states: deduplicated, in insertion order, with parent links.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +49,25 @@ class StateSet {
                 const std::uint32_t index = (slot & INDEX_MASK) - 1;
                 if (std::memcmp(KeyAt(index), key, sizeof(std::uint64_t) * W) == 0) {
                     return {index, false};
+                }
+            }
+        }
+    }
+
+    // The index of a stored key, or NO_PARENT when it is not stored.
+    std::uint32_t Find(const std::uint64_t* key) const {
+        const std::uint64_t hash = Hash(key);
+        const std::uint32_t tag = Tag(hash);
+        const std::size_t mask = table.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            const std::uint32_t slot = table[i];
+            if (slot == 0) {
+                return NO_PARENT;
+            }
+            if ((slot & ~INDEX_MASK) == tag) {
+                const std::uint32_t index = (slot & INDEX_MASK) - 1;
+                if (std::memcmp(KeyAt(index), key, sizeof(std::uint64_t) * W) == 0) {
+                    return index;
                 }
             }
         }
