@@ -113,7 +113,7 @@ class ChildGenerator {
         if (left == 0) {
             return false;
         }
-        codec.Encode(child.data(), n, goals, key);
+        codec.Encode<W>(child.data(), n, goals, key);
         return true;
     }
 

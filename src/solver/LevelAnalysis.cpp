@@ -323,8 +323,8 @@ class Analyzer {
                 }
                 const std::vector<std::uint32_t> elements = codec.ElementsOf(after);
                 std::uint64_t key[W];
-                codec.Encode(elements.data(), static_cast<int>(elements.size()), after.openGoals,
-                             key);
+                codec.Encode<W>(elements.data(), static_cast<int>(elements.size()), after.openGoals,
+                                key);
                 const std::uint32_t child = set.Find(key);
                 if (child != NONE && Distance(child) + 1 == here) {
                     node.swipes.push_back(planned);

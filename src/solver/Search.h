@@ -46,7 +46,8 @@ SearchResult Explore(const CompactBoard& board, const StateCodec& codec, const P
     ChildGenerator<W> generator(board, codec);
     std::uint64_t key[W];
     const std::vector<std::uint32_t> rootElements = codec.ElementsOf(start);
-    codec.Encode(rootElements.data(), static_cast<int>(rootElements.size()), start.openGoals, key);
+    codec.Encode<W>(rootElements.data(), static_cast<int>(rootElements.size()), start.openGoals,
+                    key);
     set.Insert(key, StateSet<W>::NO_PARENT);
 
     const bool stopAtSolution = options.stopAtSolution;
