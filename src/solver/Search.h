@@ -55,7 +55,8 @@ class BreadthFirstSearch {
         static_assert(!Observer::EDGES || W > 1 || Set::INDEXED_STATES,
                       "edges need the index of every child");
         for (Batch& b : ring) {
-            b.children.reserve(4 * static_cast<std::size_t>(codec.Slots()) + 4);
+            // Every swipe of every character: the most children a state can have.
+            b.children.resize(4 * static_cast<std::size_t>(codec.Slots()) + 4);
         }
     }
 
@@ -99,8 +100,9 @@ class BreadthFirstSearch {
                 }
             }
             if (pending == RING - 1) {
-                for (const Child& c : ring[oldest].children) {
-                    set.PrefetchKey(c.hash);
+                const Batch& b = ring[oldest];
+                for (std::size_t c = 0; c < b.size; ++c) {
+                    set.PrefetchKey(b.children[c].hash);
                 }
             }
             if (options.progress && result.expanded % SearchOptions::PROGRESS_INTERVAL == 0) {
@@ -127,7 +129,8 @@ class BreadthFirstSearch {
     };
     struct Batch {
         std::uint32_t parent = 0;
-        std::vector<Child> children;
+        std::size_t size = 0;         // children in use
+        std::vector<Child> children;  // sized once
     };
     // Three batches in flight. The number also decides which states a search that stops at its
     // first solution has stored (the batches still in flight are not), so it stays 3.
@@ -140,27 +143,29 @@ class BreadthFirstSearch {
         Batch& batch = ring[(oldest + pending) % RING];
         ++pending;
         batch.parent = index;
-        batch.children.clear();
-        generator.ForEachSwipe(
-            [&](int cell, int heading, SwipeEnd swipeEnd, const std::uint64_t* childKey) {
-                if (swipeEnd == SwipeEnd::LIVE) {
-                    Child& c = batch.children.emplace_back();
-                    std::copy(childKey, childKey + W, c.key);
-                    c.hash = Set::Hash(c.key);
-                    set.Prefetch(c.hash);
-                    return true;
-                }
-                if (swipeEnd == SwipeEnd::COMPLETED) {
-                    observer.Completes(index);
-                    if (!end.found) {
-                        end.found = true;
-                        end.winner = index;
-                        end.lastSwipe = {board.X(cell), board.Z(cell), heading};
-                        return !options.stopAtSolution;
-                    }
-                }
+        batch.size = 0;
+        Child* children = batch.children.data();
+        generator.ForEachSwipe([&](int cell, int heading, SwipeEnd swipeEnd,
+                                   const std::uint64_t* childKey) __attribute__((always_inline)) {
+            if (swipeEnd == SwipeEnd::LIVE) {
+                const std::uint64_t hash = Set::Hash(childKey);
+                Child& c = children[batch.size++];
+                std::copy(childKey, childKey + W, c.key);
+                c.hash = hash;
+                set.Prefetch(hash);
                 return true;
-            });
+            }
+            if (swipeEnd == SwipeEnd::COMPLETED) {
+                observer.Completes(index);
+                if (!end.found) {
+                    end.found = true;
+                    end.winner = index;
+                    end.lastSwipe = {board.X(cell), board.Z(cell), heading};
+                    return !options.stopAtSolution;
+                }
+            }
+            return true;
+        });
     }
 
     // Inserts the oldest batch; gives up when a state beyond the limit turns up (the limit
@@ -169,7 +174,8 @@ class BreadthFirstSearch {
         const Batch& b = ring[oldest];
         oldest = (oldest + 1) % RING;
         --pending;
-        for (const Child& c : b.children) {
+        for (std::size_t i = 0; i < b.size; ++i) {
+            const Child& c = b.children[i];
             const auto [index, added] = set.Insert(c.key, c.hash, b.parent);
             if (added && set.Size() > maxStates) {
                 gaveUp = true;
@@ -189,6 +195,7 @@ class BreadthFirstSearch {
     ChildGenerator<W> generator;
     const std::uint64_t maxStates;
     std::array<Batch, RING> ring;
+
     std::size_t oldest = 0;
     std::size_t pending = 0;
     bool gaveUp = false;

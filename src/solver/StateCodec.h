@@ -20,6 +20,7 @@ class StateCodec {
     explicit StateCodec(const CompactBoard& board);
 
     int Words() const { return words; }
+    int ElementBits() const { return elementBits; }
     int Bits() const { return bits; }
     int Slots() const { return slots; }
 
@@ -93,6 +94,20 @@ class StateCodec {
 
     // Returns the number of elements written to `elements` (room for Slots()).
     int Decode(const std::uint64_t* key, std::uint32_t* elements, std::uint64_t& openGoals) const;
+    // The same for keys of one word, inline.
+    int DecodeOneWord(std::uint64_t key, std::uint32_t* elements, std::uint64_t& openGoals) const {
+        const std::uint64_t mask = (std::uint64_t{1} << elementBits) - 1;
+        int count = 0;
+        while (count < slots) {
+            const auto element = static_cast<std::uint32_t>((key >> (count * elementBits)) & mask);
+            if (element == 0) {
+                break;
+            }
+            elements[count++] = element;
+        }
+        openGoals = goalCount == 0 ? 0 : key >> (slots * elementBits);
+        return count;
+    }
 
     // The elements of a position, sorted.
     std::vector<std::uint32_t> ElementsOf(const Position& position) const;

@@ -11,6 +11,17 @@
 
 namespace Game::Solver {
 
+// Asks the processor to fetch the cache line of `address`. GCC treats __builtin_prefetch as free
+// of side effects: a small function that only prefetches counts as pure and its calls are thrown
+// away as dead code before they can be inlined, so x86 gets an instruction it cannot remove.
+[[gnu::always_inline]] inline void FetchLine(const void* address) {
+#if defined(__x86_64__) || defined(__i386__)
+    asm volatile("prefetcht0 (%0)" : : "r"(address));
+#else
+    __builtin_prefetch(address);
+#endif
+}
+
 // Deduplicating store of packed states of W words, in insertion order, each with the index of the
 // state it was reached from. Keys and parent links live in fixed-size chunks (no copying as it
 // grows); the hash table is open addressing over 32-bit slots that hold the state's index and a
@@ -92,7 +103,7 @@ class StateSet {
     }
 
     void Prefetch(std::uint64_t hash) const {
-        __builtin_prefetch(table.data() + (hash & (table.size() - 1)));
+        FetchLine(table.data() + (hash & (table.size() - 1)));
     }
     // The keys are read in insertion order from their chunks: nothing to fetch ahead.
     void PrefetchState(std::size_t /*index*/) const {}
@@ -101,7 +112,7 @@ class StateSet {
     void PrefetchKey(std::uint64_t hash) const {
         const std::uint32_t slot = table[hash & (table.size() - 1)];
         if (slot != 0 && (slot & ~INDEX_MASK) == Tag(hash)) {
-            __builtin_prefetch(KeyAt((slot & INDEX_MASK) - 1));
+            FetchLine(KeyAt((slot & INDEX_MASK) - 1));
         }
     }
 
@@ -244,14 +255,14 @@ class StateSet<1, INDEXED> {
     }
 
     void Prefetch(std::uint64_t hash) const {
-        __builtin_prefetch(table.Data() + (hash & (table.Size() - 1)), 1);
+        FetchLine(table.Data() + (hash & (table.Size() - 1)));
     }
     // The slot is the key: nothing more to fetch before an insert.
     void PrefetchKey(std::uint64_t /*hash*/) const {}
     // Fetches the key of a state that is about to be expanded.
     void PrefetchState(std::size_t index) const {
         if (index < count) {
-            __builtin_prefetch(table.Data() + StateAt(static_cast<std::uint32_t>(index)).position);
+            FetchLine(table.Data() + StateAt(static_cast<std::uint32_t>(index)).position);
         }
     }
 
@@ -288,6 +299,8 @@ class StateSet<1, INDEXED> {
         ++count;
     }
 
+    // Moves every key to a table twice the size, in insertion order. The keys are read and
+    // their new slots written far apart in memory, so both are fetched some states ahead.
     [[gnu::noinline]] void Grow() {
         ZeroedArray<std::uint64_t> next(table.Size() * 2);
         ZeroedArray<std::uint32_t> nextIndex;
@@ -295,10 +308,33 @@ class StateSet<1, INDEXED> {
             nextIndex = ZeroedArray<std::uint32_t>(next.Size());
         }
         const std::size_t mask = next.Size() - 1;
+        constexpr std::size_t AHEAD = 16;
+        std::uint64_t keys[AHEAD];
+        std::uint64_t hashes[AHEAD];
+        auto fetch = [&](std::size_t index) {
+            if (index < count) {
+                FetchLine(table.Data() + StateAt(static_cast<std::uint32_t>(index)).position);
+            }
+        };
+        auto prepare = [&](std::size_t index) {
+            if (index < count) {
+                const std::uint64_t key =
+                    table[StateAt(static_cast<std::uint32_t>(index)).position];
+                keys[index % AHEAD] = key;
+                hashes[index % AHEAD] = Hash(&key);
+                FetchLine(next.Data() + (hashes[index % AHEAD] & mask));
+            }
+        };
+        for (std::size_t index = 0; index < AHEAD; ++index) {
+            fetch(index);
+            fetch(index + AHEAD);
+            prepare(index);
+        }
         for (std::size_t index = 0; index < count; ++index) {
-            Stored& stored = StateAt(static_cast<std::uint32_t>(index));
-            const std::uint64_t key = table[stored.position];
-            std::size_t i = Hash(&key) & mask;
+            const std::uint64_t key = keys[index % AHEAD];
+            std::size_t i = hashes[index % AHEAD] & mask;
+            fetch(index + 2 * AHEAD);
+            prepare(index + AHEAD);  // reuses this state's place in the ring: read it first
             while (next[i] != 0) {
                 i = (i + 1) & mask;
             }
@@ -306,7 +342,7 @@ class StateSet<1, INDEXED> {
             if constexpr (INDEXED) {
                 nextIndex[i] = static_cast<std::uint32_t>(index);
             }
-            stored.position = static_cast<std::uint32_t>(i);
+            StateAt(static_cast<std::uint32_t>(index)).position = static_cast<std::uint32_t>(i);
         }
         table = std::move(next);
         slotIndex = std::move(nextIndex);
