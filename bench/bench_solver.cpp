@@ -16,8 +16,13 @@
 #include "board/LevelReader.h"
 #include "solver/BlueprintLayout.h"
 #include "solver/CompactBoard.h"
-#include "solver/LevelAnalysis.h"
 #include "solver/Solver.h"
+// Without the analysis this program also builds against an older solver, for figures side by
+// side (see bench/README.md).
+#if __has_include("solver/LevelAnalysis.h")
+#include "solver/LevelAnalysis.h"
+#define BURROW_BENCH_ANALYSIS 1
+#endif
 
 namespace {
 
@@ -102,6 +107,7 @@ void BM_ExploreHardestShippedLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_ExploreHardestShippedLevel)->Unit(benchmark::kMillisecond);
 
+#ifdef BURROW_BENCH_ANALYSIS
 void Analyze(benchmark::State& state, const CompactBoard& board) {
     Game::Solver::LevelAnalysis a;
     std::uint64_t total = 0;
@@ -128,6 +134,8 @@ bool Analyzed(const std::string& name) {
            name == "8x8-four-walkers";
 }
 
+#endif
+
 // One exploration to the end per crafted board of bench/levels, in the order of their names.
 const bool CRAFTED = [] {
     const fs::path dir = fs::path(BURROW_SOURCE_ASSETS) / ".." / "bench" / "levels";
@@ -143,12 +151,14 @@ const bool CRAFTED = [] {
             ->Unit(benchmark::kMillisecond)
             ->MeasureProcessCPUTime()
             ->UseRealTime();
+#ifdef BURROW_BENCH_ANALYSIS
         if (Analyzed(file.filename().string())) {
             benchmark::RegisterBenchmark(
                 ("BM_Analyze/" + file.filename().string()).c_str(),
                 [board](benchmark::State& state) { Analyze(state, *board); })
                 ->Unit(benchmark::kMillisecond);
         }
+#endif
     }
     return true;
 }();
