@@ -607,6 +607,11 @@ double LevelAnalysis::LosingFirstMoveShare() const {
     return firstMoves == 0 ? 0.0 : static_cast<double>(losingFirstMoves) / firstMoves;
 }
 
+double LevelAnalysis::LosingOrLongerFirstMoveShare() const {
+    return firstMoves == 0 ? 0.0
+                           : static_cast<double>(losingFirstMoves + longerFirstMoves) / firstMoves;
+}
+
 double LevelAnalysis::NarrowShare() const {
     return pathPositions == 0 ? 0.0 : static_cast<double>(narrowPositions) / pathPositions;
 }
