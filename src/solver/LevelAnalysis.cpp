@@ -631,8 +631,9 @@ LevelAnalysis AnalyzeLevel(const CompactBoard& board, const AnalysisOptions& opt
 }
 
 std::optional<Symmetry> SameLevel(const LevelAnalysis& earlier, const LevelAnalysis& later) {
-    if (!earlier.exhausted || !later.exhausted || earlier.canonical != later.canonical ||
-        earlier.states != later.states) {
+    // A level without goals stores no positions: there is nothing to compare.
+    if (!earlier.exhausted || !later.exhausted || earlier.states == 0 ||
+        earlier.canonical != later.canonical || earlier.states != later.states) {
         return std::nullopt;
     }
     for (int t = 0; t < SYMMETRY_COUNT; ++t) {
