@@ -93,6 +93,24 @@ void BM_BareWindowMultisampledFirstFrame(benchmark::State& state) {
 #endif
 }
 
+// The bare window with fontconfig and Pango started and a line of each language drawn.
+void BM_TextWindowFirstFrame(benchmark::State& state) {
+#ifdef BURROW_TEXT_WINDOW_EXE
+    Measure(state, {BURROW_TEXT_WINDOW_EXE, "--size", "540x960"});
+#else
+    state.SkipWithError("built without the text library");
+#endif
+}
+
+// The gallery: the whole canvas of widgets, icons and thirteen languages in its first frame.
+void BM_GalleryFirstFrame(benchmark::State& state) {
+#ifdef BURROW_GAME_EXE
+    Measure(state, {BURROW_GAME_EXE, "--frames", "1", "--size", "540x960", "--screen", "gallery"});
+#else
+    state.SkipWithError("built without the window");
+#endif
+}
+
 void BM_GameFirstFrame(benchmark::State& state) {
 #ifdef BURROW_GAME_EXE
     Measure(state, {BURROW_GAME_EXE, "--frames", "1", "--size", "540x960"});
@@ -108,4 +126,6 @@ BENCHMARK(BM_BareWindowMultisampledFirstFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
+BENCHMARK(BM_TextWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_GameFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_GalleryFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -4,8 +4,13 @@
 //
 // Input that reads as a level is played with its own solution. Other input (most mutations of
 // a level's text no longer read) is made into a small level that the reader accepts but that
-// shipped levels never show: creatures off the platforms, on goals or two on a cell, eggs
-// under creatures, walls twice over; and into swipes with undo and restart among them.
+// shipped levels never show: creatures off the platforms or on goals, eggs under creatures;
+// and into swipes with undo and restart among them.
+//
+// One game replays every input, as `burrow replay` would in a game of its own: building the
+// scene and reading the asset records once makes a run many times cheaper. Moves play out in
+// quarter-second frames, which change no outcome (the tests check that) and take a tenth of
+// the frames; the game's own frame is the tests' and `burrow verify`'s.
 
 #include <unistd.h>
 
@@ -14,8 +19,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -85,6 +93,21 @@ Level LevelFromBytes(const std::uint8_t* data, std::size_t size) {
         const int ez = z();
         level.eggs.emplace_back(ex, ez, kind());
     }
+    // The reader refuses two characters or two eggs on a cell, a wall twice and more pieces
+    // than platforms: the first of each is kept.
+    const auto firstOnEachCell = [](auto& pieces) {
+        std::set<std::pair<int, int>> taken;
+        std::erase_if(pieces, [&](const auto& p) { return !taken.insert({p.x, p.z}).second; });
+    };
+    firstOnEachCell(level.characters);
+    firstOnEachCell(level.eggs);
+    std::set<std::tuple<int, int, int, int>> borders;
+    std::erase_if(level.walls, [&](const WallBlueprint& w) {
+        return !borders.insert({w.x1, w.z1, w.x2, w.z2}).second;
+    });
+    level.characters.resize(std::min(level.characters.size(), level.platforms.size()));
+    level.eggs.resize(
+        std::min(level.eggs.size(), level.platforms.size() - level.characters.size()));
     // The stored solution sets the budget and the tutorial's moves; the swipes are played.
     const char* directions[] = {"N", "W", "E", "S"};
     const auto move = [&] {
@@ -128,11 +151,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         args.insert(args.end(), {"--moves", moves});
     }
-    App::GlobalOptions options;
-    options.dataDir = BURROW_SOURCE_ASSETS;
+    // Kept for the life of the process, never destroyed: at exit its writer thread would be
+    // joined after the cipher library has cleaned up, and its thread state would leak.
+    static App::ReplayGame* const game = [] {
+        App::GlobalOptions options;
+        options.dataDir = BURROW_SOURCE_ASSETS;
+        return new App::ReplayGame(options, 0.25f);
+    }();
     std::ostringstream out;
     try {
-        const int code = App::RunReplay(args, options, out);
+        const int code = game->Replay(args, out);
         Fuzz::Check(code == 0, "a played level exits with 0");
     } catch (const App::UsageError&) {
     }

@@ -3,6 +3,9 @@
 // starts over it and runs its first frames, the rules of progress answer over it, and
 // `burrow progress show` summarises it, without an exception or a sanitizer report. Input that
 // is not a record's text (fuzz_progress_record covers those) is made into a record.
+//
+// The game scene and the component of the rules are built once and read each record again,
+// as at start (Progress::Reload), so that a run costs what the record changes, not a scene.
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -26,10 +29,14 @@
 #include "platform/MersenneRandomSource.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
+#include "play/LevelStarter.h"
+#include "progress/CurrentLevel.h"
 #include "progress/Progress.h"
 #include "progress/ProgressFile.h"
 #include "progress/ProgressKey.h"
 #include "tools/ProgressCommand.h"
+#include "ui/GameMenu.h"
+#include "ui/Menus.h"
 
 using Game::Persistence::LevelId;
 using Game::Persistence::Progress;
@@ -59,42 +66,67 @@ std::filesystem::path DataHome() {
     return home;
 }
 
-void StartGame(const std::vector<std::uint8_t>& file) {
-    static const auto resources =
-        std::make_shared<Engine::DirectoryResourceFolder>(BURROW_SOURCE_ASSETS);
-    static const App::GameSceneSetup setup = App::DefaultGameSceneSetup(*resources);
-    auto folder = std::make_shared<Engine::MemoryDataFolder>();
-    folder->WriteAll(Progress::MAIN_FILE_NAME, file);
-    Engine::Services services;
-    services.clock = std::make_shared<FixedClock>();
-    services.random = std::make_shared<Engine::MersenneRandomSource>(1);
-    services.preferences = std::make_shared<Engine::MemoryPreferenceStore>();
-    services.dataFolder = folder;
-    services.resources = resources;
-    Engine::ScopedServices scoped(services);
-
+// Built once and kept for the life of the process, never destroyed: at exit their writer
+// threads would be joined after the cipher library has cleaned up.
+struct KeptGame {
+    std::shared_ptr<Engine::MemoryDataFolder> folder = std::make_shared<Engine::MemoryDataFolder>();
     Engine::Scene scene;
-    const App::GameScene parts = App::LoadGameScene(scene, setup);
+    App::GameScene parts;
+};
+
+KeptGame& GameOverRecords() {
+    static KeptGame* const game = [] {
+        auto* made = new KeptGame;
+        static const auto resources =
+            std::make_shared<Engine::DirectoryResourceFolder>(BURROW_SOURCE_ASSETS);
+        static const App::GameSceneSetup setup = App::DefaultGameSceneSetup(*resources);
+        Engine::Services services;
+        services.clock = std::make_shared<FixedClock>();
+        services.random = std::make_shared<Engine::MersenneRandomSource>(1);
+        services.preferences = std::make_shared<Engine::MemoryPreferenceStore>();
+        services.dataFolder = made->folder;
+        services.resources = resources;
+        Engine::Services::Replace(services);
+        made->parts = App::LoadGameScene(made->scene, setup);
+        return made;
+    }();
+    return *game;
+}
+
+// The game starts over the record: it reads the files, resumes at the current level and runs
+// its first frames.
+void StartGame(const std::vector<std::uint8_t>& file) {
+    KeptGame& game = GameOverRecords();
+    Progress& progress = *game.parts.progress;
+    progress.GetIo().Flush();  // the saves of the last run land before the new record
+    game.folder->WriteAll(Progress::MAIN_FILE_NAME, file);
+    game.folder->Remove(Progress::BACKUP_FILE_NAME);
+    progress.Reload();
+    game.parts.currentLevel->ChangeTo(progress.GetCurrentLevel());
+    game.parts.menus->Transition(*game.parts.gameMenu);
+    game.parts.levelStarter->Start();
     for (int frame = 0; frame < 3; ++frame) {
-        scene.Frame(1.0f / 60.0f);
+        game.scene.Frame(1.0f / 60.0f);
     }
-    if (auto* progress = parts.progress.Get()) {
-        progress->Quit();
-    }
+    progress.GetIo().Flush();  // nothing of this run is written during the next, or at exit
 }
 
 // The rules of progress over the record, with packs that open one after the other, as the
 // level flow and the menus ask them. Calls that the callers make only after a check get it.
 void PlayRules(const std::vector<std::uint8_t>& file) {
-    auto folder = std::make_shared<Engine::MemoryDataFolder>();
+    static const auto folder = std::make_shared<Engine::MemoryDataFolder>();
+    static Progress& progress = []() -> Progress& {
+        Engine::Services services = Engine::Services::Current();
+        services.dataFolder = folder;
+        Engine::ScopedServices scoped(services);
+        Game::Persistence::ProgressConfiguration configuration;
+        configuration.levelPacks = {{1, 20, 0}, {2, 10, 10}, {3, 5, 0}};
+        auto* scene = new Engine::Scene;  // kept, as the game is
+        return *scene->CreateObject("Progress")->AddComponent<Progress>(configuration);
+    }();
     folder->WriteAll(Progress::MAIN_FILE_NAME, file);
-    Engine::Services services = Engine::Services::Current();
-    services.dataFolder = folder;
-    Engine::ScopedServices scoped(services);
-    Game::Persistence::ProgressConfiguration configuration;
-    configuration.levelPacks = {{1, 20, 0}, {2, 10, 10}, {3, 5, 0}};
-    Engine::Scene scene;
-    Progress& progress = *scene.CreateObject("Progress")->AddComponent<Progress>(configuration);
+    folder->Remove(Progress::BACKUP_FILE_NAME);
+    progress.Reload();
 
     const Game::Persistence::LevelId current = progress.GetCurrentLevel();
     Fuzz::Check(progress.LevelExists(current), "play resumes at a level of the game");
@@ -117,7 +149,7 @@ void PlayRules(const std::vector<std::uint8_t>& file) {
     if (progress.GetCoins() >= 5) {
         progress.SubtractCoins(5);
     }
-    progress.Quit();
+    progress.GetIo().Flush();
     Fuzz::Check(progress.GetIo().FailedWrites() == 0, "every save is written");
 }
 

@@ -44,10 +44,11 @@ DesktopShortcuts::Screen DesktopShortcuts::CurrentScreen() const {
 
 void DesktopShortcuts::Update(float dt) {
     const Engine::Input& input = GetInput();
-    if (input.GetKeyDown(KeyCode::Z) || input.GetKeyDown(KeyCode::U)) {
+    if (input.GetKeyDown(KeyCode::Z) || input.GetKeyDown(KeyCode::U) ||
+        input.GetKeyDown(KeyCode::GAMEPAD_X)) {
         Undo();
     }
-    if (input.GetKeyDown(KeyCode::R)) {
+    if (input.GetKeyDown(KeyCode::R) || input.GetKeyDown(KeyCode::GAMEPAD_Y)) {
         Restart();
     }
     if (input.GetKeyDown(KeyCode::N)) {

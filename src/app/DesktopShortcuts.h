@@ -24,12 +24,14 @@ class Menus;
 namespace App {
 
 // Keys of the desktop game for what the menus' buttons do on the phone:
-// - Z or U (so Ctrl+Z too): undo, in play and after a fall or running out of moves;
-// - R: restart, once there is something to restart (the skip-level offer may come first;
-//   R there restarts without asking again);
+// - Z or U (so Ctrl+Z too), or a controller's X: undo, in play and after a fall or running out
+//   of moves;
+// - R, or a controller's Y: restart, once there is something to restart (the skip-level offer
+//   may come first; R there restarts without asking again);
 // - N: the next level, once the current one is completed (also after a delay on its own);
-// - Escape: from a fall or out of moves back to the board, from a completion on to the next
-//   level, and from the board out of the game.
+// - Escape (a controller's B is the same back key): from a fall or out of moves back to the
+//   board, from a completion on to the next level, and from the board out of the game.
+// A controller's Start is kept for the menu that the main menu brings.
 class DesktopShortcuts : public Engine::Component {
   public:
     Engine::Ref<Tolvik::UI::Core::Menus> menus;

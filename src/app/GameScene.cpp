@@ -3,17 +3,23 @@
 #include "app/PlayTemplates.h"
 #include "app/SharedAssetsLoader.h"
 #include "app/Templates.h"
+#include "app/UiStyle.h"
+#include "app/UiTemplates.h"
 #include "board/LevelPopulator.h"
+#include "foundation/Music.h"
 #include "guidance/Pointers.h"
 #include "platform/AudioSource.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "play/DirectionCues.h"
 #include "play/InputManager.h"
 #include "play/InputPlane.h"
+#include "play/KeySwipeInput.h"
 #include "play/LevelMovement.h"
 #include "play/LevelStarter.h"
+#include "play/RefusalFeedback.h"
 #include "play/SlotSelector.h"
 #include "play/UndoManager.h"
 #include "presentation/CameraPositioner.h"
@@ -46,6 +52,11 @@ GameSceneSetup DefaultGameSceneSetup(const Engine::ResourceFolder& resources) {
     setup.analytics = std::make_shared<Game::Tracking::NullAnalyticsService>();
     setup.theme = Templates::DefaultTheme();
     setup.playLevelIntro = true;
+    setup.uiStyle = LoadUiStyle(resources);
+    if (const auto text = resources.ReadText(Game::Assets::BoardFeedback::RECORD)) {
+        setup.boardFeedback =
+            Game::Assets::BoardFeedback::Parse(*text, Game::Assets::BoardFeedback::RECORD);
+    }
     return setup;
 }
 
@@ -67,6 +78,16 @@ void FxObject(Engine::Scene& scene, GameScene& parts) {
     root.SetTag("Fx");
     root.AddComponent<Engine::AudioSource>();
     parts.fx = root.AddComponent<Game::Audio::GameFx>();
+}
+
+// The music loop; the backend knows the clip by its name.
+void MusicObject(Engine::Scene& scene, GameScene& parts) {
+    GameObject& root = *scene.CreateObject("Music");
+    auto* source = root.AddComponent<Engine::AudioSource>();
+    source->clip = "music";
+    source->loop = true;
+    source->playOnStart = true;
+    parts.music = root.AddComponent<Tolvik::Audio::Music>();
 }
 
 Ref<Game::Cameras::CameraPositioner> CameraRig(Engine::Scene& scene) {
@@ -100,7 +121,7 @@ T* MenuObject(GameObject& canvas, const char* name) {
     return canvas.CreateChild(name)->AddComponent<T>();
 }
 
-void Canvas(Engine::Scene& scene, GameScene& parts) {
+void Canvas(Engine::Scene& scene, const GameSceneSetup& setup, GameScene& parts) {
     GameObject& canvas = *scene.CreateObject("Canvas");
     GameMenuObject(canvas, parts);
     MenuObject<Game::UI::Death::DeathMenu>(canvas, "Death Menu");
@@ -117,6 +138,7 @@ void Canvas(Engine::Scene& scene, GameScene& parts) {
     parts.skipLevelMenu = skip;
     auto* menus = canvas.AddComponent<Tolvik::UI::Core::Menus>();
     menus->currentMenu = parts.gameMenu.Get();
+    Ui::MenuCanvas(canvas, *menus, setup.uiStyle ? *setup.uiStyle : UiStyle());
     parts.menus = menus;
 }
 
@@ -177,6 +199,28 @@ void LevelObject(Engine::Scene& scene, const GameSceneSetup& setup,
                 input->SetSlotSelector(std::make_unique<Game::Slots::SlotSelector>(grid));
             }
         };
+
+    // The board answers a refused swipe, and shows the ways a pressed creature can go.
+    auto* refusals = level.AddComponent<Game::Slots::RefusalFeedback>();
+    refusals->fx = parts.fx;
+    refusals->pointers = pointers;
+    refusals->feedback = setup.boardFeedback;
+    parts.refusalFeedback = refusals;
+    input->swipeRefused = [refusals = Ref<Game::Slots::RefusalFeedback>(refusals)](
+                              Game::Slots::Slot& from, Game::Slots::Slot* /*to*/) {
+        if (refusals) {
+            refusals->SwipeRefused(from);
+        }
+    };
+    auto* cues = level.AddComponent<Game::Slots::DirectionCues>();
+    cues->inputManager = input;
+    cues->arrowTemplate = Templates::DirectionCueTemplate();
+    cues->feedback = setup.boardFeedback;
+    cues->acceptsSwipe = [driver = Ref<Game::Levels::LevelMovement>(driver)](
+                             const Game::Slots::Slot& from, const Game::Slots::Slot* to) {
+        return driver && driver->CheckSwipe(&from, to) == Game::Levels::SwipeRefusal::NONE;
+    };
+    parts.directionCues = cues;
 
     auto* undo = level.AddComponent<Game::Undos::Core::UndoManager>();
     undo->movesLeft = parts.movesLeft;
@@ -247,17 +291,29 @@ void InputPlaneObject(Engine::Scene& scene, GameScene& parts) {
     parts.inputPlane = surface;
 }
 
+// Keys and a game controller on the board, beside the swipe input they press for.
+void KeySwipes(const GameSceneSetup& setup, GameScene& parts) {
+    auto* keys = parts.levelObject->AddComponent<Game::Slots::KeySwipeInput>();
+    keys->inputPlane = parts.inputPlaneObject;
+    keys->gameMenu = parts.gameMenu.Get();
+    keys->fx = parts.fx;
+    keys->a = setup.sharedAssets;
+    parts.keySwipeInput = keys;
+}
+
 }  // namespace
 
 void AssembleGameScene(Engine::Scene& scene, const GameSceneSetup& setup, GameScene* partsOut) {
     GameScene parts;
     ProgressObject(scene, setup, parts);
     FxObject(scene, parts);
+    MusicObject(scene, parts);
     const auto cameraPositioner = CameraRig(scene);
-    Canvas(scene, parts);
+    Canvas(scene, setup, parts);
     LookObjects(scene, setup, parts);
     LevelObject(scene, setup, cameraPositioner, parts);
     InputPlaneObject(scene, parts);
+    KeySwipes(setup, parts);
     if (partsOut != nullptr) {
         *partsOut = parts;
     }

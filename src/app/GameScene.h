@@ -5,6 +5,7 @@
 #include "board/SharedAssets.h"
 #include "board/Theme.h"
 #include "platform/Ref.h"
+#include "presentation/BoardFeedback.h"
 #include "progress/ProgressConfiguration.h"
 #include "services/AnalyticsService.h"
 #include "services/GameAnalytics.h"
@@ -33,8 +34,11 @@ namespace Game::Persistence {
 class Progress;
 }
 namespace Game::Slots {
+class DirectionCues;
 class InputManager;
 class InputPlane;
+class KeySwipeInput;
+class RefusalFeedback;
 }  // namespace Game::Slots
 namespace Game::UI::Game {
 class GameMenu;
@@ -49,8 +53,13 @@ class UndoManager;
 namespace Tolvik::UI::Core {
 class Menus;
 }
+namespace Tolvik::Audio {
+class Music;
+}
 
 namespace App {
+
+struct UiStyle;
 
 // What differs between the window, the tools and the tests that build the game scene. The
 // process services (data folder, random source, resources) come from Engine::Services.
@@ -66,6 +75,10 @@ struct GameSceneSetup {
     bool startLevelOnFirstFrame = true;
     // Boards grow into view at each level start, as in the game; off, they stand at once.
     bool playLevelIntro = false;
+    // The answers of the board: a refused swipe's shake and pulse, the direction cues.
+    Game::Assets::BoardFeedback boardFeedback;
+    // The look of the menus and their transitions; none: the style's defaults, instant.
+    std::shared_ptr<const UiStyle> uiStyle;
 };
 
 // The templates and records of the shipped game, read through the resource folder.
@@ -79,6 +92,7 @@ struct GameScene {
     Engine::Ref<Game::Persistence::Progress> progress;
     Engine::Ref<Game::Tracking::GameAnalytics> analytics;
     Engine::Ref<Game::Audio::GameFx> fx;
+    Engine::Ref<Tolvik::Audio::Music> music;
     Engine::Ref<Tolvik::UI::Core::Menus> menus;
     Engine::Ref<Game::UI::Game::GameMenu> gameMenu;
     Engine::Ref<Game::UI::Game::MovesLeft> movesLeft;
@@ -88,6 +102,7 @@ struct GameScene {
     Engine::Ref<Game::Levels::LevelPopulator> populator;
     Engine::Ref<Game::Slots::InputManager> inputManager;
     Engine::Ref<Game::Slots::InputPlane> inputPlane;
+    Engine::Ref<Game::Slots::KeySwipeInput> keySwipeInput;
     Engine::Ref<Game::Undos::Core::UndoManager> undoManager;
     Engine::Ref<Game::Guidance::Pointers> pointers;
     Engine::Ref<Game::Levels::LevelIntroAnimation> levelIntro;
@@ -95,6 +110,8 @@ struct GameScene {
     Engine::Ref<Game::Levels::LevelSpecificBackground> background;
     Engine::Ref<Engine::GameObject> environmentParticlesParent;
     Engine::Ref<Game::UI::SkipLevel::SkipLevelMenu> skipLevelMenu;
+    Engine::Ref<Game::Slots::RefusalFeedback> refusalFeedback;
+    Engine::Ref<Game::Slots::DirectionCues> directionCues;
 };
 
 inline constexpr const char* GAME_SCENE_NAME = "Game";

@@ -39,6 +39,32 @@ Engine::Template SelectionMarkerTemplate() {
     });
 }
 
+Engine::Template DirectionCueTemplate() {
+    return Engine::Template("Direction Cue", [](GameObject& root) {
+        // A white arrow on a dark one a little larger: it reads on pale goals and dark tiles.
+        const auto arrow = [&root](const char* name, Engine::Color color, float grow, float y) {
+            Engine::Material material;
+            material.color = color;
+            material.unlit = true;
+            GameObject& part = *root.CreateChild(name);
+            part.transform().SetLocalPosition({0.0f, y, 0.0f});
+            part.transform().SetLocalScale(glm::vec3(grow, 1.0f, grow));
+            GameObject& shaft = *part.CreateChild("Shaft");
+            shaft.transform().SetLocalPosition({0.0f, 0.0f, -0.07f});
+            shaft.transform().SetLocalScale({0.09f, 0.014f, 0.16f});
+            shaft.AddComponent<Engine::MeshRenderer>(Engine::MeshKind::BOX, material);
+            // A cone turned to lie along +z and squashed flat is the arrow's head.
+            GameObject& head = *part.CreateChild("Head");
+            head.transform().SetLocalPosition({0.0f, 0.0f, 0.08f});
+            head.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+            head.transform().SetLocalScale({0.26f, 0.16f, 0.014f});
+            head.AddComponent<Engine::MeshRenderer>(Engine::MeshKind::CONE, material);
+        };
+        arrow("Outline", {0.18f, 0.12f, 0.06f, 1.0f}, 1.3f, -0.01f);
+        arrow("Arrow", {1.0f, 1.0f, 0.96f, 1.0f}, 1.0f, 0.0f);
+    });
+}
+
 Engine::Template LevelCompletedParticlesTemplate() {
     const Engine::Template burst =
         BurstTemplate("Level Completed Particles",

@@ -13,5 +13,8 @@ Engine::Template SelectionMarkerTemplate();
 Engine::Template LevelCompletedParticlesTemplate();
 // A puff over the cell a creature was taken back from; removes itself.
 Engine::Template UndoParticlesTemplate();
+// One direction cue: a flat arrow pointing north (+z), white on a dark outline, drawn without
+// light so that it reads the same over any tile; its opacity is set by the cues.
+Engine::Template DirectionCueTemplate();
 
 }  // namespace App::Templates

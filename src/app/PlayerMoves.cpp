@@ -2,6 +2,7 @@
 #include "app/PlayerMoves.h"
 
 #include <charconv>
+#include <stdexcept>
 #include <string_view>
 #include <system_error>
 
@@ -29,6 +30,8 @@ using Game::Slots::Slot;
 using Tolvik::Data::Spatial::Direction;
 
 constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+// No transition of the menus lasts minutes; one that does not end is a fault.
+constexpr int MAX_FRAMES_PER_TRANSITION = 60 * 60 * 5;
 
 bool ParseInt32(std::string_view text, std::int32_t& value) {
     if (text.empty()) {
@@ -142,6 +145,22 @@ void QueueSwipe(Engine::Scene& scene, const GameScene& parts, const ReplaySwipe&
     input.QueuePointerHit(Engine::PointerPhase::UP, plane, target);
 }
 
+namespace {
+
+// After a button press: the frame that carries out what it asked for, then, as a player would,
+// the frames until a menu transition it started has ended and the board takes swipes again.
+void FinishPress(Engine::Scene& scene, const GameScene& parts) {
+    scene.Frame(FRAME_SECONDS);
+    for (int frames = 0; parts.menus && parts.menus->IsTransitionRunning(); ++frames) {
+        if (frames > MAX_FRAMES_PER_TRANSITION) {
+            throw std::logic_error("a menu transition did not end");
+        }
+        scene.Frame(FRAME_SECONDS);
+    }
+}
+
+}  // namespace
+
 std::string PressUndo(Engine::Scene& scene, const GameScene& parts) {
     LevelMovement& driver = *parts.levelMovement;
     // A completed level offers no undo.
@@ -161,7 +180,7 @@ std::string PressUndo(Engine::Scene& scene, const GameScene& parts) {
         menus.Transition(gameMenu);
     }
     // Removals asked for by the undo happen at the end of the frame.
-    scene.Frame(FRAME_SECONDS);
+    FinishPress(scene, parts);
     return "";
 }
 
@@ -188,7 +207,7 @@ std::string PressRestart(Engine::Scene& scene, const GameScene& parts) {
         skip->RestartClicked();
     }
     // Removals asked for by the start happen at the end of the frame.
-    scene.Frame(FRAME_SECONDS);
+    FinishPress(scene, parts);
     return "";
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,16 +39,23 @@ std::string CheckSwipe(const GameScene& parts, const ReplaySwipe& swipe);
 // drag to the neighbour's centre and a release there. The next frame plays it.
 void QueueSwipe(Engine::Scene& scene, const GameScene& parts, const ReplaySwipe& swipe);
 
+// How a swipe reaches the board; the frame after it has to start the move. QueueSwipe by
+// default; the tests give the keyboard's way and the mouse's through the camera, to compare.
+using SwipeInput =
+    std::function<void(Engine::Scene& scene, const GameScene& parts, const ReplaySwipe& swipe)>;
+
 // A press of undo on the menu that is open, as the player would make it: the in-game menu's
 // button, or that of the death and out-of-moves menus, which take the fatal move back and
-// return to the in-game menu; then one frame. Answers why nothing was undone ("level over"
+// return to the in-game menu; then the frames until a menu transition it started has ended.
+// Answers why nothing was undone ("level over"
 // after a completed level, "nothing to undo"), or empty.
 std::string PressUndo(Engine::Scene& scene, const GameScene& parts);
 
 // A press of restart on the menu that is open: the in-game menu's button once a counted move
 // has been made, or that of the death and out-of-moves menus; the level starts again with its
 // full budget, keeping the hints taken, and the in-game menu returns. When the skip-level
-// offer comes up instead, its restart is chosen. Then one frame. Answers why nothing was
+// offer comes up instead, its restart is chosen. Then the frames until a menu transition has
+// ended. Answers why nothing was
 // restarted ("level over" after a completed level, "nothing to restart"), or empty.
 std::string PressRestart(Engine::Scene& scene, const GameScene& parts);
 

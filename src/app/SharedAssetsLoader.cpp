@@ -15,6 +15,7 @@
 #include "moves/GroundMovement.h"
 #include "moves/JumpingMovement.h"
 #include "moves/PushMovement.h"
+#include "platform/BoundedJson.h"
 #include "platform/GameObject.h"
 #include "platform/Services.h"
 
@@ -184,8 +185,11 @@ std::shared_ptr<const SharedAssets> LoadSharedAssets(const Engine::ResourceFolde
     Json record = DefaultRecord();
     if (const auto text = resources.ReadText(SHARED_ASSETS_RECORD)) {
         try {
-            record = Json::parse(*text);
+            record = Engine::ParseBoundedJson<Json>(*text);
         } catch (const nlohmann::json::exception& error) {
+            throw AssetFormatError(std::string(SHARED_ASSETS_RECORD) +
+                                   ": not valid JSON: " + error.what());
+        } catch (const Engine::JsonLimitError& error) {
             throw AssetFormatError(std::string(SHARED_ASSETS_RECORD) +
                                    ": not valid JSON: " + error.what());
         }

@@ -27,8 +27,8 @@ Engine::Template CaterpillarTemplate();
 Engine::Template BeetleTemplate();
 Engine::Template CockroachTemplate();
 
-// The guidance pointers: a fingertip that glides over the move to make, with a fading trail.
-// The hint pointer is golden and sparkles, so a paid-for hint reads apart from the tutorial.
+// The guidance pointers: a gloved hand whose fingertip glides over the move to make, with a
+// fading trail. The hint pointer is golden and sparkles, so a hint reads apart from the tutorial.
 Engine::Template TutorialPointerTemplate();
 Engine::Template HintPointerTemplate();
 

@@ -70,14 +70,47 @@ WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args) {
             }
         } else if (arg == "--screenshot") {
             options.screenshotPath = TakeValue(args, i);
-            if (options.screenshotPath.empty()) {
-                throw UsageError("--screenshot needs the name of the PNG file to write");
+            // "--screenshot --frames 1" lacks its FILE: say so, rather than take "--frames"
+            // for the file and "1" for an option.
+            if (options.screenshotPath.empty() || options.screenshotPath.rfind("--", 0) == 0) {
+                throw UsageError("--screenshot needs the name of the PNG file to write, before " +
+                                 (options.screenshotPath.empty()
+                                      ? std::string("any other option")
+                                      : "the option " + options.screenshotPath));
+            }
+        } else if (arg == "--screenshot-every") {
+            const std::string value = TakeValue(args, i);
+            if (!ParseNumber(value, options.screenshotEvery) || options.screenshotEvery < 1 ||
+                options.screenshotEvery > WindowGameOptions::MAX_FRAMES) {
+                throw UsageError("--screenshot-every needs a whole number of frames from 1 to " +
+                                 std::to_string(WindowGameOptions::MAX_FRAMES) + ", not \"" +
+                                 value + "\"");
             }
         } else if (arg == "--moves") {
             options.moves = TakeValue(args, i);
             ParseReplayMoves(*options.moves);  // a bad move fails now, before a window opens
         } else if (arg == "--seed") {
             options.seed = ParseSeed(TakeValue(args, i));
+        } else if (arg == "--lang") {
+            const std::string value = TakeValue(args, i);
+            options.language = Tolvik::Utilities::Core::Language::ForIsoCode(value);
+            if (options.language == nullptr) {
+                throw UsageError("--lang needs one of " +
+                                 Tolvik::Utilities::Core::Language::IsoCodeList() + ", not \"" +
+                                 value + "\"");
+            }
+        } else if (arg == "--screen") {
+            options.screen = TakeValue(args, i);
+            std::string known;
+            bool found = false;
+            for (const char* screen : WindowGameOptions::SCREENS) {
+                found = found || options.screen == screen;
+                known += known.empty() ? screen : std::string(", ") + screen;
+            }
+            if (!found) {
+                throw UsageError("--screen needs one of " + known + ", not \"" + options.screen +
+                                 "\"");
+            }
         } else {
             throw UsageError("unknown option: " + arg + " (see burrow --help)");
         }
@@ -89,9 +122,17 @@ WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args) {
         throw UsageError(
             "--screenshot needs --frames N: the frames to play before the picture is taken");
     }
+    if (options.screenshotEvery > 0 && options.screenshotPath.empty()) {
+        throw UsageError(
+            "--screenshot-every needs --screenshot FILE: the frames are named after it");
+    }
     if (options.moves && options.frames == 0) {
         throw UsageError(
             "--moves needs --frames N: the moves are played before the counted frames");
+    }
+    if (options.screen != "game" && (options.level || options.moves)) {
+        throw UsageError("--level and --moves belong to the game screen, not to --screen " +
+                         options.screen);
     }
     return options;
 }

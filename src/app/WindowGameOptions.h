@@ -6,13 +6,19 @@
 #include <vector>
 
 #include "board/LevelId.h"
+#include "localization/Language.h"
 
 namespace App {
 
 // The options of `burrow` without a command: the desktop game in a window.
-//   burrow [--windowed | --fullscreen] [--size WxH] [--level P-L] [--seed N]
+//   burrow [--windowed | --fullscreen] [--size WxH] [--level P-L] [--seed N] [--lang CODE]
 //   burrow --screenshot FILE --frames N [--level P-L] [--moves "..."] [--size WxH] [--seed N]
+//          [--screenshot-every K]
+//   burrow [--screenshot FILE --frames N] --screen NAME   (a screen other than the game's)
 struct WindowGameOptions {
+    // The screens a window can open with; later screens add their names here.
+    static constexpr const char* SCREENS[] = {"game", "gallery"};
+
     static constexpr int DEFAULT_WIDTH = 540;
     static constexpr int DEFAULT_HEIGHT = 960;
     static constexpr int MIN_SIDE = 64;
@@ -27,10 +33,16 @@ struct WindowGameOptions {
     // A counted run: this many frames, then the program ends (after the screenshot, if any).
     int frames = 0;
     std::string screenshotPath;
+    // Above 0: a frame sequence besides, every this many frames (see FrameSequencePath).
+    int screenshotEvery = 0;
     // Swipes in the notation of the level solutions, played before the counted frames; the
     // last one starts as they begin, so a short count catches it under way.
     std::optional<std::string> moves;
     std::optional<std::uint64_t> seed;
+    // The language of this run, over the player's choice and the system language; not stored.
+    const Tolvik::Utilities::Core::Language* language = nullptr;
+    // What the window shows: the game, or a development screen such as the gallery.
+    std::string screen = "game";
 
     // Counted runs are tools: they never touch the player's saves or settings.
     bool IsCounted() const { return frames > 0; }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "board/AssetFormatError.h"
+#include "platform/BoundedJson.h"
 
 namespace Game::Assets {
 
@@ -112,8 +113,10 @@ const CreatureKind& CreatureKinds::Get(CharacterType type) const {
 CreatureKinds CreatureKinds::Parse(std::string_view text, const std::string& source) {
     Json json;
     try {
-        json = Json::parse(text);
+        json = Engine::ParseBoundedJson<Json>(text);
     } catch (const nlohmann::json::exception& error) {
+        throw AssetFormatError(source + ": not valid JSON: " + error.what());
+    } catch (const Engine::JsonLimitError& error) {
         throw AssetFormatError(source + ": not valid JSON: " + error.what());
     }
     const auto fail = [&source](const std::string& field, const std::string& problem) {

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "platform/Excerpt.h"
 #include "platform/Services.h"
 
 namespace Tolvik::Data::Spatial {
@@ -60,7 +61,7 @@ const Direction& Direction::ForName(std::string_view name) {
             return *direction;
         }
     }
-    throw std::invalid_argument("Couldn't find Direction with name: " + std::string(name));
+    throw std::invalid_argument("Couldn't find Direction with name: " + Engine::Excerpt(name));
 }
 
 const Direction& Direction::Random() {

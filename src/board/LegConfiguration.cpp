@@ -10,10 +10,10 @@ using Moves::Core::LegType;
 using Tolvik::Data::Curves::Core::EditorCurve;
 using Tolvik::Data::Curves::Core::Keyframe;
 
-// Heights: a flyer cruises at FLIGHT, a creature bounced on is stood on at BOUNCE, and a fall
-// ends out of sight at FALL.
+// Heights: a flyer cruises at FLIGHT, a creature bounced on is stood on at BOUNCE (above the
+// tallest creature or egg), and a fall ends out of sight at FALL.
 constexpr float FLIGHT = 0.7f;
-constexpr float BOUNCE = 0.35f;
+constexpr float BOUNCE = 0.53f;
 constexpr float FALL = -3.0f;
 // The wall body's resting local height in the wall template; crawls end with it back there.
 constexpr float WALL_BODY = 0.25f;
@@ -52,6 +52,11 @@ LegConfiguration LegConfiguration::Default() {
     const EditorCurve across = EditorCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     const EditorCurve atTo = EditorCurve::Constant(0.0f, 1.0f, 1.0f);
     const EditorCurve ground = EditorCurve::Constant(0.0f, 1.0f, 0.0f);
+    // Leaps go up before they go across and come down after, so that they clear a wall
+    // between the cells.
+    const EditorCurve leap = EditorCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    const EditorCurve leapToFall =
+        Keys({{0.0f, 0.0f, 0.0f, 0.0f}, {0.62f, 1.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
 
     LegConfiguration lc;
     lc.characterRotationDuration = 0.15f;
@@ -68,10 +73,10 @@ LegConfiguration LegConfiguration::Default() {
     lc.retreatStopDuration = 0.2f;
 
     lc.walk = Translation(LegType::WALK, across, ground);
-    // Starts towards the blocked cell and comes back.
+    // A nudge towards the blocked cell and back, short of a wall there.
     lc.stop = Translation(
         LegType::STOP,
-        Keys({{0.0f, 0.0f, 0.0f, 1.0f}, {0.4f, 0.2f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}}),
+        Keys({{0.0f, 0.0f, 0.0f, 0.5f}, {0.4f, 0.08f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}}),
         ground);
     lc.groundToFall = Translation(LegType::GROUND_TO_FALL, atTo, FallFrom(0.0f));
     lc.takeOff =
@@ -82,46 +87,63 @@ LegConfiguration LegConfiguration::Default() {
     lc.flyToBounce = Translation(LegType::FLY_TO_BOUNCE, across,
                                  EditorCurve::EaseInOut(0.0f, FLIGHT, 1.0f, BOUNCE));
     lc.bounceToGround = Translation(
-        LegType::BOUNCE_TO_GROUND, across,
-        Keys({{0.0f, BOUNCE, 1.8f, 1.8f}, {0.5f, 0.8f, 0.0f, 0.0f}, {1.0f, 0.0f, -3.2f, -3.2f}}));
+        LegType::BOUNCE_TO_GROUND, leap,
+        Keys({{0.0f, BOUNCE, 2.5f, 2.5f}, {0.5f, 0.9f, 0.0f, 0.0f}, {1.0f, 0.0f, -4.0f, -4.0f}}));
     lc.bounceToBounce = Translation(
-        LegType::BOUNCE_TO_BOUNCE, across,
-        Keys({{0.0f, BOUNCE, 1.8f, 1.8f}, {0.5f, 0.8f, 0.0f, 0.0f}, {1.0f, BOUNCE, -1.8f, -1.8f}}));
-    lc.bounceToFall = Translation(LegType::BOUNCE_TO_FALL, across,
-                                  Keys({{0.0f, BOUNCE, 1.8f, 1.8f},
-                                        {0.35f, 0.7f, 0.0f, 0.0f},
-                                        {0.6f, 0.0f, -3.0f, -3.0f},
-                                        {1.0f, FALL, -9.0f, -9.0f}}));
+        LegType::BOUNCE_TO_BOUNCE, leap,
+        Keys({{0.0f, BOUNCE, 2.5f, 2.5f}, {0.5f, 0.9f, 0.0f, 0.0f}, {1.0f, BOUNCE, -1.5f, -1.5f}}));
+    lc.bounceToFall = Translation(LegType::BOUNCE_TO_FALL, leapToFall,
+                                  Keys({{0.0f, BOUNCE, 2.5f, 2.5f},
+                                        {0.35f, 0.85f, 0.0f, 0.0f},
+                                        {0.62f, 0.45f, -2.5f, -2.5f},
+                                        {1.0f, FALL, -12.0f, -12.0f}}));
     lc.jump = Translation(
-        LegType::JUMP, across,
-        Keys({{0.0f, 0.0f, 2.4f, 2.4f}, {0.5f, 0.6f, 0.0f, 0.0f}, {1.0f, 0.0f, -2.4f, -2.4f}}));
+        LegType::JUMP, leap,
+        Keys({{0.0f, 0.0f, 4.0f, 4.0f}, {0.5f, 0.85f, 0.0f, 0.0f}, {1.0f, 0.0f, -4.0f, -4.0f}}));
     lc.jumpToBounce = Translation(
-        LegType::JUMP_TO_BOUNCE, across,
-        Keys({{0.0f, 0.0f, 2.4f, 2.4f}, {0.5f, 0.6f, 0.0f, 0.0f}, {1.0f, BOUNCE, -1.2f, -1.2f}}));
-    lc.jumpToFall = Translation(LegType::JUMP_TO_FALL, across,
-                                Keys({{0.0f, 0.0f, 2.4f, 2.4f},
-                                      {0.4f, 0.5f, 0.0f, 0.0f},
-                                      {0.65f, 0.0f, -3.0f, -3.0f},
-                                      {1.0f, FALL, -9.0f, -9.0f}}));
+        LegType::JUMP_TO_BOUNCE, leap,
+        Keys({{0.0f, 0.0f, 4.0f, 4.0f}, {0.5f, 0.85f, 0.0f, 0.0f}, {1.0f, BOUNCE, -1.4f, -1.4f}}));
+    lc.jumpToFall = Translation(LegType::JUMP_TO_FALL, leapToFall,
+                                Keys({{0.0f, 0.0f, 5.0f, 5.0f},
+                                      {0.35f, 0.8f, 0.0f, 0.0f},
+                                      {0.62f, 0.4f, -2.5f, -2.5f},
+                                      {1.0f, FALL, -12.0f, -12.0f}}));
     lc.pushed =
         Translation(LegType::PUSHED, EditorCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f), ground);
-    // The crawler flattens as the wall's body sinks, then both come back up.
-    lc.crawl =
-        Crawl(LegType::CRAWL, across,
-              Keys({{0.0f, 1.0f, 0.0f, 0.0f}, {0.5f, 0.45f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}}),
-              Keys({{0.0f, WALL_BODY, 0.0f, 0.0f},
-                    {0.5f, WALL_BODY - 0.35f, 0.0f, 0.0f},
-                    {1.0f, WALL_BODY, 0.0f, 0.0f}}));
-    lc.crawlToStop =
-        Crawl(LegType::CRAWL_TO_STOP,
-              Keys({{0.0f, 0.0f, 0.0f, 0.0f}, {0.45f, 0.3f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}}),
-              Keys({{0.0f, 1.0f, 0.0f, 0.0f}, {0.45f, 0.6f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}}),
-              Keys({{0.0f, WALL_BODY, 0.0f, 0.0f},
-                    {0.45f, WALL_BODY - 0.2f, 0.0f, 0.0f},
-                    {1.0f, WALL_BODY, 0.0f, 0.0f}}));
+    // The wall's body sinks level with the board before the crawler reaches it and rises
+    // only once it has passed; the crawler flattens meanwhile and scuttles over it.
+    constexpr float SUNK = WALL_BODY - 0.51f;
+    lc.crawl = Crawl(LegType::CRAWL,
+                     Keys({{0.0f, 0.0f, 0.0f, 0.5f},
+                           {0.22f, 0.1f, 1.4f, 1.4f},
+                           {0.8f, 0.92f, 1.4f, 1.4f},
+                           {1.0f, 1.0f, 0.4f, 0.0f}}),
+                     Keys({{0.0f, 1.0f, 0.0f, 0.0f},
+                           {0.2f, 0.5f, 0.0f, 0.0f},
+                           {0.8f, 0.5f, 0.0f, 0.0f},
+                           {1.0f, 1.0f, 0.0f, 0.0f}}),
+                     Keys({{0.0f, WALL_BODY, 0.0f, 0.0f},
+                           {0.18f, SUNK, 0.0f, 0.0f},
+                           {0.84f, SUNK, 0.0f, 0.0f},
+                           {1.0f, WALL_BODY, 0.0f, 0.0f}}));
+    // Blocked beyond the wall: it pokes over the sunk wall and backs off before it rises.
+    lc.crawlToStop = Crawl(LegType::CRAWL_TO_STOP,
+                           Keys({{0.0f, 0.0f, 0.0f, 0.0f},
+                                 {0.3f, 0.06f, 0.5f, 0.5f},
+                                 {0.5f, 0.2f, 0.0f, 0.0f},
+                                 {0.75f, 0.06f, -0.5f, -0.5f},
+                                 {1.0f, 0.0f, 0.0f, 0.0f}}),
+                           Keys({{0.0f, 1.0f, 0.0f, 0.0f},
+                                 {0.3f, 0.6f, 0.0f, 0.0f},
+                                 {0.75f, 0.6f, 0.0f, 0.0f},
+                                 {1.0f, 1.0f, 0.0f, 0.0f}}),
+                           Keys({{0.0f, WALL_BODY, 0.0f, 0.0f},
+                                 {0.25f, SUNK, 0.0f, 0.0f},
+                                 {0.8f, SUNK, 0.0f, 0.0f},
+                                 {1.0f, WALL_BODY, 0.0f, 0.0f}}));
     lc.hatch.legType = LegType::HATCH;
     lc.hatch.characterScale =
-        Keys({{0.0f, 0.0f, 0.0f, 3.0f}, {0.7f, 1.15f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+        Keys({{0.0f, 0.0f, 0.0f, 3.0f}, {0.7f, 1.06f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
     lc.hatch.duration = 0.4f;
     return lc;
 }

@@ -9,6 +9,7 @@
 #include "board/AssetFormatError.h"
 #include "board/LegTypes.h"
 #include "foundation/EditorCurveJson.h"
+#include "platform/BoundedJson.h"
 
 namespace Game::Assets {
 
@@ -166,8 +167,10 @@ Json FloatJson(float value) {
 LegConfiguration LegConfigurationJson::Parse(std::string_view text, const std::string& source) {
     Json json;
     try {
-        json = Json::parse(text);
+        json = Engine::ParseBoundedJson<Json>(text);
     } catch (const nlohmann::json::exception& error) {
+        throw AssetFormatError(source + ": not valid JSON: " + error.what());
+    } catch (const Engine::JsonLimitError& error) {
         throw AssetFormatError(source + ": not valid JSON: " + error.what());
     }
     return FromJson(json, source);

@@ -1,11 +1,10 @@
 #include "board/LevelReader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -13,6 +12,9 @@
 
 #include "board/LevelFormatError.h"
 #include "board/SolutionNotation.h"
+#include "platform/BoundedFile.h"
+#include "platform/BoundedJson.h"
+#include "platform/Excerpt.h"
 #include "platform/Services.h"
 
 namespace Game::Levels {
@@ -32,6 +34,15 @@ std::string Indexed(const char* list, std::size_t index) {
     return std::string(list) + "[" + std::to_string(index) + "]";
 }
 
+// Where a record stands ("walls[3]", "metadata"), spelt out only for a failure: a level reads
+// without building a name for each of its records.
+struct Where {
+    const char* list;
+    std::optional<std::size_t> index;
+
+    std::string Text() const { return index ? Indexed(list, *index) : std::string(list); }
+};
+
 // Reads the level file format, naming the offending key in every failure.
 class JsonLevelReader {
   public:
@@ -40,10 +51,13 @@ class JsonLevelReader {
     LevelBlueprint Read(std::string_view text) const {
         Json root;
         try {
-            root = Json::parse(text.begin(), text.end());
+            root = Engine::ParseBoundedJson(text, Engine::DuplicateKeys::REFUSED);
+        } catch (const Engine::JsonLimitError& e) {
+            Fail(std::string("malformed JSON: ") + e.what());
         } catch (const Json::exception& e) {
-            // Not only parse_error: a number beyond a double ("1e400") is out_of_range.
-            Fail("malformed JSON: " + WithoutLibraryPrefix(e.what()));
+            // Not only parse_error: a number beyond a double ("1e400") is out_of_range. The
+            // library quotes the text it choked on in full.
+            Fail("malformed JSON: " + Engine::ExcerptQuoted(WithoutLibraryPrefix(e.what())));
         }
         if (!root.is_object()) {
             Fail(std::string("expected a JSON object at the top level, found ") + root.type_name());
@@ -55,27 +69,28 @@ class JsonLevelReader {
         }
 
         LevelBlueprint blueprint;
-        ForEach(root, "platforms", [&](const Json& record, const std::string& where) {
+        ForEach(root, "platforms", [&](const Json& record, const Where& where) {
             blueprint.platforms.emplace_back(Int(record, "x", where), Int(record, "z", where),
                                              Bool(record, "goal", where));
         });
-        ForEach(root, "walls", [&](const Json& record, const std::string& where) {
+        ForEach(root, "walls", [&](const Json& record, const Where& where) {
             blueprint.walls.emplace_back(Int(record, "x1", where), Int(record, "z1", where),
                                          Int(record, "x2", where), Int(record, "z2", where));
         });
-        ForEach(root, "characters", [&](const Json& record, const std::string& where) {
+        ForEach(root, "characters", [&](const Json& record, const Where& where) {
             blueprint.characters.emplace_back(
                 Int(record, "x", where), Int(record, "z", where),
                 static_cast<CharacterType>(Int(record, "type", where)));
         });
-        ForEach(root, "eggs", [&](const Json& record, const std::string& where) {
+        ForEach(root, "eggs", [&](const Json& record, const Where& where) {
             blueprint.eggs.emplace_back(
                 Int(record, "x", where), Int(record, "z", where),
                 static_cast<CharacterType>(Int(record, "characterType", where)));
         });
-        const Json& metadata = Object(root.at("metadata"), "metadata");
-        blueprint.metadata.solutionString = String(metadata, "solutionString", "metadata");
-        blueprint.metadata.pointerCount = Int(metadata, "pointerCount", "metadata");
+        const Where inMetadata{"metadata", std::nullopt};
+        const Json& metadata = Object(root.at("metadata"), inMetadata);
+        blueprint.metadata.solutionString = String(metadata, "solutionString", inMetadata);
+        blueprint.metadata.pointerCount = Int(metadata, "pointerCount", inMetadata);
         return blueprint;
     }
 
@@ -101,30 +116,30 @@ class JsonLevelReader {
             Fail(std::string(list) + ": expected an array, found " + array.type_name());
         }
         for (std::size_t i = 0; i < array.size(); ++i) {
-            const std::string where = Indexed(list, i);
+            const Where where{list, i};
             visit(Object(array[i], where), where);
         }
     }
 
-    const Json& Object(const Json& value, const std::string& where) const {
+    const Json& Object(const Json& value, const Where& where) const {
         if (!value.is_object()) {
-            Fail(where + ": expected an object, found " + value.type_name());
+            Fail(where.Text() + ": expected an object, found " + value.type_name());
         }
         return value;
     }
 
-    const Json& Key(const Json& record, const char* key, const std::string& where) const {
+    const Json& Key(const Json& record, const char* key, const Where& where) const {
         const auto it = record.find(key);
         if (it == record.end()) {
-            Fail(where + ": missing key \"" + key + "\"");
+            Fail(where.Text() + ": missing key \"" + key + "\"");
         }
         return *it;
     }
 
-    std::int32_t Int(const Json& record, const char* key, const std::string& where) const {
+    std::int32_t Int(const Json& record, const char* key, const Where& where) const {
         const Json& value = Key(record, key, where);
         if (!value.is_number_integer()) {
-            Fail(where + "." + key + ": expected an integer, found " + value.type_name());
+            Fail(where.Text() + "." + key + ": expected an integer, found " + value.type_name());
         }
         constexpr auto lowest = std::numeric_limits<std::int32_t>::min();
         constexpr auto highest = std::numeric_limits<std::int32_t>::max();
@@ -132,23 +147,23 @@ class JsonLevelReader {
                               ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(highest)
                               : value.get<std::int64_t>() >= lowest;
         if (!fits) {
-            Fail(where + "." + key + ": integer out of range: " + value.dump());
+            Fail(where.Text() + "." + key + ": integer out of range: " + value.dump());
         }
         return value.get<std::int32_t>();
     }
 
-    bool Bool(const Json& record, const char* key, const std::string& where) const {
+    bool Bool(const Json& record, const char* key, const Where& where) const {
         const Json& value = Key(record, key, where);
         if (!value.is_boolean()) {
-            Fail(where + "." + key + ": expected true or false, found " + value.type_name());
+            Fail(where.Text() + "." + key + ": expected true or false, found " + value.type_name());
         }
         return value.get<bool>();
     }
 
-    std::string String(const Json& record, const char* key, const std::string& where) const {
+    std::string String(const Json& record, const char* key, const Where& where) const {
         const Json& value = Key(record, key, where);
         if (!value.is_string()) {
-            Fail(where + "." + key + ": expected a string, found " + value.type_name());
+            Fail(where.Text() + "." + key + ": expected a string, found " + value.type_name());
         }
         return value.get<std::string>();
     }
@@ -169,7 +184,12 @@ Level LevelReader::ReadFromResources(const Tolvik::Levels::Core::LevelId& levelI
     const std::string source = SourceName(levelId);
     const Engine::ResourceFolder& resources = *Engine::Services::Current().resources;
     const std::string path = ResourcePath(levelId);
-    const std::optional<std::string> text = resources.ReadText(path);
+    std::optional<std::string> text;
+    try {
+        text = resources.ReadText(path);
+    } catch (const std::runtime_error& error) {
+        throw LevelFormatError(source, error.what());
+    }
     if (!text) {
         throw LevelFormatError(source, "no level file \"" + path + "\" in " + resources.Describe());
     }
@@ -177,20 +197,24 @@ Level LevelReader::ReadFromResources(const Tolvik::Levels::Core::LevelId& levelI
 }
 
 LevelBlueprint LevelReader::ReadFromFileSystem(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
-        throw LevelFormatError(path, "no such file");
+    using Engine::BoundedFileError;
+    std::string text;
+    try {
+        text = Engine::ReadBoundedText(path, Engine::ASSET_FILE_CAP);
+    } catch (const BoundedFileError& error) {
+        switch (error.GetReason()) {
+            case BoundedFileError::Reason::MISSING:
+                throw LevelFormatError(path, "no such file");
+            case BoundedFileError::Reason::NOT_REGULAR:
+                throw LevelFormatError(path, "not a regular file");
+            case BoundedFileError::Reason::TOO_LARGE:
+                throw LevelFormatError(path, error.Problem());
+            case BoundedFileError::Reason::UNREADABLE:
+                break;
+        }
+        throw LevelFormatError(path, "cannot be read: " + error.Problem());
     }
-    if (!std::filesystem::is_regular_file(path, error)) {
-        throw LevelFormatError(path, "not a regular file");
-    }
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file || !text) {
-        throw LevelFormatError(path, "cannot be read");
-    }
-    return Parse(text.str(), path);
+    return Parse(text, path);
 }
 
 LevelBlueprint LevelReader::Parse(std::string_view text, const std::string& source) {
@@ -205,27 +229,38 @@ void LevelReader::Validate(const LevelBlueprint& blueprint, const std::string& s
     if (blueprint.platforms.empty()) {
         fail("no platforms");
     }
+    // Counts first: everything after is linear in them, and the board is built from them.
+    if (blueprint.platforms.size() > MAX_PLATFORMS) {
+        fail(std::to_string(blueprint.platforms.size()) + " platforms, more than the " +
+             std::to_string(MAX_PLATFORMS) + " a board can hold");
+    }
+    const std::size_t pieces = blueprint.characters.size() + blueprint.eggs.size();
+    if (pieces > blueprint.platforms.size()) {
+        fail(std::to_string(blueprint.characters.size()) + " characters and " +
+             std::to_string(blueprint.eggs.size()) + " eggs, more than the " +
+             std::to_string(blueprint.platforms.size()) + " platforms");
+    }
     // Which platform, if any, stands on each cell (index + 1; 0 for none).
     constexpr int side = MAX_COORDINATE + 1;
-    std::vector<std::size_t> platformOn(static_cast<std::size_t>(side * side), 0);
+    std::vector<std::uint16_t> platformOn(static_cast<std::size_t>(side * side), 0);
     for (std::size_t i = 0; i < blueprint.platforms.size(); ++i) {
         const PlatformBlueprint& p = blueprint.platforms[i];
-        const std::string where = Indexed("platforms", i) + " at " + Cell(p.x, p.z);
+        const auto where = [&] { return Indexed("platforms", i) + " at " + Cell(p.x, p.z); };
         if (p.x > MAX_COORDINATE || p.z > MAX_COORDINATE) {
-            fail(where + ": coordinates above " + std::to_string(MAX_COORDINATE) +
+            fail(where() + ": coordinates above " + std::to_string(MAX_COORDINATE) +
                  " are not supported");
         }
         if (p.x < 1 || p.z < 1) {
-            fail(where +
+            fail(where() +
                  ": platform coordinates start at 1, to leave an empty ring of cells "
                  "around the board");
         }
-        std::size_t& occupant = platformOn[static_cast<std::size_t>(p.x * side + p.z)];
+        std::uint16_t& occupant = platformOn[static_cast<std::size_t>(p.x * side + p.z)];
         if (occupant != 0) {
             fail("two platforms on cell " + Cell(p.x, p.z) + ": " +
                  Indexed("platforms", occupant - 1) + " and " + Indexed("platforms", i));
         }
-        occupant = i + 1;
+        occupant = static_cast<std::uint16_t>(i + 1);  // at most MAX_PLATFORMS
     }
 
     // The board has one empty column and row on each side of the platforms.
@@ -234,42 +269,87 @@ void LevelReader::Validate(const LevelBlueprint& blueprint, const std::string& s
     const auto onBoard = [&](std::int64_t x, std::int64_t z) {
         return x >= 0 && x <= lastColumn && z >= 0 && z <= lastRow;
     };
-    const std::string bounds = " lies outside the board (columns 0.." + std::to_string(lastColumn) +
-                               ", rows 0.." + std::to_string(lastRow) + ")";
-    const auto checkKind = [&](CharacterType type, const std::string& where) {
+    const auto bounds = [&] {
+        return " lies outside the board (columns 0.." + std::to_string(lastColumn) + ", rows 0.." +
+               std::to_string(lastRow) + ")";
+    };
+    const auto checkKind = [&](CharacterType type, const char* list, std::size_t i,
+                               const char* field) {
         const auto value = static_cast<std::int64_t>(type);
         if (!IsCharacterType(value)) {
-            fail(where + ": unknown creature type " + std::to_string(value) + " (known: 0.." +
-                 std::to_string(CHARACTER_TYPE_COUNT - 1) + ")");
+            fail(Indexed(list, i) + "." + field + ": unknown creature type " +
+                 std::to_string(value) + " (known: 0.." + std::to_string(CHARACTER_TYPE_COUNT - 1) +
+                 ")");
         }
     };
 
+    // Which cells of the board, the empty ring included, hold a character and an egg, and
+    // which cells' east and north borders hold a wall. The earlier entry of a pair is looked
+    // up only when there is one.
+    constexpr int boardSide = MAX_COORDINATE + 2;
+    const auto cellIndex = [&](std::int64_t x, std::int64_t z) {
+        return static_cast<std::size_t>(x * boardSide + z);
+    };
+    const std::size_t cells = static_cast<std::size_t>(boardSide * boardSide);
+    const auto checkOneEach = [&](std::vector<bool>& taken, const auto& pieces, std::size_t i,
+                                  const char* list) {
+        const std::size_t cell = cellIndex(pieces[i].x, pieces[i].z);
+        if (taken[cell]) {
+            std::size_t first = 0;
+            while (cellIndex(pieces[first].x, pieces[first].z) != cell) {
+                ++first;
+            }
+            fail(std::string("two ") + list + " on cell " + Cell(pieces[i].x, pieces[i].z) + ": " +
+                 Indexed(list, first) + " and " + Indexed(list, i));
+        }
+        taken[cell] = true;
+    };
+
+    std::vector<bool> characterOn(cells, false);
     for (std::size_t i = 0; i < blueprint.characters.size(); ++i) {
         const CharacterBlueprint& c = blueprint.characters[i];
-        checkKind(c.type, Indexed("characters", i) + ".type");
+        checkKind(c.type, "characters", i, "type");
         if (!onBoard(c.x, c.z)) {
-            fail(Indexed("characters", i) + " at " + Cell(c.x, c.z) + bounds);
+            fail(Indexed("characters", i) + " at " + Cell(c.x, c.z) + bounds());
         }
+        checkOneEach(characterOn, blueprint.characters, i, "characters");
     }
+    std::vector<bool> eggOn(cells, false);
     for (std::size_t i = 0; i < blueprint.eggs.size(); ++i) {
         const EggBlueprint& e = blueprint.eggs[i];
-        checkKind(e.characterType, Indexed("eggs", i) + ".characterType");
+        checkKind(e.characterType, "eggs", i, "characterType");
         if (!onBoard(e.x, e.z)) {
-            fail(Indexed("eggs", i) + " at " + Cell(e.x, e.z) + bounds);
+            fail(Indexed("eggs", i) + " at " + Cell(e.x, e.z) + bounds());
         }
+        checkOneEach(eggOn, blueprint.eggs, i, "eggs");
     }
+    // The same border whichever end is written first.
+    const auto border = [&](const WallBlueprint& w) {
+        return 2 * cellIndex(std::min(w.x1, w.x2), std::min(w.z1, w.z2)) + (w.x1 != w.x2 ? 0 : 1);
+    };
+    std::vector<bool> wallOn(2 * cells, false);
     for (std::size_t i = 0; i < blueprint.walls.size(); ++i) {
         const WallBlueprint& w = blueprint.walls[i];
-        const std::string where =
-            Indexed("walls", i) + " from " + Cell(w.x1, w.z1) + " to " + Cell(w.x2, w.z2);
+        const auto where = [&] {
+            return Indexed("walls", i) + " from " + Cell(w.x1, w.z1) + " to " + Cell(w.x2, w.z2);
+        };
         if (!onBoard(w.x1, w.z1) || !onBoard(w.x2, w.z2)) {
-            fail(where + bounds);
+            fail(where() + bounds());
         }
         const std::int64_t steps = std::abs(static_cast<std::int64_t>(w.x2) - w.x1) +
                                    std::abs(static_cast<std::int64_t>(w.z2) - w.z1);
         if (steps != 1) {
-            fail(where + " does not stand between two neighbouring cells");
+            fail(where() + " does not stand between two neighbouring cells");
         }
+        if (wallOn[border(w)]) {
+            std::size_t first = 0;
+            while (border(blueprint.walls[first]) != border(w)) {
+                ++first;
+            }
+            fail("two walls between " + Cell(w.x1, w.z1) + " and " + Cell(w.x2, w.z2) + ": " +
+                 Indexed("walls", first) + " and " + Indexed("walls", i));
+        }
+        wallOn[border(w)] = true;
     }
     if (blueprint.metadata.pointerCount < 0) {
         fail("metadata.pointerCount is negative: " +

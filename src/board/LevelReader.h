@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ class LevelReader {
     static constexpr std::string_view LEVELS_DIRECTORY = "Levels/";
     // Platform coordinates run from 1 to this; the board adds one empty cell on each side.
     static constexpr int MAX_COORDINATE = 64;
+    // As many as fit in the coordinates: one platform per cell.
+    static constexpr std::size_t MAX_PLATFORMS = 4096;
 
     // "Levels/2/15" for pack 2, level 15.
     static std::string ResourcePath(const Tolvik::Levels::Core::LevelId& levelId);
@@ -32,7 +35,9 @@ class LevelReader {
     static LevelBlueprint Parse(std::string_view text, const std::string& source);
     // Checks that a board can be built from the blueprint: platforms exist, lie within
     // 1..MAX_COORDINATE and do not share a cell; creatures, eggs and wall ends lie on the board;
-    // walls join neighbouring cells; creature kinds are known; the solution string parses;
+    // walls join neighbouring cells, no two on one border; no two characters and no two eggs
+    // share a cell; there are at most MAX_PLATFORMS platforms, and no more characters and eggs
+    // together than platforms; creature kinds are known; the solution string parses;
     // pointerCount is not negative and, with a solution, not larger than it.
     static void Validate(const LevelBlueprint& blueprint, const std::string& source);
 };

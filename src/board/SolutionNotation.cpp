@@ -5,6 +5,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/Excerpt.h"
+
 namespace Game::Levels {
 
 namespace {
@@ -28,7 +30,7 @@ std::int32_t ParseInteger(std::string_view piece) {
     const char* end = piece.data() + piece.size();
     auto [ptr, error] = std::from_chars(piece.data(), end, value);
     if (piece.empty() || error != std::errc() || ptr != end) {
-        throw std::invalid_argument("Not an integer: \"" + std::string(piece) + "\"");
+        throw std::invalid_argument("Not an integer: \"" + Engine::Excerpt(piece) + "\"");
     }
     return value;
 }
@@ -45,7 +47,7 @@ std::vector<NotatedMove> SolutionNotation::Parse(std::string_view solutionString
             moves.push_back(ParseMove(piece));
         } catch (const std::invalid_argument& error) {
             throw std::invalid_argument("Bad move " + std::to_string(moves.size() + 1) + " \"" +
-                                        std::string(piece) + "\": " + error.what());
+                                        Engine::Excerpt(piece) + "\": " + error.what());
         }
     }
     return moves;
@@ -56,7 +58,7 @@ NotatedMove SolutionNotation::ParseMove(std::string_view moveString) {
     // Each piece is read in turn, so an empty move fails on its x, like any bad x.
     const auto part = [&](std::size_t index) {
         if (index >= parts.size()) {
-            throw std::invalid_argument("Too few parts in move: \"" + std::string(moveString) +
+            throw std::invalid_argument("Too few parts in move: \"" + Engine::Excerpt(moveString) +
                                         "\"");
         }
         return parts[index];

@@ -1,3 +1,4 @@
+// The sound-effect switch: its source's mute flag, stored in the player's preferences.
 #include "foundation/Fx.h"
 
 #include "foundation/PrefConstants.h"
@@ -12,8 +13,8 @@ void Fx::Awake() {
     soundSource = GetComponent<Engine::AudioSource>();
     if (auto* source = soundSource.Get()) {
         const auto& preferences = Engine::Services::Current().preferences;
-        source->mute =
-            preferences && preferences->GetInt(PrefConstants::KEY_AUDIO_FX_ENABLED, 1) == 0;
+        source->SetMute(preferences &&
+                        preferences->GetInt(PrefConstants::KEY_AUDIO_FX_ENABLED, 1) == 0);
     }
 }
 
@@ -25,7 +26,7 @@ void Fx::Play(const std::string& clip) {
 
 bool Fx::IsEnabled() const {
     auto* source = soundSource.Get();
-    return source != nullptr && !source->mute;
+    return source != nullptr && !source->IsMuted();
 }
 
 void Fx::ToggleEnabled() {
@@ -33,9 +34,9 @@ void Fx::ToggleEnabled() {
     if (source == nullptr) {
         return;
     }
-    source->mute = !source->mute;
+    source->SetMute(!source->IsMuted());
     if (const auto& preferences = Engine::Services::Current().preferences) {
-        preferences->SetInt(PrefConstants::KEY_AUDIO_FX_ENABLED, source->mute ? 0 : 1);
+        preferences->SetInt(PrefConstants::KEY_AUDIO_FX_ENABLED, source->IsMuted() ? 0 : 1);
     }
 }
 

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "platform/Component.h"
+#include "foundation/Enableable.h"
+#include "platform/Ref.h"
 
 namespace Engine {
 class AudioSource;
@@ -12,16 +13,16 @@ namespace Tolvik::Audio {
 
 // The sound-effect channel: one-shot clips on the sound source of its own object, muted
 // together when the player switches effects off. Muting keeps playing, silently.
-class Fx : public Engine::Component {
+class Fx : public UI::State::Enableable {
   public:
     // Takes the object's sound source and mutes it when the stored switch is 0.
     void Awake() override;
 
     // Plays the clip once, on top of whatever is playing; nothing happens without a source.
     void Play(const std::string& clip);
-    bool IsEnabled() const;
+    bool IsEnabled() const override;
     // Flips the mute flag and stores the new state (1 audible, 0 muted).
-    void ToggleEnabled();
+    void ToggleEnabled() override;
 
     Engine::AudioSource* GetSoundSource() const { return soundSource.Get(); }
 

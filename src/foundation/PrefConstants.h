@@ -12,6 +12,7 @@ struct PrefConstants {
 // Scene tags the reusable layer looks objects up by.
 struct TolvikTags {
     static constexpr const char* FX = "Fx";
+    static constexpr const char* LANGUAGE_OVERRIDE = "Language Override";
 };
 
 }  // namespace Tolvik::Constants

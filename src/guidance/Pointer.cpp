@@ -1,6 +1,9 @@
 #include "guidance/Pointer.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -50,6 +53,19 @@ void Pointer::RestartAllTimers() {
     EnsureTimers();
     animationTimer->Restart();
     removalTimer->Restart();
+}
+
+void Pointer::Pulse(float seconds, float peakScale) {
+    if (state != State::ANIMATING || !(seconds > 0.0f)) {
+        return;
+    }
+    EnsureTimers();
+    animationTimer->Restart();
+    animationTimer->Update(std::clamp(pulseRestProgress, 0.0f, 1.0f) * animationDuration);
+    clearTrail = true;
+    pulseTimer.emplace(ProgressTimer::Instant(seconds, Curve::LINEAR()));
+    pulsePeakScale = peakScale;
+    Animate(0.0f);
 }
 
 void Pointer::DisplayNextMove(const Solutions::SolutionMove& move) {
@@ -124,7 +140,7 @@ void Pointer::Animate(float dt) {
             position -= camera->transform().Forward() * offsetTowardsCamera;
         }
         transform().SetPosition(position);
-        transform().SetLocalScale(glm::vec3(scalingCurve.Evaluate(t)));
+        transform().SetLocalScale(glm::vec3(scalingCurve.Evaluate(t) * PulseFactor(dt, pass)));
         if (!animationTimer->IsDone()) {
             return;
         }
@@ -133,6 +149,15 @@ void Pointer::Animate(float dt) {
         animationTimer->Restart();
         clearTrail = true;
     }
+}
+
+float Pointer::PulseFactor(float dt, int pass) {
+    if (!pulseTimer || pulseTimer->IsDone()) {
+        return 1.0f;
+    }
+    // Advanced once a frame, whatever the passes of the glide in it.
+    const float p = pulseTimer->UpdateAndGetProgress(pass == 0 ? dt : 0.0f);
+    return 1.0f + (pulsePeakScale - 1.0f) * std::sin(glm::pi<float>() * p);
 }
 
 void Pointer::Shrink(float dt) {

@@ -42,6 +42,9 @@ class Pointer : public Engine::Component {
     float removalDuration = 0.2f;
     // Turn to the move's heading; otherwise only lie along or across the board.
     bool freeRotation = false;
+    // Where a pulse starts the glide again: a moment when the pointer rests, fully shown, on
+    // the creature to move (a fraction of the glide, for the curves above).
+    float pulseRestProgress = 0.0f;
 
     void Awake() override;
     void Update(float dt) override;
@@ -52,6 +55,10 @@ class Pointer : public Engine::Component {
     // Scale zero at once.
     void RemoveInstantly();
     void RestartAllTimers();
+    // Draws the eye to the move shown: while gliding, the glide starts again at its resting
+    // moment on the creature and the pointer swells to peakScale and back over `seconds`.
+    void Pulse(float seconds, float peakScale);
+    bool IsPulsing() const { return pulseTimer.has_value() && !pulseTimer->IsDone(); }
 
     State GetState() const { return state; }
     const glm::vec3& GetFromPosition() const { return fromPosition; }
@@ -62,6 +69,8 @@ class Pointer : public Engine::Component {
   private:
     void Animate(float dt);
     void Shrink(float dt);
+    // The pulse's swell of the scale this frame, 1 without a pulse.
+    float PulseFactor(float dt, int pass);
     void EnsureTimers();
 
     Engine::Ref<Engine::TrailRenderer> optionalTrail;
@@ -72,6 +81,8 @@ class Pointer : public Engine::Component {
     glm::vec3 toPosition{0.0f};
     std::optional<Tolvik::Timers::ProgressTimer> animationTimer;
     std::optional<Tolvik::Timers::ProgressTimer> removalTimer;
+    std::optional<Tolvik::Timers::ProgressTimer> pulseTimer;
+    float pulsePeakScale = 1.0f;
     float removalStartScale = 0.0f;
     State state = State::INACTIVE;
     // The next frame clears the trail and holds the particles, so a new glide starts clean.

@@ -1,3 +1,4 @@
+// The sound source's requests, recorded and handed to the backend's output when there is one.
 #include "platform/AudioSource.h"
 
 #include <utility>
@@ -5,24 +6,64 @@
 namespace Engine {
 
 namespace {
-AudioSource::Player& CurrentPlayer() {
-    static AudioSource::Player player;
-    return player;
+std::shared_ptr<AudioOutput>& CurrentOutput() {
+    static std::shared_ptr<AudioOutput> output;
+    return output;
 }
 }  // namespace
 
-void AudioSource::SetPlayer(Player player) {
-    CurrentPlayer() = std::move(player);
+void AudioSource::SetOutput(std::shared_ptr<AudioOutput> output) {
+    CurrentOutput() = std::move(output);
 }
 
-void AudioSource::PlayOneShot(const std::string& clip) {
+AudioOutput* AudioSource::Output() {
+    return CurrentOutput().get();
+}
+
+void AudioSource::Start() {
+    if (playOnStart) {
+        Play();
+    }
+}
+
+void AudioSource::OnDestroy() {
+    if (auto* output = Output()) {
+        output->Forget(*this);
+    }
+}
+
+void AudioSource::PlayOneShot(const std::string& oneShot) {
     ++playCount;
-    history.push_back(clip);
+    history.push_back(oneShot);
     if (history.size() > HISTORY_LENGTH) {
         history.pop_front();
     }
-    if (!mute && CurrentPlayer()) {
-        CurrentPlayer()(clip);
+    if (auto* output = Output()) {
+        output->PlayOneShot(*this, oneShot);
+    }
+}
+
+void AudioSource::Play() {
+    playing = true;
+    if (auto* output = Output()) {
+        output->Play(*this);
+    }
+}
+
+void AudioSource::Stop() {
+    playing = false;
+    if (auto* output = Output()) {
+        output->Stop(*this);
+    }
+}
+
+void AudioSource::SetMute(bool muted) {
+    if (muted == mute) {
+        return;
+    }
+    mute = muted;
+    if (auto* output = Output()) {
+        output->MuteChanged(*this);
     }
 }
 

@@ -1,10 +1,10 @@
 #include "platform/DirectoryResourceFolder.h"
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
+
+#include "platform/BoundedFile.h"
 
 namespace Engine {
 
@@ -26,12 +26,14 @@ std::optional<std::string> DirectoryResourceFolder::ReadText(const std::string& 
     if (!std::filesystem::is_regular_file(full, error)) {
         return std::nullopt;
     }
-    std::ifstream in(full, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
-        throw std::runtime_error("Cannot read resource: " + full.string());
+    try {
+        return ReadBoundedText(full, ASSET_FILE_CAP);
+    } catch (const BoundedFileError& error) {
+        if (error.GetReason() == BoundedFileError::Reason::MISSING) {
+            return std::nullopt;  // removed since the check
+        }
+        throw;
     }
-    return text;
 }
 
 std::optional<std::string> MemoryResourceFolder::ReadText(const std::string& path) const {

@@ -8,11 +8,10 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/BoundedFile.h"
 #include "platform/XdgPaths.h"
 
 namespace Engine {
@@ -143,17 +142,7 @@ bool FileDataFolder::Exists(const std::string& name) const {
 }
 
 std::vector<std::uint8_t> FileDataFolder::ReadAll(const std::string& name) const {
-    const std::filesystem::path path = PathOf(name);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("Cannot read data file: " + path.string());
-    }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        throw std::runtime_error("Cannot read data file: " + path.string());
-    }
-    return bytes;
+    return ReadBoundedFile(PathOf(name), SAVE_FILE_CAP);
 }
 
 void FileDataFolder::WriteAll(const std::string& name, const std::vector<std::uint8_t>& bytes) {

@@ -1,23 +1,25 @@
 #include "platform/FilePreferenceStore.h"
 
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/BoundedFile.h"
+#include "platform/BoundedJson.h"
 #include "platform/FileDataFolder.h"
 #include "platform/XdgPaths.h"
 
 namespace Engine {
 
 FilePreferenceStore::FilePreferenceStore(std::filesystem::path file) : file(std::move(file)) {
-    std::ifstream in(this->file, std::ios::binary);
-    if (!in) {
+    std::string text;
+    try {
+        text = ReadBoundedText(this->file, SAVE_FILE_CAP);
+    } catch (const BoundedFileError&) {
+        // Missing, not a file or too large: the defaults, and the next Save replaces it.
         return;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     try {
         values = Parse(text);
     } catch (const std::invalid_argument&) {
@@ -31,7 +33,12 @@ std::filesystem::path FilePreferenceStore::DefaultFile() {
 
 std::map<std::string, MemoryPreferenceStore::Value> FilePreferenceStore::Parse(
     const std::string& text) {
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json document;
+    try {
+        document = ParseBoundedJson(text);
+    } catch (const std::exception&) {
+        document = nlohmann::json::value_t::discarded;
+    }
     if (document.is_discarded() || !document.is_object()) {
         throw std::invalid_argument("Preferences are not a JSON object: " + text.substr(0, 40));
     }

@@ -83,6 +83,17 @@ void Input::QueueKey(KeyCode key, bool isDown) {
     queue.push_back(std::move(queued));
 }
 
+void Input::QueueKeyLost(KeyCode key) {
+    if (key == KeyCode::NONE || key == KeyCode::COUNT) {
+        return;
+    }
+    Queued queued;
+    queued.isKey = true;
+    queued.key = key;
+    queued.keyLost = true;
+    queue.push_back(std::move(queued));
+}
+
 bool Input::GetKey(KeyCode key) const {
     return Index(key) < KEY_COUNT && held[Index(key)];
 }
@@ -130,7 +141,9 @@ void Input::Dispatch() {
     for (const Queued& queued : dispatching) {
         if (queued.isKey) {
             const std::size_t key = Index(queued.key);
-            if (queued.keyDown) {
+            if (queued.keyLost) {
+                held[key] = false;
+            } else if (queued.keyDown) {
                 down[key] = !held[key] || down[key];
                 held[key] = true;
             } else {
@@ -146,6 +159,13 @@ void Input::Dispatch() {
 
 void Input::DispatchPointer(const Queued& queued) {
     const PointerEvent& event = queued.event;
+    if (event.phase == PointerPhase::HOVER || event.phase == PointerPhase::SCROLL) {
+        // The board only takes presses and what follows them.
+        if (!queued.direct && uiRouter) {
+            uiRouter(event);
+        }
+        return;
+    }
     PointerEventData data;
     data.phase = event.phase;
     data.pointerId = event.pointerId;

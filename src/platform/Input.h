@@ -75,10 +75,24 @@ enum class KeyCode {
     F10,
     F11,
     F12,
+    LEFT_SHIFT,
+    RIGHT_SHIFT,
+    // A game controller, in the names of its usual layout; the backend folds the left stick
+    // into the d-pad and sends B as ESCAPE, the back key.
+    GAMEPAD_UP,
+    GAMEPAD_DOWN,
+    GAMEPAD_LEFT,
+    GAMEPAD_RIGHT,
+    GAMEPAD_A,
+    GAMEPAD_X,
+    GAMEPAD_Y,
+    GAMEPAD_START,
     COUNT
 };
 
-enum class PointerPhase { DOWN = 0, DRAG = 1, UP = 2 };
+// HOVER is a mouse moving with no button held, SCROLL a turn of the mouse wheel; both go to
+// the user interface only.
+enum class PointerPhase { DOWN = 0, DRAG = 1, UP = 2, HOVER = 3, SCROLL = 4 };
 
 // A pointer event as the backend reports it. Screen positions are in pixels with
 // the origin at the bottom left and y growing upwards.
@@ -86,6 +100,8 @@ struct PointerEvent {
     PointerPhase phase = PointerPhase::DOWN;
     int pointerId = 0;
     glm::vec2 screenPosition{0.0f};
+    // For SCROLL: wheel notches, x to the right and y away from the player (up).
+    glm::vec2 scrollDelta{0.0f};
 };
 
 // What a ray hit: the object and collider, the world point, the distance along the ray.
@@ -147,6 +163,8 @@ class Input {
     void QueuePointerHit(PointerPhase phase, GameObject* target, const glm::vec3& worldPoint,
                          int pointerId = 0);
     void QueueKey(KeyCode key, bool down);
+    // The key is no longer held, without a release: the device holding it went away.
+    void QueueKeyLost(KeyCode key);
 
     // A UI layer's first claim on a press: returns true to take the pointer; the
     // claimed pointer's drags and release then go only to the router.
@@ -175,6 +193,7 @@ class Input {
         bool isKey = false;
         KeyCode key = KeyCode::NONE;
         bool keyDown = false;
+        bool keyLost = false;
         Ref<GameObject> target;
         glm::vec3 worldPoint{0.0f};
     };

@@ -10,8 +10,10 @@
 
 namespace Engine {
 
-// The catalogue of generated meshes, each about one unit across, centred on the origin.
-enum class MeshKind { BOX = 0, ROUNDED_BOX, SPHERE, CYLINDER, CONE, TORUS, QUAD };
+// The catalogue of generated meshes, each about one unit across, centred on the origin. A slab
+// is a rounded box a tenth of a unit thick, such as a platform tile: its own thinness, so that
+// what rides on it keeps its shape under a uniform scale.
+enum class MeshKind { BOX = 0, ROUNDED_BOX, SPHERE, CYLINDER, CONE, TORUS, QUAD, SLAB };
 
 struct Material {
     Color color{1.0f, 1.0f, 1.0f, 1.0f};

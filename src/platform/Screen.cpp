@@ -8,6 +8,7 @@ namespace {
 int screenWidth = 720;
 int screenHeight = 1280;
 float screenDpi = 320.0f;
+float screenScale = 1.0f;
 
 }  // namespace
 
@@ -23,6 +24,10 @@ float Screen::Dpi() {
     return screenDpi;
 }
 
+float Screen::ScaleFactor() {
+    return screenScale;
+}
+
 void Screen::SetResolution(int width, int height) {
     screenWidth = width;
     screenHeight = height;
@@ -30,6 +35,10 @@ void Screen::SetResolution(int width, int height) {
 
 void Screen::SetDpi(float dpi) {
     screenDpi = dpi;
+}
+
+void Screen::SetScaleFactor(float scale) {
+    screenScale = scale > 0.0f ? scale : 1.0f;
 }
 
 }  // namespace Engine

@@ -27,6 +27,9 @@ Services Complete(Services services) {
     if (!services.resources) {
         services.resources = std::make_shared<MemoryResourceFolder>();
     }
+    if (!services.systemLanguage) {
+        services.systemLanguage = std::make_shared<FixedSystemLanguage>(SystemLanguage::ENGLISH);
+    }
     return services;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/SystemLanguage.h"
+
 namespace Engine {
 
 // Clock ticks are 100 ns: this many make a second.
@@ -80,6 +82,7 @@ struct Services {
     std::shared_ptr<PreferenceStore> preferences;
     std::shared_ptr<DataFolder> dataFolder;
     std::shared_ptr<ResourceFolder> resources;
+    std::shared_ptr<SystemLanguageSource> systemLanguage;
 
     // The current context. Starts with in-memory defaults so that nothing ever
     // dereferences an unset service.

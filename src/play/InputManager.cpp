@@ -44,6 +44,7 @@ void InputManager::PointerDown(const glm::vec3& position) {
     state = State::SWIPING;
     fromSlot = cell;
     startPosition = position;
+    lastPosition = position;
     // While the guidance forces another creature's move, the swipe goes on without marker or
     // sound; the driver refuses it.
     if (pointers->ForcedMovesRemaining() && !pointers->SlotMatchesCurrentMove(*cell)) {
@@ -74,6 +75,7 @@ void InputManager::AttemptMoveIfThresholdExceeded(const glm::vec3& position,
     if (state != State::SWIPING) {
         return;
     }
+    lastPosition = position;
     Slot* from = fromSlot.Get();
     if (from == nullptr) {
         // The board was rebuilt under the swipe.
@@ -99,6 +101,9 @@ void InputManager::AttemptMove(Slot& from, Slot* toSlot) {
         state = State::BLOCKED;
     } else {
         state = State::IDLE;
+        if (swipeRefused) {
+            swipeRefused(from, toSlot);
+        }
     }
     fromSlot = nullptr;
 }

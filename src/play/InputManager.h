@@ -51,6 +51,8 @@ class InputManager : public Engine::Component {
     std::shared_ptr<const Assets::SharedAssets> a;
     // Where the solution log goes when a level is completed; standard error when empty.
     std::function<void(const std::string& line)> solutionLog;
+    // Told of every swipe that the driver refuses, so that the board can answer it.
+    std::function<void(Slot& fromSlot, Slot* toSlot)> swipeRefused;
 
     void Awake() override;
 
@@ -70,6 +72,9 @@ class InputManager : public Engine::Component {
     State GetState() const { return state; }
     Slot* GetFromSlot() const { return fromSlot.Get(); }
     Engine::GameObject* GetCurrentSelection() const { return currentSelection.Get(); }
+    // Where the current swipe was pressed, and where the pointer was seen last since.
+    const glm::vec3& GetStartPosition() const { return startPosition; }
+    const glm::vec3& GetLastPosition() const { return lastPosition; }
 
     void ClearSolution() { solutionString.clear(); }
     // Drops the last recorded move.
@@ -83,6 +88,7 @@ class InputManager : public Engine::Component {
     State state = State::IDLE;
     Engine::Ref<Slot> fromSlot;
     glm::vec3 startPosition{0.0f};
+    glm::vec3 lastPosition{0.0f};
     Engine::Ref<Engine::GameObject> currentSelection;
 };
 

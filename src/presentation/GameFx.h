@@ -28,6 +28,8 @@ class GameFx : public Tolvik::Audio::Fx, public Moves::Core::LegSounds {
     std::string levelCompleted = "levelCompleted";
     std::string outOfMoves = "outOfMoves";
     std::string pushed = "pushed";
+    // A swipe that the board refuses: another move is guided, no moves are left, the level is over.
+    std::string refused = "refused";
     std::string retreat = "retreat";
     std::string stop = "stop";
     std::string takeOff = "takeOff";

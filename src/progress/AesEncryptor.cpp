@@ -1,7 +1,9 @@
 #include "progress/AesEncryptor.h"
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -23,6 +25,18 @@ CipherContext NewContext() {
     return context;
 }
 
+// EVP takes lengths as int: a longer buffer would be cut short by the cast, and the output
+// sized from the full length would no longer match what EVP writes.
+constexpr std::size_t MAX_LENGTH =
+    static_cast<std::size_t>(std::numeric_limits<int>::max()) - 2 * AesEncryptor::BLOCK_SIZE;
+
+void CheckLength(std::size_t length, const char* what) {
+    if (length > MAX_LENGTH) {
+        throw std::runtime_error(std::string(what) + " too long: " + std::to_string(length) +
+                                 " bytes");
+    }
+}
+
 void CheckKey(std::span<const std::uint8_t> key) {
     if (key.size() != AesEncryptor::KEY_SIZE) {
         throw std::invalid_argument("Invalid key length: " + std::to_string(key.size()));
@@ -42,6 +56,7 @@ void AesEncryptor::SetModeAndPadding(EVP_CIPHER_CTX* aes, const std::uint8_t* ke
 std::vector<std::uint8_t> AesEncryptor::Encrypt(std::span<const std::uint8_t> data,
                                                 std::span<const std::uint8_t> key) {
     CheckKey(key);
+    CheckLength(data.size(), "Plaintext");
     std::vector<std::uint8_t> output(IV_SIZE + (data.size() / BLOCK_SIZE + 1) * BLOCK_SIZE);
     if (RAND_bytes(output.data(), static_cast<int>(IV_SIZE)) != 1) {
         throw std::runtime_error("Cannot draw an initialisation vector");
@@ -73,6 +88,7 @@ std::vector<std::uint8_t> AesEncryptor::Decrypt(std::span<const std::uint8_t> en
         throw std::runtime_error("Ciphertext length not a multiple of the block size: " +
                                  std::to_string(cipherLength));
     }
+    CheckLength(cipherLength, "Ciphertext");
     CipherContext aes = NewContext();
     SetModeAndPadding(aes.get(), key.data(), encryptedData.data(), false);
     // EVP may hold back one block until the final call, so leave room for it.

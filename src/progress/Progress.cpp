@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/Services.h"
+#include "progress/ProgressNotice.h"
 
 namespace Game::Persistence {
 
@@ -12,11 +13,14 @@ using Game::Assets::LevelPack;
 
 Progress::Progress(ProgressConfiguration configuration,
                    std::optional<Tolvik::Progress::ProgressKey::Bytes> key)
-    : earningsPerLevel(configuration.earningsPerLevel),
-      earningsLastLevel(configuration.earningsLastLevel),
+    : earningsPerLevel(std::move(configuration.earningsPerLevel)),
+      earningsLastLevel(std::move(configuration.earningsLastLevel)),
       videoHints(std::move(configuration.videoHints)),
       levelPacks(std::move(configuration.levelPacks)),
       key(key) {
+    if (!earningsPerLevel || !earningsLastLevel) {
+        throw std::invalid_argument("Progress needs both earnings assets");
+    }
     if (!videoHints) {
         videoHints = std::make_shared<Tolvik::Items::RegeneratingItem>();
     }
@@ -50,10 +54,32 @@ void Progress::Awake() {
     io = std::make_unique<Io>(Engine::Services::Current().dataFolder, MAIN_FILE_NAME,
                               BACKUP_FILE_NAME,
                               key ? *key : Tolvik::Progress::ProgressKey::Configured());
+    ReadRecord();
+}
+
+void Progress::Reload() {
+    GetIo().Flush();
+    firstCompletion = false;
+    ReadRecord();
+}
+
+void Progress::ReadRecord() {
     Io::ReadResult read = io->ReadWithSource();
     loadedFrom = read.source;
+    startedWithUnreadableFiles = false;
+    io->ForgetUnreadableFiles();
+    if (!read.record) {
+        // Whatever is there could not be read; it is kept, not overwritten.
+        startedWithUnreadableFiles = io->KeepUnreadableFilesBeforeFirstWrite(
+            Tolvik::Progress::UtcStamp(Engine::Services::Current().clock->UtcNowTicks()));
+    }
     // Nothing is written here: a fresh install has no file until the first save.
-    file = std::make_unique<ProgressFile>(read.record ? std::move(*read.record) : DefaultFile());
+    ProgressFile record = read.record ? std::move(*read.record) : DefaultFile();
+    if (file) {
+        *file = std::move(record);  // in place: the free-hint item stays bound to it
+    } else {
+        file = std::make_unique<ProgressFile>(std::move(record));
+    }
     // A record from another version or an edited file may resume at a level this game does
     // not have; play resumes at the first level instead of failing at every start. The rest
     // of the record is kept.
@@ -98,6 +124,22 @@ Progress::Io& Progress::GetIo() {
         throw std::logic_error("Progress used before it woke");
     }
     return *io;
+}
+
+std::vector<std::string> Progress::KeptUnreadableFiles() const {
+    return const_cast<Progress*>(this)->GetIo().KeptFiles();
+}
+
+bool Progress::HasSaveFailed() const {
+    return const_cast<Progress*>(this)->GetIo().FailedWrites() != 0;
+}
+
+bool Progress::LastSaveFailed() const {
+    return const_cast<Progress*>(this)->GetIo().LastWriteFailed();
+}
+
+void Progress::SetProblemReporter(Io::Reporter reporter) {
+    GetIo().SetReporter(std::move(reporter));
 }
 
 void Progress::SaveFile() {
@@ -255,7 +297,7 @@ void Progress::LevelCompleted(const LevelId& levelId, bool updateCurrentLevel, b
 }
 
 int Progress::GetEarningsForLevel(const LevelId& levelId) const {
-    return IsLastLevelInPack(levelId) ? earningsLastLevel : earningsPerLevel;
+    return IsLastLevelInPack(levelId) ? earningsLastLevel->value : earningsPerLevel->value;
 }
 
 // Coins.

@@ -34,6 +34,9 @@ class Progress : public Tolvik::Progress::AbstractProgress {
     ProgressFile DefaultFile() const;
 
     void Awake() override;
+    // Reads the files again as at start, once every save so far is written, and plays on from
+    // what they hold; for tools and tests that keep one component over many records.
+    void Reload();
     void OnApplicationQuit() override;
     void OnDestroy() override;
     // Queues the end marker and waits until every snapshot is written.
@@ -87,25 +90,48 @@ class Progress : public Tolvik::Progress::AbstractProgress {
     const ProgressFile& File() const;
     // Which file the record was read from at start (NONE: the default record).
     Tolvik::Progress::ReadSource LoadedFrom() const { return loadedFrom; }
+
+    // Hooks for the on-screen notices (the menus show them, their words are language records).
+    // Standard error hears of both once, as they happen, unless SetProblemReporter says else.
+    //
+    // Files were there at start but neither read (damaged, or written with another progress
+    // key): the game plays from the default record, and the first save keeps them aside.
+    bool StartedWithUnreadableFiles() const { return startedWithUnreadableFiles; }
+    // The names they were kept under, once the first save has moved them.
+    std::vector<std::string> KeptUnreadableFiles() const;
+    // A save of this run failed: what was played since may be lost.
+    bool HasSaveFailed() const;
+    // The most recent save failed; after Quit, the game's exit status says so.
+    bool LastSaveFailed() const;
+    void SetProblemReporter(Io::Reporter reporter);
     Io& GetIo();
     const std::vector<Game::Assets::LevelPack>& LevelPacks() const { return levelPacks; }
+    // The earnings as the texts that show them read them.
+    const std::shared_ptr<const Tolvik::Assets::Core::IntegerAsset>& EarningsPerLevel() const {
+        return earningsPerLevel;
+    }
+    const std::shared_ptr<const Tolvik::Assets::Core::IntegerAsset>& EarningsLastLevel() const {
+        return earningsLastLevel;
+    }
     const std::shared_ptr<Tolvik::Items::RegeneratingItem>& VideoHints() const {
         return videoHints;
     }
 
   private:
+    void ReadRecord();
     LevelId* FindCompletedEntry(int packNo);
     const LevelId* FindCompletedEntry(int packNo) const;
     void AddCoinsWithoutSaving(int amount);
 
-    int earningsPerLevel;
-    int earningsLastLevel;
+    std::shared_ptr<const Tolvik::Assets::Core::IntegerAsset> earningsPerLevel;
+    std::shared_ptr<const Tolvik::Assets::Core::IntegerAsset> earningsLastLevel;
     std::shared_ptr<Tolvik::Items::RegeneratingItem> videoHints;
     std::vector<Game::Assets::LevelPack> levelPacks;
     std::optional<Tolvik::Progress::ProgressKey::Bytes> key;
     std::unique_ptr<Io> io;
     std::unique_ptr<ProgressFile> file;
     Tolvik::Progress::ReadSource loadedFrom = Tolvik::Progress::ReadSource::NONE;
+    bool startedWithUnreadableFiles = false;
     bool firstCompletion = false;
 };
 

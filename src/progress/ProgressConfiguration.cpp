@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/BoundedJson.h"
 #include "platform/Services.h"
 
 namespace Game::Persistence {
@@ -78,16 +79,18 @@ ProgressConfiguration ProgressConfiguration::FromJson(std::string_view text,
     const Reader reader(source);
     Json json;
     try {
-        json = Json::parse(text);
+        json = Engine::ParseBoundedJson<Json>(text);
     } catch (const Json::exception& e) {
+        reader.Fail(std::string("not valid JSON: ") + e.what());
+    } catch (const Engine::JsonLimitError& e) {
         reader.Fail(std::string("not valid JSON: ") + e.what());
     }
     if (!json.is_object()) {
         reader.Fail("not a JSON object");
     }
     ProgressConfiguration configuration;
-    configuration.earningsPerLevel = reader.Integer(json, "earningsPerLevel", "", 0);
-    configuration.earningsLastLevel = reader.Integer(json, "earningsLastLevel", "", 0);
+    configuration.earningsPerLevel->value = reader.Integer(json, "earningsPerLevel", "", 0);
+    configuration.earningsLastLevel->value = reader.Integer(json, "earningsLastLevel", "", 0);
 
     const Json& hints = reader.Member(json, "videoHints", "");
     if (!hints.is_object()) {

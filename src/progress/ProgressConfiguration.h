@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "localization/IntegerAsset.h"
 #include "progress/LevelPack.h"
 #include "progress/RegeneratingItem.h"
 
@@ -15,14 +16,15 @@ class ResourceFolder;
 namespace Game::Persistence {
 
 // The editor data of Progress: the packs, the coins a first completion earns and the
-// free-hint item. The earnings are plain numbers here; a text that shows one reads
-// the same number.
+// free-hint item. The earnings are integer assets, shared with the texts that show them.
 struct ProgressConfiguration {
     static constexpr const char* RESOURCE_PATH = "config/progress.json";
 
     std::vector<Game::Assets::LevelPack> levelPacks;
-    int earningsPerLevel = 10;
-    int earningsLastLevel = 50;
+    std::shared_ptr<Tolvik::Assets::Core::IntegerAsset> earningsPerLevel =
+        std::make_shared<Tolvik::Assets::Core::IntegerAsset>(10);
+    std::shared_ptr<Tolvik::Assets::Core::IntegerAsset> earningsLastLevel =
+        std::make_shared<Tolvik::Assets::Core::IntegerAsset>(50);
     std::shared_ptr<Tolvik::Items::RegeneratingItem> videoHints =
         std::make_shared<Tolvik::Items::RegeneratingItem>();
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/BoundedJson.h"
 #include "progress/Duplicable.h"
 
 namespace Game::Persistence {
@@ -107,8 +108,10 @@ std::string ProgressFile::ToJson() const {
 ProgressFile ProgressFile::FromJson(std::string_view text) {
     Json json;
     try {
-        json = Json::parse(text);
+        json = Engine::ParseBoundedJson<Json>(text);
     } catch (const Json::exception&) {
+        throw ProgressFormatError("Not JSON");
+    } catch (const Engine::JsonLimitError&) {
         throw ProgressFormatError("Not JSON");
     }
     if (!json.is_object()) {

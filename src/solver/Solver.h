@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,7 +17,7 @@ struct Swipe {
     int z;
     int heading;
 
-    bool operator==(const Swipe&) const = default;
+    auto operator<=>(const Swipe&) const = default;
 };
 
 // The notation of the level files' solution strings: "x,z,D" separated by single spaces.

@@ -1,6 +1,11 @@
+// burrow generate: random candidate levels that the solver proves and measures.
 #include "tools/GenerateCommand.h"
 
+#include <signal.h>
+
+#include <csignal>
 #include <cstdint>
+#include <iomanip>
 #include <iostream>
 #include <optional>
 #include <string_view>
@@ -9,6 +14,8 @@
 #include "board/LevelWriter.h"
 #include "platform/MersenneRandomSource.h"
 #include "solver/BlueprintLayout.h"
+#include "solver/Difficulty.h"
+#include "solver/LevelAnalysis.h"
 #include "solver/LevelGenerator.h"
 #include "tools/SolveCommand.h"
 
@@ -95,7 +102,7 @@ GenerateOptions ParseGenerateOptions(const std::vector<std::string>& args) {
         } else if (arg == "--min-length") {
             options.minLength = ParseCount(TakeValue(args, i), arg);
         } else if (arg == "--max-states") {
-            options.maxStates = ParseCount(TakeValue(args, i), arg);
+            options.maxStates = ParseMaxStates(TakeValue(args, i), arg);
         } else if (arg == "--attempts") {
             options.attempts = ParseCount(TakeValue(args, i), arg);
         } else {
@@ -107,12 +114,41 @@ GenerateOptions ParseGenerateOptions(const std::vector<std::string>& args) {
 
 }  // namespace
 
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+extern "C" void OnInterrupt(int) {
+    interrupted = 1;
+}
+
+// SIGINT sets the flag while the object lives; the previous handler comes back after.
+class InterruptFlag {
+  public:
+    InterruptFlag() {
+        interrupted = 0;
+        struct sigaction action {};
+        action.sa_handler = OnInterrupt;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGINT, &action, &previous);
+    }
+    ~InterruptFlag() { ::sigaction(SIGINT, &previous, nullptr); }
+    InterruptFlag(const InterruptFlag&) = delete;
+    InterruptFlag& operator=(const InterruptFlag&) = delete;
+
+  private:
+    struct sigaction previous {};
+};
+
+}  // namespace
+
 int RunGenerate(const std::vector<std::string>& args, const GlobalOptions& options) {
-    return RunGenerate(args, options, std::cout);
+    const InterruptFlag flag;
+    return RunGenerate(args, options, std::cout, [] { return interrupted != 0; });
 }
 
 int RunGenerate(const std::vector<std::string>& args, const GlobalOptions& globalOptions,
-                std::ostream& out) {
+                std::ostream& out, const std::function<bool()>& stop) {
     const GenerateOptions options = ParseGenerateOptions(args);
     Engine::ScopedServices scoped(SolverServices(globalOptions));
     const Game::Solver::KindRules rules = CommandKindRules();
@@ -120,25 +156,37 @@ int RunGenerate(const std::vector<std::string>& args, const GlobalOptions& globa
         options.seed ? *options.seed : Engine::MersenneRandomSource::EntropySeed();
     Engine::MersenneRandomSource random(seed);
     Game::Solver::LevelGenerator generator(random, options.generator);
-    out << "seed: " << seed << "\n";
+    out << "seed: " << seed << std::endl;
 
     std::uint64_t found = 0;
     for (std::uint64_t attempt = 0; attempt < options.attempts && found < options.count;
          ++attempt) {
+        if (stop && stop()) {
+            out << "interrupted after " << attempt << " attempts, with " << found << " of "
+                << options.count << " candidates; seed: " << seed << std::endl;
+            return 130;
+        }
         const Game::Solver::LevelLayout layout = generator.Propose();
         const Game::Solver::CompactBoard board(layout, rules);
-        const Game::Solver::LevelMetrics m = Game::Solver::MeasureLevel(board, options.maxStates);
-        if (m.status != Game::Solver::SearchResult::Status::SOLVED ||
-            m.solution.size() < options.minLength) {
+        Game::Solver::AnalysisOptions analysis;
+        analysis.maxStates = options.maxStates;
+        const Game::Solver::LevelAnalysis a = Game::Solver::AnalyzeLevel(board, analysis);
+        if (a.status != Game::Solver::SearchResult::Status::SOLVED ||
+            a.solution.size() < options.minLength) {
             continue;
         }
         ++found;
         Game::Levels::LevelBlueprint blueprint = Game::Solver::BlueprintOf(layout);
-        blueprint.metadata.solutionString = Game::Solver::FormatSolution(m.solution);
-        out << "candidate " << found << ": length " << m.solution.size() << ", states " << m.states
-            << (m.exhausted ? "" : "+") << ", first moves " << m.firstMoves << " (optimal "
-            << m.optimalFirstMoves << ", losing " << m.losingFirstMoves << ")\n"
-            << Game::Levels::LevelWriter::Write(blueprint) << "\n";
+        blueprint.metadata.solutionString = Game::Solver::FormatSolution(a.solution);
+        out << "candidate " << found << ": length " << a.solution.size() << ", states " << a.states
+            << (a.exhausted ? "" : "+");
+        if (const auto difficulty = Game::Solver::Difficulty(a)) {
+            out << ", first moves " << a.firstMoves << " (optimal " << a.optimalFirstMoves
+                << ", losing " << a.losingFirstMoves << "), shortest solutions up to order "
+                << a.shortestUpToOrder << ", difficulty " << std::fixed << std::setprecision(1)
+                << *difficulty << std::defaultfloat;
+        }
+        out << "\n" << Game::Levels::LevelWriter::Write(blueprint) << std::endl;
     }
     if (found < options.count) {
         out << "found " << found << " of " << options.count << " candidates in " << options.attempts

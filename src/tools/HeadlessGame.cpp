@@ -19,9 +19,11 @@
 #include "moves/HatchSequence.h"
 #include "platform/GameObject.h"
 #include "play/LevelMovement.h"
+#include "play/LevelStarter.h"
 #include "progress/CurrentLevel.h"
 #include "progress/Progress.h"
 #include "ui/GameMenu.h"
+#include "ui/Menus.h"
 
 namespace App {
 
@@ -93,9 +95,10 @@ std::string OverlayResourceFolder::Describe() const {
     return base ? base->Describe() : "no resource folder";
 }
 
-HeadlessGame::HeadlessGame(Engine::Services services)
-    : resources(std::make_shared<OverlayResourceFolder>(services.resources)),
-      scoped(WithResources(std::move(services), resources)) {}
+HeadlessGame::HeadlessGame(Engine::Services given)
+    : resources(std::make_shared<OverlayResourceFolder>(given.resources)),
+      services(WithResources(std::move(given), resources)),
+      scoped(services) {}
 
 HeadlessGame::~HeadlessGame() {
     if (auto* progress = parts.progress.Get()) {
@@ -134,17 +137,32 @@ void HeadlessGame::AddLooseLevel(GameSceneSetup& setup, std::string text) {
 }
 
 void HeadlessGame::Start(const GameSceneSetup& setup, const LevelId& level) {
-    parts = LoadGameScene(scene, setup);
-    parts.levelMovement->SetMoveStartedListener([this](const Game::Moves::Core::Move& move) {
-        started = true;
-        counts = move.CountsAsMove();
-        captured.clear();
-        for (const auto& sequence : move.GetSequences()) {
-            captured.push_back(Describe(*sequence));
-        }
-    });
+    const bool fresh = !built;
+    if (fresh) {
+        parts = LoadGameScene(scene, setup);
+        parts.levelMovement->SetMoveStartedListener([this](const Game::Moves::Core::Move& move) {
+            started = true;
+            counts = move.CountsAsMove();
+            captured.clear();
+            for (const auto& sequence : move.GetSequences()) {
+                captured.push_back(Describe(*sequence));
+            }
+        });
+        built = true;
+    }
     parts.currentLevel->ChangeTo(level);
+    if (!fresh) {
+        // As at the first frame of a new game: a fresh record, the in-game menu, the level.
+        Game::Persistence::Progress& progress = *parts.progress;
+        progress.File() = progress.DefaultFile();
+        parts.menus->Transition(*parts.gameMenu);
+        parts.levelStarter->Start();
+    }
     Frame();  // the level starts at the first frame
+}
+
+void HeadlessGame::FlushSaves() {
+    parts.progress->GetIo().Flush();
 }
 
 void HeadlessGame::Start(GameSceneSetup setup, const HeadlessLevel& level) {
@@ -167,7 +185,7 @@ MoveRecord HeadlessGame::PlaySwipe(const ReplaySwipe& swipe) {
 
     captured.clear();
     started = false;
-    QueueSwipe(scene, parts, swipe);
+    input(scene, parts, swipe);
     Frame();
 
     if (started != refusal.empty()) {
@@ -186,7 +204,7 @@ MoveRecord HeadlessGame::PlaySwipe(const ReplaySwipe& swipe) {
         if (++frames > MAX_FRAMES_PER_MOVE) {
             throw std::logic_error("replay: the move " + swipe.Text() + " did not settle");
         }
-        Frame();
+        scene.Frame(settleSeconds);
     }
     record.counts = counts;
     record.sequences = captured;

@@ -111,13 +111,18 @@ class HeadlessGame {
     void AddLevelText(const LevelId& id, std::string text);
     // The level as LooseLevel(), with its one-level pack added to the setup.
     void AddLooseLevel(GameSceneSetup& setup, std::string text);
-    // Builds the game scene and starts the level at the first frame.
+    // Builds the game scene and starts the level at the first frame. Called again, it keeps the
+    // scene and starts the level as a new game would: a fresh progress record, the in-game
+    // menu, the level's first frame.
     void Start(const GameSceneSetup& setup, const LevelId& level);
     // The same for a level loaded above; a loose one gets its text and pack first.
     void Start(GameSceneSetup setup, const HeadlessLevel& level);
 
     // One swipe, or a press of undo or restart, played to its end.
     MoveRecord Play(const ReplaySwipe& swipe);
+    // Waits until the progress writer has written every save asked for.
+    void FlushSaves();
+
     // A pointer event on the input plane (off it when `onSurface` is false), dispatched at the
     // start of the next frame.
     void QueuePointer(Engine::PointerPhase phase, const glm::vec3& at, bool onSurface = true);
@@ -143,12 +148,21 @@ class HeadlessGame {
     static std::string DescribeForText(const MoveRecord& record);
 
     const std::shared_ptr<OverlayResourceFolder>& Resources() const { return resources; }
+    // The services installed, to seed the random source between games, say.
+    const Engine::Services& Services() const { return services; }
+
+    // How swipes reach the board; pointer events by default.
+    SwipeInput input = &QueueSwipe;
+    // The frame time while a move plays out. Moves are planned whole at the swipe, so longer
+    // frames change no outcome, only how many frames a move takes.
+    float settleSeconds = FRAME_SECONDS;
 
   private:
     MoveRecord PlaySwipe(const ReplaySwipe& swipe);
     MoveRecord PlayPress(bool restart);
 
     std::shared_ptr<OverlayResourceFolder> resources;
+    Engine::Services services;
     Engine::ScopedServices scoped;
 
   public:
@@ -160,6 +174,7 @@ class HeadlessGame {
     std::vector<SequenceRecord> captured;
     bool started = false;
     bool counts = false;
+    bool built = false;
 };
 
 }  // namespace App

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/BoundedFile.h"
 #include "platform/DirectoryResourceFolder.h"
 #include "platform/FileDataFolder.h"
 #include "platform/GameObject.h"
@@ -35,9 +36,6 @@ using Game::Persistence::ProgressFormatError;
 using Tolvik::Progress::ProgressKey;
 using Tolvik::Progress::ReadSource;
 
-// An export or import larger than this is no progress file.
-constexpr std::uintmax_t MAX_FILE_SIZE = 1 << 20;
-
 using Engine::TICKS_PER_SECOND;
 
 ProgressKey::Bytes KeyFromSetting() {
@@ -51,17 +49,26 @@ ProgressKey::Bytes KeyFromSetting() {
 // The player's progress, opened exactly as the game opens it at start.
 class Session {
   public:
-    Session(const GlobalOptions& options, const ProgressKey::Bytes& key)
+    Session(const GlobalOptions& options, const ProgressKey::Bytes& key, std::ostream& err)
         : folder(
               std::make_shared<Engine::FileDataFolder>(Engine::FileDataFolder::DefaultDirectory())),
           resources(std::make_shared<Engine::DirectoryResourceFolder>(ResourceRoot(options))),
           services(WithFolders(folder, resources)) {
         progress = scene.CreateObject("Progress")
                        ->AddComponent<Progress>(ProgressConfiguration::Load(*resources), key);
+        // A failed save is this command's error; files kept aside are news on the way.
+        progress->SetProblemReporter(
+            [&err](Tolvik::Progress::ProgressNotice notice, const std::string& message) {
+                if (notice == Tolvik::Progress::ProgressNotice::KEPT_UNREADABLE_FILES) {
+                    err << "burrow: " << message << "\n";
+                }
+            });
     }
 
     Progress& Get() { return *progress; }
     Engine::FileDataFolder& Folder() { return *folder; }
+    const std::filesystem::path& Directory() const { return folder->Directory(); }
+    std::filesystem::path PathOf(const std::string& name) const { return Directory() / name; }
     std::string Where() const { return folder->Describe(); }
 
     // Stores the record through the game's save path and waits until both files hold it.
@@ -192,24 +199,22 @@ void PrintSummary(Session& session, std::ostream& out) {
 }
 
 std::vector<std::uint8_t> ReadExport(const std::string& path) {
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (error || !std::filesystem::exists(status)) {
-        throw std::runtime_error(path + ": no such file");
+    using Engine::BoundedFileError;
+    try {
+        return Engine::ReadBoundedFile(path, Engine::SAVE_FILE_CAP);
+    } catch (const BoundedFileError& e) {
+        switch (e.GetReason()) {
+            case BoundedFileError::Reason::MISSING:
+                throw std::runtime_error(path + ": no such file");
+            case BoundedFileError::Reason::NOT_REGULAR:
+                throw std::runtime_error(path + ": not a regular file");
+            case BoundedFileError::Reason::TOO_LARGE:
+                throw std::runtime_error(path + ": not a progress file (" + e.Problem() + ")");
+            case BoundedFileError::Reason::UNREADABLE:
+                break;
+        }
+        throw std::runtime_error(path + ": cannot read: " + e.Problem());
     }
-    if (!std::filesystem::is_regular_file(status)) {
-        throw std::runtime_error(path + ": not a regular file");
-    }
-    if (std::filesystem::file_size(path, error) > MAX_FILE_SIZE) {
-        throw std::runtime_error(path + ": not a progress file (too large)");
-    }
-    std::ifstream file(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                    std::istreambuf_iterator<char>());
-    if (!file && !file.eof()) {
-        throw std::runtime_error(path + ": cannot read");
-    }
-    return bytes;
 }
 
 // Why the game could not play from this record, if it could not.
@@ -266,20 +271,60 @@ ProgressFile DecodeExport(const std::string& path, const std::vector<std::uint8_
     }
 }
 
+// The files that a start kept aside because they did not read, oldest first.
+std::vector<std::filesystem::path> KeptUnreadableFiles(const Session& session) {
+    std::vector<std::filesystem::path> kept;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(session.Directory(), error), end;
+         !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        for (const char* file : {Progress::MAIN_FILE_NAME, Progress::BACKUP_FILE_NAME}) {
+            if (name.rfind(std::string(file) + Progress::Io::UNREADABLE_MARK, 0) == 0) {
+                kept.push_back(it->path());
+            }
+        }
+    }
+    // The stamp in the name sorts by time.
+    std::sort(kept.begin(), kept.end());
+    return kept;
+}
+
+void PrintKeptFiles(Session& session, std::ostream& out) {
+    const auto kept = KeptUnreadableFiles(session);
+    if (kept.empty()) {
+        return;
+    }
+    out << "Unreadable progress files kept aside (damaged, or written with another "
+        << ProgressKey::ENVIRONMENT_VARIABLE
+        << "; set that key and run burrow progress import FILE to play on from one):\n";
+    for (const auto& path : kept) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(path, error);
+        out << "  " << path.string();
+        if (!error) {
+            out << " (" << size << " bytes)";
+        }
+        out << "\n";
+    }
+}
+
 int Show(bool json, const GlobalOptions& options, std::ostream& out, std::ostream& err) {
-    Session session(options, KeyFromSetting());
+    Session session(options, KeyFromSetting(), err);
     if (json) {
         err << "burrow: progress from the " << SourceText(session) << "\n";
         out << session.Get().File().ToJson() << "\n";
+        PrintKeptFiles(session, err);
     } else {
         PrintSummary(session, out);
+        PrintKeptFiles(session, out);
     }
     return 0;
 }
 
-int Export(const std::string& path, const GlobalOptions& options, std::ostream& out) {
+int Export(const std::string& path, const GlobalOptions& options, std::ostream& out,
+           std::ostream& err) {
     const ProgressKey::Bytes key = KeyFromSetting();
-    Session session(options, key);
+    Session session(options, key, err);
     const auto bytes = Progress::Io::Encode(session.Get().File(), key);
     try {
         Engine::WriteFileAtomically(path, bytes);
@@ -294,10 +339,11 @@ int Export(const std::string& path, const GlobalOptions& options, std::ostream& 
     return 0;
 }
 
-int Import(const std::string& path, const GlobalOptions& options, std::ostream& out) {
+int Import(const std::string& path, const GlobalOptions& options, std::ostream& out,
+           std::ostream& err) {
     const ProgressKey::Bytes key = KeyFromSetting();
     const ProgressFile record = DecodeExport(path, ReadExport(path), key);
-    Session session(options, key);
+    Session session(options, key, err);
     if (const auto problem = ProblemWith(record, session.Get())) {
         throw std::runtime_error(path + ": not a valid progress record (" + *problem + ")");
     }
@@ -308,14 +354,56 @@ int Import(const std::string& path, const GlobalOptions& options, std::ostream& 
     return 0;
 }
 
-int Reset(bool confirmed, const GlobalOptions& options, std::istream& in, std::ostream& out) {
+// What reset does with one of the two files: keeps a regular file as <name>.old (by renaming
+// it, so that nothing is read or copied), and keeps nothing else: a symbolic link is not
+// followed, and a FIFO or a device is not copied.
+struct ResetPlan {
+    std::vector<std::string> keep;     // names renamed to <name>.old
+    std::vector<std::string> notKept;  // why a file that is there is not kept
+};
+
+ResetPlan PlanReset(Session& session, bool onlyDefault) {
+    ResetPlan plan;
+    for (const std::string name : {Progress::MAIN_FILE_NAME, Progress::BACKUP_FILE_NAME}) {
+        std::error_code error;
+        const auto status = std::filesystem::symlink_status(session.PathOf(name), error);
+        if (error || !std::filesystem::exists(status)) {
+            continue;
+        }
+        if (std::filesystem::is_symlink(status)) {
+            plan.notKept.push_back(name + " is a symbolic link (not followed)");
+        } else if (!std::filesystem::is_regular_file(status)) {
+            plan.notKept.push_back(name + " is not a regular file");
+        } else if (!onlyDefault) {
+            plan.keep.push_back(name);
+        }
+    }
+    return plan;
+}
+
+std::string OldNames(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        text += (i == 0 ? "" : " and ") + names[i] + ".old";
+    }
+    return text;
+}
+
+int Reset(bool confirmed, const GlobalOptions& options, std::istream& in, std::ostream& out,
+          std::ostream& err) {
     const ProgressKey::Bytes key = KeyFromSetting();
-    Session session(options, key);
-    const std::string main = Progress::MAIN_FILE_NAME;
-    const std::string backup = Progress::BACKUP_FILE_NAME;
+    Session session(options, key, err);
+    // Files that hold nothing but the default record are not kept, so that a second reset
+    // does not replace the copies of the real progress that the first one kept.
+    const bool onlyDefault = session.Get().LoadedFrom() != ReadSource::NONE &&
+                             session.Get().File() == session.Get().DefaultFile();
+    const ResetPlan plan = PlanReset(session, onlyDefault);
     if (!confirmed) {
-        out << "Reset all progress in " << session.Where() << "? The current files are kept as "
-            << main << ".old and " << backup << ".old. Type \"yes\" to reset: " << std::flush;
+        out << "Reset all progress in " << session.Where() << "? ";
+        if (!plan.keep.empty()) {
+            out << "The current files are kept as " << OldNames(plan.keep) << ". ";
+        }
+        out << "Type \"yes\" to reset: " << std::flush;
         std::string answer;
         if (!std::getline(in, answer)) {
             out << "\n";
@@ -324,21 +412,16 @@ int Reset(bool confirmed, const GlobalOptions& options, std::istream& in, std::o
             throw std::runtime_error("reset cancelled; nothing was changed");
         }
     }
-    // Files that hold nothing but the default record are not kept, so that a second reset
-    // does not replace the copies of the real progress that the first one kept.
-    const bool onlyDefault = session.Get().LoadedFrom() != ReadSource::NONE &&
-                             session.Get().File() == session.Get().DefaultFile();
-    bool kept = false;
-    for (const std::string& name : {main, backup}) {
-        if (!onlyDefault && session.Folder().Exists(name)) {
-            session.Folder().Copy(name, name + ".old");
-            kept = true;
-        }
+    for (const std::string& name : plan.keep) {
+        session.Folder().Rename(name, name + ".old");
     }
     session.Store(session.Get().DefaultFile());
     out << "Progress reset in " << session.Where();
-    if (kept) {
-        out << "; the old files are kept as " << main << ".old and " << backup << ".old";
+    if (!plan.keep.empty()) {
+        out << "; the old files are kept as " << OldNames(plan.keep);
+    }
+    for (const std::string& reason : plan.notKept) {
+        out << "; " << reason << " and was not kept";
     }
     out << "\n";
     return 0;
@@ -377,13 +460,13 @@ int RunProgress(const std::vector<std::string>& args, const GlobalOptions& optio
         return Show(only("--json"), options, out, err);
     }
     if (action == "export") {
-        return Export(file(), options, out);
+        return Export(file(), options, out, err);
     }
     if (action == "import") {
-        return Import(file(), options, out);
+        return Import(file(), options, out, err);
     }
     if (action == "reset") {
-        return Reset(only("--yes"), options, in, out);
+        return Reset(only("--yes"), options, in, out, err);
     }
     throw UsageError("unknown progress action: " + action + " (" + USAGE + ")");
 }

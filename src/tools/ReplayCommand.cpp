@@ -26,6 +26,8 @@ ReplayOptions ParseReplayOptions(const std::vector<std::string>& args) {
             options.moves = TakeValue(args, i);
         } else if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--check") {
+            options.check = true;
         } else if (arg == "--seed") {
             options.seed = ParseSeed(TakeValue(args, i));
         } else if (arg.rfind("--", 0) == 0 && arg.size() > 2) {
@@ -83,11 +85,15 @@ std::vector<ReplaySwipe> SolutionSwipes(const HeadlessLevel& level) {
 
 }  // namespace
 
-ReplayResult PlayReplay(const ReplayOptions& options, const GlobalOptions& globalOptions,
-                        const ReplayStep& step) {
-    const std::filesystem::path resourceRoot = ResourceRoot(globalOptions);
-    auto shipped = std::make_shared<Engine::DirectoryResourceFolder>(resourceRoot);
-    HeadlessGame game(ToolServices(shipped, options.seed));
+ReplayGame::ReplayGame(const GlobalOptions& options, float settleSeconds, SwipeInput input)
+    : shipped(std::make_shared<Engine::DirectoryResourceFolder>(ResourceRoot(options))),
+      game(ToolServices(shipped, 1)) {
+    game.settleSeconds = settleSeconds;
+    game.input = std::move(input);
+}
+
+ReplayResult ReplayGame::Play(const ReplayOptions& options, const ReplayStep& step) {
+    game.Services().random->Seed(options.seed);
 
     const HeadlessLevel level = LoadLevel(options);
     const std::vector<ReplaySwipe> swipes =
@@ -98,16 +104,27 @@ ReplayResult PlayReplay(const ReplayOptions& options, const GlobalOptions& globa
         throw UsageError(level.source + ": bad solutionString: " + error.what());
     }
 
-    const GameSceneSetup setup = DefaultGameSceneSetup(*shipped);
-    const auto& packs = setup.progressConfiguration.levelPacks;
+    if (!setup) {
+        setup = DefaultGameSceneSetup(*shipped);
+        // Levels given by path are played as the one level of a pack of their own.
+        Game::Assets::LevelPack pack;
+        pack.number = HeadlessGame::LooseLevel().packNo;
+        pack.levelCount = 1;
+        setup->progressConfiguration.levelPacks.push_back(pack);
+    }
+    const auto& packs = setup->progressConfiguration.levelPacks;
     if (!level.loose &&
-        std::none_of(packs.begin(), packs.end(), [&](const Game::Assets::LevelPack& pack) {
-            return pack.number == level.id.packNo;
-        })) {
+        (level.id.packNo == HeadlessGame::LooseLevel().packNo ||
+         std::none_of(packs.begin(), packs.end(), [&](const Game::Assets::LevelPack& pack) {
+             return pack.number == level.id.packNo;
+         }))) {
         throw UsageError(level.source + ": no level pack " + std::to_string(level.id.packNo) +
                          " in " + shipped->Describe());
     }
-    game.Start(setup, level);
+    if (level.loose) {
+        game.AddLevelText(level.id, level.text);
+    }
+    game.Start(*setup, level.id);
 
     ReplayResult result;
     result.source = level.source;
@@ -123,28 +140,25 @@ ReplayResult PlayReplay(const ReplayOptions& options, const GlobalOptions& globa
     result.phase = game.Phase();
     result.movesLeft = game.MovesLeft();
     result.board = game.Board();
+    // A replay ends with its saves written, so that nothing of it is under way in the next.
+    game.FlushSaves();
     return result;
 }
 
-int RunReplay(const std::vector<std::string>& args, const GlobalOptions& options) {
-    return RunReplay(args, options, std::cout);
-}
-
-int RunReplay(const std::vector<std::string>& args, const GlobalOptions& globalOptions,
-              std::ostream& out) {
+int ReplayGame::Replay(const std::vector<std::string>& args, std::ostream& out) {
     const ReplayOptions options = ParseReplayOptions(args);
     ReplayStep printStep;
     if (!options.json) {
-        printStep = [&out](const HeadlessGame& game, const ReplayResult& soFar) {
+        printStep = [&out](const HeadlessGame& headless, const ReplayResult& soFar) {
             if (soFar.moves.empty()) {
-                out << soFar.source << ", " << game.MovesLeft() << " moves\n";
+                out << soFar.source << ", " << headless.MovesLeft() << " moves\n";
             } else {
                 out << HeadlessGame::DescribeForText(soFar.moves.back()) << '\n';
             }
-            out << game.Picture();
+            out << headless.Picture();
         };
     }
-    const ReplayResult result = PlayReplay(options, globalOptions, printStep);
+    const ReplayResult result = Play(options, printStep);
     if (options.json) {
         out << HeadlessGame::ToJson(result.moves, result.phase, result.movesLeft, result.board)
                    .dump()
@@ -152,7 +166,32 @@ int RunReplay(const std::vector<std::string>& args, const GlobalOptions& globalO
     } else {
         out << result.phase << ", " << result.movesLeft << " moves left\n";
     }
+    if (options.check && result.phase != "LEVEL_COMPLETED") {
+        throw std::runtime_error(result.source + ": the replay ends in " + result.phase +
+                                 ", not LEVEL_COMPLETED");
+    }
     return 0;
+}
+
+ReplayResult PlayReplay(const ReplayOptions& options, const GlobalOptions& globalOptions,
+                        const ReplayStep& step) {
+    ReplayGame game(globalOptions);
+    return game.Play(options, step);
+}
+
+int RunReplay(const std::vector<std::string>& args, const GlobalOptions& options) {
+    return RunReplay(args, options, std::cout);
+}
+
+int RunReplay(const std::vector<std::string>& args, const GlobalOptions& options,
+              std::ostream& out) {
+    return RunReplay(args, options, out, &QueueSwipe);
+}
+
+int RunReplay(const std::vector<std::string>& args, const GlobalOptions& options, std::ostream& out,
+              const SwipeInput& input) {
+    ReplayGame game(options, ReplayGame::FRAME_SECONDS, input);
+    return game.Replay(args, out);
 }
 
 }  // namespace App

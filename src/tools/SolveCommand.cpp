@@ -13,11 +13,13 @@
 #include "board/LevelFormatError.h"
 #include "board/LevelId.h"
 #include "board/LevelReader.h"
+#include "board/LevelRules.h"
 #include "platform/DirectoryResourceFolder.h"
 #include "platform/Services.h"
 #include "solver/BlueprintLayout.h"
 #include "solver/CompactBoard.h"
 #include "solver/Solver.h"
+#include "solver/StateSet.h"
 
 namespace App {
 
@@ -35,7 +37,7 @@ SolveOptions ParseSolveOptions(const std::vector<std::string>& args) {
     SolveOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--max-states") {
-            options.maxStates = ParseCount(TakeValue(args, i), "--max-states");
+            options.maxStates = ParseMaxStates(TakeValue(args, i), "--max-states");
         } else if (args[i].rfind("--", 0) == 0) {
             throw UsageError("solve: unknown option: " + args[i]);
         } else if (options.level.empty()) {
@@ -63,6 +65,17 @@ std::uint64_t ParseCount(const std::string& text, const std::string& option) {
         throw UsageError(option + " needs a positive whole number: " + text);
     }
     return *value;
+}
+
+std::uint64_t ParseMaxStates(const std::string& text, const std::string& option) {
+    // The solver cannot store more; a larger count would be cut without a word.
+    constexpr std::uint64_t limit = Game::Solver::StateSet<1>::MAX_STATES - 1;
+    const std::uint64_t count = ParseCount(text, option);
+    if (count > limit) {
+        throw UsageError(option + " is at most " + std::to_string(limit) +
+                         ", the most states the solver can store, not " + text);
+    }
+    return count;
 }
 
 Game::Solver::KindRules ShippedKindRules(const Engine::ResourceFolder& resources) {
@@ -120,6 +133,15 @@ SolverLevel LoadSolverLevel(const std::string& text, const Game::Solver::KindRul
         }
     } catch (const Game::Levels::LevelFormatError& error) {
         throw UsageError(error.what());
+    }
+    // The same rules and words as `burrow verify`.
+    if (const auto problems = Game::Levels::LevelRules::Problems(level.blueprint);
+        !problems.empty()) {
+        std::string text;
+        for (const std::string& problem : problems) {
+            text += (text.empty() ? "" : "; ") + problem;
+        }
+        throw UsageError(level.source + ": " + text);
     }
     try {
         level.board = std::make_unique<Game::Solver::CompactBoard>(

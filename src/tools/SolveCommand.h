@@ -42,6 +42,9 @@ Engine::Services SolverServices(const GlobalOptions& options);
 
 // A positive count option such as --max-states; UsageError otherwise.
 std::uint64_t ParseCount(const std::string& text, const std::string& option);
+// A --max-states count: positive, and no more than the solver can store; UsageError naming the
+// limit otherwise.
+std::uint64_t ParseMaxStates(const std::string& text, const std::string& option);
 
 // `burrow solve LEVEL [--max-states N]`: a shortest solution of a level (fewest counted moves),
 // found by breadth-first search over the solver's compact board. LEVEL is P-L for a shipped

@@ -1,3 +1,4 @@
+// burrow verify: checks every level file, its solution, its optimality and the packs asset.
 #include "tools/VerifyCommand.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -24,15 +24,18 @@
 #include "board/LevelBlueprint.h"
 #include "board/LevelFormatError.h"
 #include "board/LevelReader.h"
+#include "board/LevelRules.h"
 #include "board/LevelWriter.h"
 #include "guidance/Solution.h"
 #include "guidance/SolutionFactory.h"
+#include "platform/BoundedFile.h"
 #include "platform/DirectoryResourceFolder.h"
 #include "platform/Services.h"
 #include "progress/ProgressConfiguration.h"
 #include "solver/BlueprintLayout.h"
 #include "solver/CompactBoard.h"
-#include "solver/LevelGenerator.h"
+#include "solver/LevelAnalysis.h"
+#include "solver/LevelTable.h"
 #include "solver/Solver.h"
 #include "tools/ReplayCommand.h"
 #include "tools/SolveCommand.h"
@@ -49,6 +52,7 @@ struct VerifyOptions {
     std::string packs;
     std::uint64_t maxStates = Game::Solver::SearchOptions{}.maxStates;
     bool table = false;
+    bool json = false;  // the table as JSON
 };
 
 VerifyOptions ParseVerifyOptions(const std::vector<std::string>& args) {
@@ -59,9 +63,11 @@ VerifyOptions ParseVerifyOptions(const std::vector<std::string>& args) {
         if (arg == "--packs") {
             options.packs = TakeValue(args, i);
         } else if (arg == "--max-states") {
-            options.maxStates = ParseCount(TakeValue(args, i), arg);
+            options.maxStates = ParseMaxStates(TakeValue(args, i), arg);
         } else if (arg == "--table") {
             options.table = true;
+        } else if (arg == "--json") {
+            options.json = options.table = true;
         } else if (arg.rfind("--", 0) == 0) {
             throw UsageError("verify: unknown option: " + arg);
         } else if (haveDir) {
@@ -136,18 +142,9 @@ Inventory TakeInventory(const fs::path& dir) {
     return inventory;
 }
 
+// Level files and the packs asset alike: a FIFO or /dev/zero given by mistake is refused.
 std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot read " + path.string());
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string Cell(int x, int z) {
-    return "(" + std::to_string(x) + ", " + std::to_string(z) + ")";
+    return Engine::ReadBoundedText(path, Engine::ASSET_FILE_CAP);
 }
 
 std::string KindName(Game::Levels::CharacterType type) {
@@ -155,36 +152,6 @@ std::string KindName(Game::Levels::CharacterType type) {
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return name;
-}
-
-// The shipped-level placement rules: every creature and egg on a platform of its own, and no
-// creature on a goal (it would stand there without having reached it). An egg may lie on a
-// goal: hatching it there, or pushing it away, are moves of the game.
-std::vector<std::string> PlacementProblems(const LevelBlueprint& blueprint) {
-    std::vector<std::string> problems;
-    std::map<std::pair<int, int>, bool> goals;  // platform cells, whether each is a goal
-    for (const auto& platform : blueprint.platforms) {
-        goals[{platform.x, platform.z}] = platform.goal;
-    }
-    std::set<std::pair<int, int>> taken;
-    auto place = [&](int x, int z, const std::string& what, bool character) {
-        const auto found = goals.find({x, z});
-        if (found == goals.end()) {
-            problems.push_back(what + " on " + Cell(x, z) + ", which has no platform");
-        } else if (character && found->second) {
-            problems.push_back(what + " on the goal " + Cell(x, z));
-        }
-        if (!taken.insert({x, z}).second) {
-            problems.push_back("two creatures on " + Cell(x, z));
-        }
-    };
-    for (const auto& character : blueprint.characters) {
-        place(character.x, character.z, KindName(character.type), true);
-    }
-    for (const auto& egg : blueprint.eggs) {
-        place(egg.x, egg.z, "egg of a " + KindName(egg.characterType), false);
-    }
-    return problems;
 }
 
 std::string CanonicalFormProblem(const std::string& text, const LevelBlueprint& blueprint) {
@@ -233,94 +200,20 @@ std::vector<std::string> ReplayProblems(const LevelFile& file, int length,
     return {};
 }
 
-// Distinct shortest swipe sequences, by breadth-first search with path counts. The solver
-// gives one shortest solution; designers want to know how many there are.
-struct ShortestCount {
-    std::uint64_t solutions = 0;  // saturates at UINT64_MAX
-    bool complete = false;        // false when the search ran past the limit
-};
-
-ShortestCount CountShortestSolutions(const Game::Solver::CompactBoard& board,
-                                     std::uint64_t maxStates) {
-    using Game::Solver::CompactBoard;
-    using Game::Solver::Position;
-    auto keyOf = [](const Position& p) {
-        std::string key(p.cells.begin(), p.cells.end());
-        key.append(reinterpret_cast<const char*>(&p.openGoals), sizeof p.openGoals);
-        return key;
-    };
-    auto add = [](std::uint64_t a, std::uint64_t b) {
-        return a > UINT64_MAX - b ? UINT64_MAX : a + b;
-    };
-    std::unordered_map<std::string, char> seen;
-    std::vector<std::pair<Position, std::uint64_t>> frontier = {{board.InitialPosition(), 1}};
-    seen.emplace(keyOf(board.InitialPosition()), 0);
-    Game::Solver::Outcome outcome = board.MakeOutcome();
-    ShortestCount result;
-    while (!frontier.empty()) {
-        std::unordered_map<std::string, std::size_t> nextIndex;
-        std::vector<std::pair<Position, std::uint64_t>> next;
-        for (const auto& [position, paths] : frontier) {
-            for (int cell : board.PlatformCells()) {
-                if (!Game::Solver::IsCharacter(position.cells[cell])) {
-                    continue;
-                }
-                for (int heading = 0; heading < 4; ++heading) {
-                    board.Plan(position, cell, heading, outcome);
-                    if (!outcome.Changes()) {
-                        continue;
-                    }
-                    Position after = position;
-                    CompactBoard::Apply(after, outcome);
-                    const auto phase = CompactBoard::Judge(after, outcome);
-                    if (phase == CompactBoard::Phase::COMPLETED) {
-                        result.solutions = add(result.solutions, paths);
-                        continue;
-                    }
-                    if (phase == CompactBoard::Phase::DEATH) {
-                        continue;
-                    }
-                    std::string key = keyOf(after);
-                    if (const auto found = nextIndex.find(key); found != nextIndex.end()) {
-                        next[found->second].second = add(next[found->second].second, paths);
-                        continue;
-                    }
-                    if (!seen.emplace(key, 0).second) {
-                        continue;  // reached in fewer moves
-                    }
-                    if (seen.size() > maxStates) {
-                        return result;
-                    }
-                    nextIndex.emplace(std::move(key), next.size());
-                    next.emplace_back(std::move(after), paths);
-                }
-            }
-        }
-        if (result.solutions > 0) {
-            result.complete = true;
-            return result;
-        }
-        frontier = std::move(next);
-    }
-    result.complete = true;
-    return result;
-}
-
 struct LevelReport {
     LevelFile file;
     std::vector<std::string> problems;
     // Known once the level parsed and the solver ran.
-    std::string kinds;
+    std::vector<std::string> kinds;
     int width = 0;
     int height = 0;
     int length = 0;
     int pointers = 0;
     std::uint64_t searched = 0;  // states the proof of optimality stored
-    std::optional<Game::Solver::LevelMetrics> metrics;
-    std::optional<ShortestCount> shortest;
+    std::optional<Game::Solver::LevelAnalysis> analysis;
 };
 
-std::string KindsOf(const LevelBlueprint& blueprint) {
+std::vector<std::string> KindsOf(const LevelBlueprint& blueprint) {
     std::set<int> characters;
     std::set<int> eggs;
     for (const auto& c : blueprint.characters) {
@@ -329,15 +222,14 @@ std::string KindsOf(const LevelBlueprint& blueprint) {
     for (const auto& e : blueprint.eggs) {
         eggs.insert(static_cast<int>(e.characterType));
     }
-    std::string text;
-    auto append = [&](const std::string& name) { text += (text.empty() ? "" : ", ") + name; };
+    std::vector<std::string> kinds;
     for (int type : characters) {
-        append(KindName(static_cast<Game::Levels::CharacterType>(type)));
+        kinds.push_back(KindName(static_cast<Game::Levels::CharacterType>(type)));
     }
     for (int type : eggs) {
-        append("egg of " + KindName(static_cast<Game::Levels::CharacterType>(type)));
+        kinds.push_back("egg of " + KindName(static_cast<Game::Levels::CharacterType>(type)));
     }
-    return text;
+    return kinds;
 }
 
 LevelReport VerifyLevel(const LevelFile& file, const VerifyOptions& options,
@@ -362,7 +254,7 @@ LevelReport VerifyLevel(const LevelFile& file, const VerifyOptions& options,
     report.height = blueprint.GetPlatformMaxZ();
     report.pointers = blueprint.metadata.pointerCount;
 
-    const std::vector<std::string> placement = PlacementProblems(blueprint);
+    const std::vector<std::string> placement = Game::Levels::LevelRules::Problems(blueprint);
     problems.insert(problems.end(), placement.begin(), placement.end());
     if (blueprint.GetPlatformMinX() != 1 || blueprint.GetPlatformMinZ() != 1) {
         problems.push_back("not standardized: the smallest platform x and z are " +
@@ -422,9 +314,14 @@ LevelReport VerifyLevel(const LevelFile& file, const VerifyOptions& options,
                            " moves where the game completes the level in " +
                            std::to_string(report.length) + ": the two disagree");
     }
-    if (options.table) {
-        report.metrics = Game::Solver::MeasureLevel(*board, options.maxStates);
-        report.shortest = CountShortestSolutions(*board, options.maxStates);
+    // Every reachable position, for the table and for the check against copies of other levels.
+    Game::Solver::AnalysisOptions analysis;
+    analysis.maxStates = options.maxStates;
+    report.analysis = Game::Solver::AnalyzeLevel(*board, analysis);
+    if (!report.analysis->exhausted && result.status != Status::GAVE_UP) {
+        problems.push_back("more than " + std::to_string(options.maxStates) +
+                           " reachable positions: the check for copies of other levels needs "
+                           "them all (see --max-states)");
     }
     return report;
 }
@@ -497,35 +394,35 @@ std::string Plural(std::uint64_t n, const std::string& word) {
     return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
 }
 
-std::string StatesText(const Game::Solver::LevelMetrics& m) {
-    return std::to_string(m.states) + (m.exhausted ? "" : "+");
+// A level whose reachable positions are those of an earlier one after a symmetry is a copy.
+std::string CopyProblem(const std::vector<LevelReport>& earlier, const LevelReport& report) {
+    if (!report.analysis) {
+        return {};
+    }
+    for (const LevelReport& e : earlier) {
+        if (!e.analysis) {
+            continue;
+        }
+        if (const auto symmetry = Game::Solver::SameLevel(*e.analysis, *report.analysis)) {
+            return "one level with " + e.file.Name() + ": its reachable positions, " +
+                   Game::Solver::SymmetryText(*symmetry) + ", are those of " + e.file.Name();
+        }
+    }
+    return {};
 }
 
-void PrintTable(std::ostream& out, const std::vector<LevelReport>& reports) {
-    int pack = -1;
-    for (const LevelReport& r : reports) {
-        if (r.file.pack != pack) {
-            pack = r.file.pack;
-            out << "\n### Pack " << pack << "\n\n"
-                << "| level | kinds | board | moves | states | shortest solutions "
-                   "| first moves (losing) | pointers | verify |\n"
-                << "|---|---|---|---|---|---|---|---|---|\n";
-        }
-        out << "| " << r.file.Name() << " | " << r.kinds << " | " << r.width << "×" << r.height
-            << " | " << r.length << " | " << (r.metrics ? StatesText(*r.metrics) : "?") << " | ";
-        if (r.shortest) {
-            out << r.shortest->solutions << (r.shortest->complete ? "" : "+");
-        } else {
-            out << "?";
-        }
-        out << " | ";
-        if (r.metrics) {
-            out << r.metrics->firstMoves << " (" << r.metrics->losingFirstMoves << ")";
-        } else {
-            out << "?";
-        }
-        out << " | " << r.pointers << " | " << (r.problems.empty() ? "ok" : "FAIL") << " |\n";
-    }
+Game::Solver::LevelTableRow RowOf(const LevelReport& r) {
+    Game::Solver::LevelTableRow row;
+    row.pack = r.file.pack;
+    row.level = r.file.level;
+    row.kinds = r.kinds;
+    row.width = r.width;
+    row.height = r.height;
+    row.moves = r.length;
+    row.pointers = r.pointers;
+    row.problems = r.problems;
+    row.analysis = r.analysis;
+    return row;
 }
 
 }  // namespace
@@ -561,7 +458,11 @@ int RunVerify(const std::vector<std::string>& args, const GlobalOptions& globalO
     std::vector<LevelReport> reports;
     std::size_t failed = 0;
     for (const LevelFile& file : inventory.levels) {
-        reports.push_back(VerifyLevel(file, options, globalOptions, rules));
+        LevelReport report = VerifyLevel(file, options, globalOptions, rules);
+        if (std::string copy = CopyProblem(reports, report); !copy.empty()) {
+            report.problems.push_back(copy);
+        }
+        reports.push_back(std::move(report));
         const LevelReport& r = reports.back();
         if (!r.problems.empty()) {
             ++failed;
@@ -577,11 +478,6 @@ int RunVerify(const std::vector<std::string>& args, const GlobalOptions& globalO
             out << r.file.Name() << " FAIL: " << Join(r.problems) << "\n";
         }
     }
-    if (options.table) {
-        PrintTable(out, reports);
-        out << "\n";
-    }
-
     std::vector<std::string> packProblems;
     try {
         const auto packs = Game::Persistence::ProgressConfiguration::FromJson(
@@ -592,6 +488,18 @@ int RunVerify(const std::vector<std::string>& args, const GlobalOptions& globalO
     }
     if (inventory.levels.empty()) {
         packProblems.push_back("no level files under " + options.dir);
+    }
+    if (options.table) {
+        std::vector<Game::Solver::LevelTableRow> rows;
+        for (const LevelReport& r : reports) {
+            rows.push_back(RowOf(r));
+        }
+        if (options.json) {
+            Game::Solver::WriteLevelTableJson(out, rows, packProblems);
+            return failed == 0 && packProblems.empty() ? 0 : 1;
+        }
+        Game::Solver::WriteLevelTable(out, rows);
+        out << "\n";
     }
     for (const std::string& problem : packProblems) {
         out << "packs FAIL: " << problem << "\n";

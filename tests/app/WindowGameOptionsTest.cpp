@@ -30,8 +30,31 @@ TEST(WindowGameOptions, AScreenshotRun) {
     EXPECT_EQ(options.width, 720);
     EXPECT_EQ(options.height, 1280);
     EXPECT_EQ(options.seed, 7u);
+    EXPECT_EQ(options.screenshotEvery, 0);
+    EXPECT_EQ(ParseWindowGameOptions(
+                  {"--screenshot", "s.png", "--frames", "60", "--screenshot-every", "2"})
+                  .screenshotEvery,
+              2);
     EXPECT_TRUE(ParseWindowGameOptions({"--fullscreen"}).fullscreen);
+    EXPECT_EQ(ParseWindowGameOptions({}).language, nullptr);
     EXPECT_FALSE(ParseWindowGameOptions({"--windowed"}).fullscreen);
+}
+
+TEST(WindowGameOptions, LangChoosesTheLanguageOfTheRun) {
+    for (const auto* language : Tolvik::Utilities::Core::Language::ALL()) {
+        EXPECT_EQ(ParseWindowGameOptions({"--lang", language->isoCode}).language, language);
+    }
+    const auto options = ParseWindowGameOptions({"--lang", "th", "--frames", "3"});
+    EXPECT_EQ(options.language, &Tolvik::Utilities::Core::Language::TH());
+    EXPECT_EQ(options.frames, 3);
+}
+
+TEST(WindowGameOptions, AScreenOtherThanTheGame) {
+    EXPECT_EQ(ParseWindowGameOptions({}).screen, "game");
+    const auto options =
+        ParseWindowGameOptions({"--screenshot", "g.png", "--frames", "3", "--screen", "gallery"});
+    EXPECT_EQ(options.screen, "gallery");
+    EXPECT_TRUE(options.IsCounted());
 }
 
 TEST(WindowGameOptions, BadCommandLinesNameTheProblem) {
@@ -50,11 +73,25 @@ TEST(WindowGameOptions, BadCommandLinesNameTheProblem) {
         {{"--frames", "ten"}, "--frames"},
         {{"--screenshot", "a.png"}, "--frames"},
         {{"--screenshot", "", "--frames", "1"}, "--screenshot"},
+        // The FILE left out: the option after it is named, not taken for the file.
+        {{"--screenshot", "--frames", "1"},
+         "--screenshot needs the name of the PNG file to write, before the option --frames"},
         {{"--frames", "5", "--moves", "1,1,Q"}, "1,1,Q"},
         {{"--moves", "1,1,E"}, "--frames"},
         {{"--windowed", "--fullscreen"}, "exclude"},
         {{"--seed", "-1"}, "--seed"},
         {{"--sizes", "1x1"}, "unknown option: --sizes"},
+        {{"--screenshot", "a.png", "--frames", "9", "--screenshot-every", "0"},
+         "--screenshot-every"},
+        {{"--frames", "9", "--screenshot-every", "2"}, "--screenshot FILE"},
+        {{"--lang"}, "needs a value"},
+        {{"--lang", "xx"},
+         "--lang needs one of en, sv, de, fr, es, pt, it, ru, th, id, zh, ja, ko"},
+        {{"--lang", "JA"}, "not \"JA\""},
+        {{"--lang", ""}, "--lang"},
+        {{"--screen", "menu"}, "game, gallery"},
+        {{"--screen"}, "needs a value"},
+        {{"--screen", "gallery", "--level", "1-1"}, "--screen gallery"},
     };
     for (const auto& c : cases) {
         try {

@@ -12,6 +12,7 @@
 #include "board/LevelFormatError.h"
 #include "board/LevelWriter.h"
 #include "platform/DirectoryResourceFolder.h"
+#include "platform/Excerpt.h"
 
 namespace {
 
@@ -243,6 +244,48 @@ TEST(LevelReader, BadLevelDataRaisesLevelFormatErrorNamingTheLevel) {
          "walls[0]: expected an object, found number"},
         {"metadata not an object", Changed([](Json& j) { j["metadata"] = Json::array(); }),
          "metadata: expected an object, found array"},
+        // Limits that keep huge counts from stalling the board.
+        {"two characters on one cell", Changed([](Json& j) {
+             j["characters"].push_back({{"x", 1}, {"z", 1}, {"type", 0}});
+         }),
+         "two characters on cell (1, 1): characters[0] and characters[1]"},
+        {"two eggs on one cell, on the ring", Changed([](Json& j) {
+             j["eggs"].push_back({{"x", 0}, {"z", 3}, {"characterType", 0}});
+             j["eggs"].push_back({{"x", 0}, {"z", 3}, {"characterType", 1}});
+         }),
+         "two eggs on cell (0, 3): eggs[1] and eggs[2]"},
+        {"the same wall twice", Changed([](Json& j) { j["walls"].push_back(j["walls"][0]); }),
+         "two walls between (2, 1) and (2, 2): walls[0] and walls[1]"},
+        {"the same wall written from its other end", Changed([](Json& j) {
+             j["walls"].push_back({{"x1", 2}, {"z1", 2}, {"x2", 2}, {"z2", 1}});
+         }),
+         "two walls between (2, 2) and (2, 1): walls[0] and walls[1]"},
+        {"more characters and eggs than platforms", Changed([](Json& j) {
+             for (int x = 0; x <= 4; ++x) {
+                 j["characters"].push_back({{"x", x}, {"z", 3}, {"type", 0}});
+             }
+         }),
+         "6 characters and 1 eggs, more than the 6 platforms"},
+        {"more than 4096 platforms", Changed([](Json& j) {
+             j["platforms"] = Json::array();
+             for (int i = 0; i < 4097; ++i) {
+                 j["platforms"].push_back({{"x", 1}, {"z", 1}, {"goal", false}});
+             }
+         }),
+         "4097 platforms, more than the 4096 a board can hold"},
+        {"nested deeper than 64 levels",
+         [] { return R"({"platforms":)" + std::string(64, '[') + std::string(64, ']') + "}"; },
+         "malformed JSON: nested deeper than 64 levels"},
+        {"megabytes of [", [] { return std::string(std::size_t{8} << 20, '['); },
+         "malformed JSON: nested deeper than 64 levels"},
+        {"a top-level key twice",
+         [] {
+             std::string text = ValidLevel().dump();
+             return text.substr(0, text.size() - 1) + R"(,"walls":[]})";
+         },
+         "malformed JSON: key \"walls\" appears twice in one object"},
+        {"a record's key twice", Text(R"({"platforms":[{"x":1,"z":1,"goal":false,"x":2}]})"),
+         "malformed JSON: key \"x\" appears twice in one object"},
     };
     for (const Rejected& c : cases) {
         try {
@@ -256,6 +299,39 @@ TEST(LevelReader, BadLevelDataRaisesLevelFormatErrorNamingTheLevel) {
             EXPECT_EQ(e.Source(), "level 2-15");
         }
     }
+}
+
+// A value the reader chokes on appears in the message cut at 80 characters, not in full.
+TEST(LevelReader, MessagesCutAnOffendingValueAt80Characters) {
+    const std::string huge(std::size_t{1} << 20, 'q');
+    const std::string digits(std::size_t{1} << 20, '9');
+    const std::function<std::string()> texts[] = {
+        Changed([&](Json& j) { j["metadata"]["solutionString"] = huge; }),
+        Changed([&](Json& j) { j["metadata"]["solutionString"] = "1," + huge + ",E"; }),
+        Changed([&](Json& j) { j["metadata"]["solutionString"] = "1,1," + huge; }),
+        [&] { return R"({"platforms":[{"x":)" + digits + "}]}"; },
+        [&] { return R"({"platforms":")" + huge; },
+        [&] { return R"({"platforms":[{")" + huge + R"(":1,")" + huge + R"(":2}]})"; },
+    };
+    for (const auto& text : texts) {
+        try {
+            LevelReader::Parse(text(), "level 2-15");
+            ADD_FAILURE() << "accepted";
+        } catch (const LevelFormatError& e) {
+            const std::string message = e.what();
+            EXPECT_LT(message.size(), 400u) << message;
+            // The value's first 80 characters (a quote of the library's among them), then "…".
+            const std::size_t ellipsis = message.find("…");
+            ASSERT_NE(ellipsis, std::string::npos) << message;
+            EXPECT_GE(ellipsis, 79u) << message;
+            const char kept = message[ellipsis - 1];
+            EXPECT_TRUE(kept == 'q' || kept == '9') << message;
+        }
+    }
+    // Characters, not bytes: a cut never splits one.
+    EXPECT_EQ(Engine::Excerpt(std::string(100, 'a'), 3), "aaa…");
+    EXPECT_EQ(Engine::Excerpt("éééé", 2), "éé…");
+    EXPECT_EQ(Engine::Excerpt("éé", 2), "éé");
 }
 
 TEST(LevelReader, LevelFormatErrorIsARuntimeError) {

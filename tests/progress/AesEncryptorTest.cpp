@@ -1,7 +1,11 @@
 #include "progress/AesEncryptor.h"
 
+#include <sys/mman.h>
+
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
+
+#include <span>
 
 #include <string>
 #include <vector>
@@ -72,6 +76,19 @@ TEST(AesEncryptor, DamagedInputThrows) {
         EXPECT_THROW(AesEncryptor::Decrypt(cases[i], KEY), std::exception) << "case " << i;
     }
     EXPECT_THROW(AesEncryptor::Encrypt(good, std::vector<std::uint8_t>(15)), std::invalid_argument);
+}
+
+// A length beyond what EVP takes as an int is refused before the cast could cut it short. The
+// input is a mapping the system backs only when touched, so nothing is allocated or read.
+TEST(AesEncryptor, LengthsBeyondAnIntAreRefusedBeforeTheCast) {
+    const std::size_t size = (std::size_t{2} << 30) + 32;  // 2 GiB + 32 bytes
+    void* mapping =
+        ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(mapping, MAP_FAILED);
+    const std::span<const std::uint8_t> huge(static_cast<const std::uint8_t*>(mapping), size);
+    EXPECT_THROW(AesEncryptor::Decrypt(huge, KEY), std::runtime_error);
+    EXPECT_THROW(AesEncryptor::Encrypt(huge, KEY), std::runtime_error);
+    ::munmap(mapping, size);
 }
 
 TEST(ProgressKey, ParsesHexAndNeverEchoesAMalformedValue) {

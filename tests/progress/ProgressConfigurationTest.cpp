@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "localization/Language.h"
 #include "platform/DirectoryResourceFolder.h"
 
 namespace {
@@ -39,6 +40,9 @@ TEST(ProgressConfiguration, BadRecordsNameTheFileAndTheProblem) {
     const ProgressConfiguration good = ProgressConfiguration::FromJson(record(pack1), "p.json");
     EXPECT_EQ(good.levelPacks.at(0).levelCount, 5);
     EXPECT_EQ(good.videoHints->regenerationIntervalSeconds, 60);
+    // The earnings are integer assets: the same number in the rules and in the texts.
+    EXPECT_EQ(good.earningsPerLevel->value, 10);
+    EXPECT_EQ(good.earningsLastLevel->Get(Tolvik::Utilities::Core::Language::JA()), "50");
 
     const struct {
         std::string text;

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "progress/ProgressFile.h"
 #include "progress/TestDataFolder.h"
@@ -15,6 +20,7 @@ using Game::Persistence::LevelId;
 using Game::Persistence::ProgressFile;
 using Game::Persistence::RegeneratingItemStatus;
 using Tolvik::Progress::ProgressKey;
+using Tolvik::Progress::ProgressNotice;
 using Tolvik::Progress::ReadSource;
 using Io = Tolvik::Progress::ProgressFileIo<ProgressFile>;
 
@@ -36,6 +42,10 @@ class ProgressFileIoTest : public ::testing::Test {
 
     std::unique_ptr<Io> NewIo(const ProgressKey::Bytes& key = KEY) {
         return std::make_unique<Io>(folder, "p-1.dat", "b-1.dat", key);
+    }
+    // A writer that comes by only when woken, so that tests decide when it writes.
+    std::unique_ptr<Io> SlowPollIo(const ProgressKey::Bytes& key = KEY) {
+        return std::make_unique<Io>(folder, "p-1.dat", "b-1.dat", key, std::chrono::hours(1));
     }
     ProgressFile Decoded(const std::string& name) { return Io::Decode(folder->ReadAll(name), KEY); }
 };
@@ -62,17 +72,32 @@ TEST_F(ProgressFileIoTest, SaveWritesMainThenAnIdenticalBackup) {
     EXPECT_EQ(io->CompletedWrites(), 1u);
 }
 
-TEST_F(ProgressFileIoTest, TwoSavesInOneFrameAreWrittenInOrder) {
-    auto io = NewIo();
-    io->WriteFileAsynchronously(Record(1));
-    io->WriteFileAsynchronously(Record(2));
+// A burst of saves in one frame is written once, with the newest record: each save only puts
+// its snapshot in the slot, and the writer takes whatever is newest when it comes by.
+TEST_F(ProgressFileIoTest, ABurstOfSavesIsWrittenOnceWithTheNewestRecord) {
+    auto io = SlowPollIo();
+    for (int coins = 1; coins <= 100; ++coins) {
+        io->WriteFileAsynchronously(Record(coins));
+    }
     io->Flush();
     const auto writes = folder->Writes();
-    ASSERT_EQ(writes.size(), 2u);
-    EXPECT_EQ(Io::Decode(writes[0].bytes, KEY), Record(1));
-    EXPECT_EQ(Io::Decode(writes[1].bytes, KEY), Record(2));
-    EXPECT_EQ(Decoded("p-1.dat"), Record(2));
-    EXPECT_EQ(Decoded("b-1.dat"), Record(2));
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(Io::Decode(writes[0].bytes, KEY), Record(100));
+    EXPECT_EQ(Decoded("p-1.dat"), Record(100));
+    EXPECT_EQ(Decoded("b-1.dat"), Record(100));
+    EXPECT_EQ(io->RequestedSaves(), 100u);
+    EXPECT_EQ(io->CompletedWrites(), 1u);
+}
+
+// Nobody wakes the writer at a save; it comes by on its own within its poll interval.
+TEST_F(ProgressFileIoTest, ASaveReachesTheFilesWithoutAFlush) {
+    auto io = NewIo();
+    io->WriteFileAsynchronously(Record(7));
+    for (int waited = 0; io->CompletedWrites() == 0 && waited < 500; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(io->CompletedWrites(), 1u);
+    EXPECT_EQ(Decoded("b-1.dat"), Record(7));
 }
 
 TEST_F(ProgressFileIoTest, ChangesAfterSaveDoNotReachThatWrite) {
@@ -88,17 +113,18 @@ TEST_F(ProgressFileIoTest, ChangesAfterSaveDoNotReachThatWrite) {
     EXPECT_EQ(Decoded("p-1.dat"), Record(1));
 }
 
-TEST_F(ProgressFileIoTest, QuitWaitsForEveryQueuedWrite) {
-    auto io = NewIo();
+TEST_F(ProgressFileIoTest, QuitWritesTheNewestSnapshotBeforeReturning) {
+    auto io = SlowPollIo();
     for (int coins = 1; coins <= 50; ++coins) {
         io->WriteFileAsynchronously(Record(coins));
     }
     io->Quit();
-    EXPECT_EQ(io->CompletedWrites(), 50u);
+    EXPECT_EQ(io->CompletedWrites(), 1u);
     EXPECT_EQ(Decoded("p-1.dat"), Record(50));
     EXPECT_EQ(Decoded("b-1.dat"), Record(50));
     EXPECT_THROW(io->WriteFileAsynchronously(Record(51)), std::logic_error);
-    io->Quit();  // a second quit is harmless
+    io->Quit();   // a second quit is harmless
+    io->Flush();  // and so is a flush after it
 }
 
 TEST_F(ProgressFileIoTest, DamagedMainFileFallsBackToTheBackup) {
@@ -166,16 +192,25 @@ TEST_F(ProgressFileIoTest, BothFilesDamagedGiveNoRecord) {
     EXPECT_EQ(NewIo(OTHER_KEY)->ReadWithSource().source, ReadSource::NONE);
 }
 
+// The first failed write of a run is reported once, naming the file and the reason; later
+// failures are counted but not reported again.
 TEST_F(ProgressFileIoTest, FailedMainWriteLeavesTheBackupAndTheWriterGoesOn) {
     auto io = NewIo();
+    std::vector<std::string> reported;
+    io->SetReporter([&](ProgressNotice notice, const std::string& message) {
+        EXPECT_EQ(notice, ProgressNotice::SAVE_FAILED);
+        reported.push_back(message);
+    });
     io->WriteFileAsynchronously(Record(1));
     io->Flush();
+    EXPECT_FALSE(io->LastWriteFailed());
     const auto backupBefore = folder->ReadAll("b-1.dat");
 
     folder->SetFailures(true, false);
     io->WriteFileAsynchronously(Record(2));
     io->Flush();
     EXPECT_EQ(io->FailedWrites(), 1u);
+    EXPECT_TRUE(io->LastWriteFailed());
     EXPECT_NE(io->LastError().find("No space left"), std::string::npos);
     EXPECT_EQ(folder->ReadAll("b-1.dat"), backupBefore);
     EXPECT_EQ(Decoded("p-1.dat"), Record(1));
@@ -184,6 +219,7 @@ TEST_F(ProgressFileIoTest, FailedMainWriteLeavesTheBackupAndTheWriterGoesOn) {
     io->WriteFileAsynchronously(Record(3));
     io->Flush();
     EXPECT_EQ(io->FailedWrites(), 2u);
+    EXPECT_TRUE(io->LastWriteFailed());
     EXPECT_EQ(Decoded("p-1.dat"), Record(3));
     EXPECT_EQ(Decoded("b-1.dat"), Record(1));
     EXPECT_EQ(io->ReadFileSynchronously(), Record(3));
@@ -192,8 +228,80 @@ TEST_F(ProgressFileIoTest, FailedMainWriteLeavesTheBackupAndTheWriterGoesOn) {
     io->WriteFileAsynchronously(Record(4));
     io->Quit();
     EXPECT_EQ(io->CompletedWrites(), 2u);
+    EXPECT_FALSE(io->LastWriteFailed());
     EXPECT_EQ(Decoded("p-1.dat"), Record(4));
     EXPECT_EQ(Decoded("b-1.dat"), Record(4));
+    EXPECT_EQ(reported,
+              std::vector<std::string>{"progress not saved: No space left on device: p-1.dat"});
+}
+
+// Files that exist but do not read (another key, here) are renamed before the first write
+// replaces them, once, and the notice names the kept copies.
+TEST_F(ProgressFileIoTest, UnreadableFilesAreKeptAsideBeforeTheFirstWrite) {
+    const auto mainBytes = Io::Encode(Record(8), OTHER_KEY);
+    const auto backupBytes = Io::Encode(Record(7), OTHER_KEY);
+    folder->Put("p-1.dat", mainBytes);
+    folder->Put("b-1.dat", backupBytes);
+    // A copy kept by an earlier run in the same second is not replaced.
+    folder->Put("b-1.dat.unreadable-20250102T030405Z", {1, 2, 3});
+    auto io = NewIo();
+    std::vector<std::pair<ProgressNotice, std::string>> reported;
+    io->SetReporter([&](ProgressNotice notice, const std::string& message) {
+        reported.emplace_back(notice, message);
+    });
+    ASSERT_EQ(io->ReadWithSource().source, ReadSource::NONE);
+    EXPECT_TRUE(io->KeepUnreadableFilesBeforeFirstWrite("20250102T030405Z"));
+    EXPECT_EQ(folder->ReadAll("p-1.dat"), mainBytes) << "nothing moves before a save";
+
+    io->WriteFileAsynchronously(Record(1));
+    io->Flush();
+    io->WriteFileAsynchronously(Record(2));
+    io->Flush();
+    EXPECT_EQ(folder->ReadAll("p-1.dat.unreadable-20250102T030405Z"), mainBytes);
+    EXPECT_EQ(folder->ReadAll("b-1.dat.unreadable-20250102T030405Z-2"), backupBytes);
+    EXPECT_EQ(folder->ReadAll("b-1.dat.unreadable-20250102T030405Z"),
+              (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_EQ(io->KeptFiles(), (std::vector<std::string>{"p-1.dat.unreadable-20250102T030405Z",
+                                                         "b-1.dat.unreadable-20250102T030405Z-2"}));
+    EXPECT_EQ(Decoded("p-1.dat"), Record(2));
+    EXPECT_EQ(Decoded("b-1.dat"), Record(2));
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].first, ProgressNotice::KEPT_UNREADABLE_FILES);
+    EXPECT_EQ(reported[0].second,
+              "the progress files in the data folder could not be read (damaged, or written with "
+              "another BURROW_PROGRESS_KEY); kept as p-1.dat.unreadable-20250102T030405Z and "
+              "b-1.dat.unreadable-20250102T030405Z-2, and play starts afresh");
+}
+
+// A file that could not be kept is not replaced either: the write fails, and the next one
+// tries again.
+TEST_F(ProgressFileIoTest, AFileThatCannotBeKeptIsNotOverwritten) {
+    const auto mainBytes = Io::Encode(Record(8), OTHER_KEY);
+    folder->Put("p-1.dat", mainBytes);
+    auto io = NewIo();
+    io->SetReporter(nullptr);
+    EXPECT_TRUE(io->KeepUnreadableFilesBeforeFirstWrite("20250102T030405Z"));
+    folder->SetFailures(false, false, true);
+    io->WriteFileAsynchronously(Record(1));
+    io->Flush();
+    EXPECT_TRUE(io->LastWriteFailed());
+    EXPECT_EQ(folder->ReadAll("p-1.dat"), mainBytes);
+    EXPECT_FALSE(folder->Exists("b-1.dat"));
+
+    folder->SetFailures(false, false, false);
+    io->WriteFileAsynchronously(Record(2));
+    io->Flush();
+    EXPECT_EQ(folder->ReadAll("p-1.dat.unreadable-20250102T030405Z"), mainBytes);
+    EXPECT_EQ(Decoded("p-1.dat"), Record(2));
+}
+
+TEST_F(ProgressFileIoTest, NothingIsKeptWhenThereIsNothingToKeep) {
+    auto io = NewIo();
+    EXPECT_FALSE(io->KeepUnreadableFilesBeforeFirstWrite("20250102T030405Z"));
+    io->WriteFileAsynchronously(Record(1));
+    io->Flush();
+    EXPECT_TRUE(io->KeptFiles().empty());
+    EXPECT_EQ(folder->Files().size(), 2u);
 }
 
 }  // namespace

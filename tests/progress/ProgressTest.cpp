@@ -26,8 +26,8 @@ const ProgressKey::Bytes KEY = ProgressKey::Parse("8899aabbccddeeff0011223344556
 ProgressConfiguration Packs() {
     ProgressConfiguration configuration;
     configuration.levelPacks = {{1, 20, 0}, {2, 10, 10}, {3, 5, 0}};
-    configuration.earningsPerLevel = 10;
-    configuration.earningsLastLevel = 50;
+    configuration.earningsPerLevel->value = 10;
+    configuration.earningsLastLevel->value = 50;
     configuration.videoHints->capacity = 3;
     return configuration;
 }
@@ -62,10 +62,7 @@ class ProgressTest : public ::testing::Test {
         progress->GetIo().Flush();
         return Progress::Io::Decode(folder->ReadAll("p-1.dat"), KEY);
     }
-    std::uint64_t Saves() {
-        progress->GetIo().Flush();
-        return progress->GetIo().CompletedWrites();
-    }
+    std::uint64_t Saves() { return progress->GetIo().RequestedSaves(); }
 };
 
 TEST_F(ProgressTest, FreshInstall) {
@@ -247,14 +244,87 @@ TEST_F(ProgressTest, CoinsAndFlagsAreSavedAtOnce) {
     EXPECT_EQ(Saves(), 4u);
 }
 
-TEST_F(ProgressTest, QuitWritesEverySaveBeforeReturning) {
+TEST_F(ProgressTest, QuitWritesTheNewestSaveBeforeReturning) {
     Progress& p = Start();
     for (int i = 0; i < 20; ++i) {
         p.AddCoins(1);
     }
     scene.NotifyApplicationQuit();
-    EXPECT_EQ(p.GetIo().CompletedWrites(), 20u);
+    EXPECT_EQ(Saves(), 20u);
+    EXPECT_GE(p.GetIo().CompletedWrites(), 1u);
+    EXPECT_EQ(Progress::Io::Decode(folder->ReadAll("p-1.dat"), KEY).coins, 20);
     EXPECT_EQ(Progress::Io::Decode(folder->ReadAll("b-1.dat"), KEY).coins, 20);
+    EXPECT_FALSE(p.LastSaveFailed());
+}
+
+// The hooks the menus show: files that did not read, and saves that failed.
+TEST_F(ProgressTest, ReportsUnreadableFilesAndFailedSavesForTheMenus) {
+    const ProgressKey::Bytes otherKey = ProgressKey::Parse("ffeeddccbbaa99887766554433221100");
+    folder->Put("p-1.dat", Progress::Io::Encode(WithCompleted({LevelId(1, 4)}), otherKey));
+    Progress& p = Start();
+    std::vector<std::string> reported;
+    p.SetProblemReporter(
+        [&](Tolvik::Progress::ProgressNotice, const std::string& m) { reported.push_back(m); });
+    EXPECT_EQ(p.LoadedFrom(), ReadSource::NONE);
+    EXPECT_TRUE(p.StartedWithUnreadableFiles());
+    EXPECT_TRUE(p.KeptUnreadableFiles().empty());
+    p.AddCoins(1);
+    p.GetIo().Flush();
+    ASSERT_EQ(p.KeptUnreadableFiles().size(), 1u);
+    EXPECT_TRUE(p.KeptUnreadableFiles()[0].starts_with("p-1.dat.unreadable-"));
+    EXPECT_FALSE(p.HasSaveFailed());
+
+    folder->SetFailures(true, false);
+    p.AddCoins(1);
+    p.GetIo().Flush();
+    EXPECT_TRUE(p.HasSaveFailed());
+    EXPECT_TRUE(p.LastSaveFailed());
+    folder->SetFailures(false, false);
+    p.AddCoins(1);
+    p.Quit();
+    EXPECT_TRUE(p.HasSaveFailed());
+    EXPECT_FALSE(p.LastSaveFailed());
+    EXPECT_EQ(reported.size(), 2u);
+}
+
+// One component over record after record, as a tool that keeps its scene reads them.
+TEST_F(ProgressTest, ReloadReadsTheFilesAgainAsAtStart) {
+    Progress& p = Start(WithCompleted({LevelId(1, 4)}, 7));
+    p.AddCoins(1);
+    EXPECT_EQ(Stored().coins, 8);
+    ProgressFile next = WithCompleted({LevelId(1, 9)}, 40);
+    next.currentLevel = LevelId(7, 7);  // no such level: play resumes at the first
+    next.videoHints = RegeneratingItemStatus(1, 0);
+    folder->Put("p-1.dat", Progress::Io::Encode(next, KEY));
+    p.Reload();
+    EXPECT_EQ(p.LoadedFrom(), ReadSource::MAIN);
+    EXPECT_EQ(p.GetCoins(), 40);
+    EXPECT_EQ(p.GetCurrentLevel(), LevelId(1, 1));
+    EXPECT_EQ(p.VideoHints()->Remaining(), 1) << "the free-hint item reads the new record";
+    EXPECT_FALSE(p.WasFirstCompletion());
+
+    const ProgressKey::Bytes otherKey = ProgressKey::Parse("ffeeddccbbaa99887766554433221100");
+    folder->Put("p-1.dat", Progress::Io::Encode(next, otherKey));
+    folder->Remove("b-1.dat");
+    p.Reload();
+    EXPECT_TRUE(p.StartedWithUnreadableFiles());
+    EXPECT_EQ(p.File(), p.DefaultFile());
+    folder->Put("p-1.dat", Progress::Io::Encode(next, KEY));
+    p.Reload();
+    EXPECT_FALSE(p.StartedWithUnreadableFiles());
+    p.AddCoins(1);
+    p.Quit();
+    EXPECT_TRUE(p.KeptUnreadableFiles().empty()) << "a file that reads again is not kept aside";
+    EXPECT_EQ(Stored().coins, 41);
+}
+
+TEST_F(ProgressTest, AFreshInstallOrAGoodBackupIsNoNotice) {
+    EXPECT_FALSE(Start().StartedWithUnreadableFiles());
+    folder->Put("p-1.dat", {1, 2, 3});
+    folder->Put("b-1.dat", Progress::Io::Encode(WithCompleted({LevelId(1, 2)}), KEY));
+    Progress& fromBackup = *scene.CreateObject("Again")->AddComponent<Progress>(Packs(), KEY);
+    EXPECT_EQ(fromBackup.LoadedFrom(), ReadSource::BACKUP);
+    EXPECT_FALSE(fromBackup.StartedWithUnreadableFiles());
 }
 
 }  // namespace

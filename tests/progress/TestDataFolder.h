@@ -57,6 +57,9 @@ class TestDataFolder : public Engine::DataFolder {
     }
     void Rename(const std::string& from, const std::string& to) override {
         std::lock_guard lock(mutex);
+        if (failRenames) {
+            throw std::runtime_error("Read-only file system: " + from);
+        }
         files[to] = files.at(from);
         files.erase(from);
     }
@@ -71,10 +74,15 @@ class TestDataFolder : public Engine::DataFolder {
         std::lock_guard lock(mutex);
         return writes;
     }
-    void SetFailures(bool writes, bool copies) {
+    void SetFailures(bool writes, bool copies, bool renames = false) {
         std::lock_guard lock(mutex);
         failWrites = writes;
         failCopies = copies;
+        failRenames = renames;
+    }
+    std::map<std::string, std::vector<std::uint8_t>> Files() const {
+        std::lock_guard lock(mutex);
+        return files;
     }
     // While held, WriteAll waits: the writer is stuck on its current snapshot.
     void HoldWrites(bool hold) {
@@ -89,8 +97,9 @@ class TestDataFolder : public Engine::DataFolder {
     mutable std::mutex mutex;
     std::condition_variable changed;
     bool holdWrites = false;
-    bool failWrites = false;  // WriteAll throws, as on a full disk
-    bool failCopies = false;  // Copy throws
+    bool failWrites = false;   // WriteAll throws, as on a full disk
+    bool failCopies = false;   // Copy throws
+    bool failRenames = false;  // Rename throws
     std::map<std::string, std::vector<std::uint8_t>> files;
     std::vector<Write> writes;
 };

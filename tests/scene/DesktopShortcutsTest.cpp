@@ -53,7 +53,7 @@ class Keys {
 };
 
 TEST(DesktopShortcuts, UndoTakesBackTheLastMoveWithEveryKeyButNotBeforeAMove) {
-    for (const KeyCode key : {KeyCode::Z, KeyCode::U}) {
+    for (const KeyCode key : {KeyCode::Z, KeyCode::U, KeyCode::GAMEPAD_X}) {
         Keys keys({"s . . . G", "", 0});
         keys.Press(key);  // nothing to undo yet
         EXPECT_TRUE(keys.SnailOn(1, 1));
@@ -100,6 +100,15 @@ TEST(DesktopShortcuts, RestartGivesTheFullBudgetOnceThereIsSomethingToRestart) {
     EXPECT_EQ(keys.game.parts.currentLevel->restarts, 1);
     keys.Play(1, 1, Direction::EAST());
     EXPECT_TRUE(keys.SnailOn(2, 1)) << "the restarted level plays";
+}
+
+TEST(DesktopShortcuts, AControllersYRestartsAsRDoes) {
+    Keys keys({"s . . G", "1,1,E", 0});
+    keys.Play(1, 1, Direction::EAST());
+    ASSERT_EQ(keys.On(), Screen::OUT_OF_MOVES);
+    keys.Press(KeyCode::GAMEPAD_Y);
+    EXPECT_EQ(keys.On(), Screen::PLAYING);
+    EXPECT_TRUE(keys.SnailOn(1, 1));
 }
 
 TEST(DesktopShortcuts, RestartingOftenOffersTheSkipAndRestartThereGoesStraightOn) {

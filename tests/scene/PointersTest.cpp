@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <tuple>
@@ -335,6 +337,33 @@ TEST_F(LonePointer, RemovingShrinksFromTheCurrentScaleAndEndsInactive) {
     EXPECT_EQ(pointer->GetState(), Pointer::State::INACTIVE);
     pointer->Update(0.1f);
     EXPECT_EQ(sparkles->emissionRate, 0.0f) << "a hidden pointer leaves no sparkles behind";
+}
+
+TEST_F(LonePointer, APulseShowsTheMoveAgainFromTheCreatureAndSwellsOnceWhileGliding) {
+    pointer->Pulse(0.4f, 1.5f);
+    EXPECT_FALSE(pointer->IsPulsing()) << "nothing to pulse while no move is shown";
+    pointer->movementCurve = Tolvik::Data::Curves::Core::EditorCurve::Linear(0, 0, 1, 1);
+    pointer->pulseRestProgress = 0.1f;
+    pointer->DisplayNextMove(Game::Solutions::SolutionMove(2, 3, Direction::NORTH()));
+    pointer->Update(0.6f);
+    ASSERT_NEAR(pointer->transform().Position().z, 3.6f, 1e-5f);
+
+    pointer->Pulse(0.4f, 1.5f);
+    EXPECT_TRUE(pointer->IsPulsing());
+    EXPECT_NEAR(pointer->transform().Position().z, 3.1f, 1e-5f) << "back on the creature";
+    float largest = 0.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+        pointer->Update(0.02f);
+        largest = std::max(largest, pointer->transform().LocalScale().x);
+    }
+    EXPECT_NEAR(largest, 1.5f, 0.02f);
+    EXPECT_FALSE(pointer->IsPulsing());
+    EXPECT_FLOAT_EQ(pointer->transform().LocalScale().x, 1.0f) << "once, then as before";
+    EXPECT_NEAR(pointer->transform().Position().z, 3.7f, 1e-4f) << "the glide goes on";
+
+    pointer->StartRemoving();
+    pointer->Pulse(0.4f, 1.5f);
+    EXPECT_FALSE(pointer->IsPulsing()) << "a pointer going away does not pulse";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tools/ProgressCommand.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +13,8 @@
 #include <vector>
 
 #include "platform/FileDataFolder.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
 #include "platform/Services.h"
 #include "progress/AesEncryptor.h"
 #include "progress/Progress.h"
@@ -265,6 +269,104 @@ TEST_F(ProgressCommandTest, HonoursTheKeySettingWithoutEverPrintingIt) {
     const Outcome foreign = Run({"import", exported.string()});
     EXPECT_EQ(foreign.code, 1);
     EXPECT_NE(foreign.error.find("another key"), std::string::npos) << foreign.error;
+}
+
+// A run with another key (or none) cannot read the files; its first save keeps them aside
+// instead of replacing them, and with the first key again the old record comes back from the
+// kept copy through import.
+TEST_F(ProgressCommandTest, AChangedKeyLosesNoProgress) {
+    const std::string keyA = "0123456789abcdef0123456789abcdef";
+    const std::string keyB = "fedcba9876543210fedcba9876543210";
+    ::setenv(ProgressKey::ENVIRONMENT_VARIABLE, keyA.c_str(), 1);
+    const ProgressFile recordA = Played();
+    Save("p-1.dat", Encrypted(recordA, ProgressKey::Parse(keyA)));
+    Save("b-1.dat", Bytes(dataDir / "p-1.dat"));
+
+    // The game with key B: it plays from the default record, and its first save keeps both.
+    std::vector<std::string> notices;
+    {
+        Engine::Services services = Engine::Services::Current();
+        services.dataFolder = std::make_shared<Engine::FileDataFolder>(dataDir);
+        Engine::ScopedServices scoped(services);
+        Engine::Scene scene;
+        Game::Persistence::ProgressConfiguration configuration;
+        configuration.levelPacks = {{1, 20, 0}};
+        auto* game = scene.CreateObject("Progress")
+                         ->AddComponent<Progress>(configuration, ProgressKey::Parse(keyB));
+        game->SetProblemReporter(
+            [&](Tolvik::Progress::ProgressNotice, const std::string& m) { notices.push_back(m); });
+        EXPECT_TRUE(game->StartedWithUnreadableFiles());
+        game->AddCoins(5);
+        game->Quit();
+        EXPECT_EQ(game->KeptUnreadableFiles().size(), 2u);
+    }
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find(dataDir.string()), std::string::npos) << notices[0];
+    EXPECT_EQ(notices[0].find(keyA), std::string::npos);
+    EXPECT_EQ(notices[0].find(keyB), std::string::npos);
+
+    // Key A again: show finds the record of key B's run unreadable, and lists the kept files.
+    Outcome outcome = Run({"show"});
+    ASSERT_EQ(outcome.code, 0) << outcome.error;
+    EXPECT_NE(outcome.out.find("default record"), std::string::npos) << outcome.out;
+    const std::string listed = "Unreadable progress files kept aside";
+    ASSERT_NE(outcome.out.find(listed), std::string::npos) << outcome.out;
+    std::filesystem::path keptMain;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("p-1.dat.unreadable-", 0) == 0) {
+            keptMain = entry.path();
+        }
+        if (name.find(".unreadable-") != std::string::npos) {
+            EXPECT_NE(outcome.out.find("  " + entry.path().string() + " ("), std::string::npos)
+                << outcome.out;
+        }
+    }
+    ASSERT_FALSE(keptMain.empty());
+
+    outcome = Run({"import", keptMain.string()});
+    ASSERT_EQ(outcome.code, 0) << outcome.error;
+    // Key B's files do not read with key A either: they are kept in their turn.
+    EXPECT_NE(outcome.err.find("kept as p-1.dat.unreadable-"), std::string::npos) << outcome.err;
+    EXPECT_EQ(Progress::Io::Decode(Bytes(dataDir / "p-1.dat"), ProgressKey::Parse(keyA)), recordA);
+    outcome = Run({"show", "--json"});
+    EXPECT_EQ(outcome.out, recordA.ToJson() + "\n");
+    EXPECT_NE(outcome.err.find(listed), std::string::npos) << "listed on stderr with --json";
+}
+
+// Reset keeps regular files only, by name, and says which; it never follows a symbolic link
+// nor copies a FIFO.
+TEST_F(ProgressCommandTest, ResetKeepsOnlyRegularFilesAndSaysWhich) {
+    Save("p-1.dat", Encrypted(Played()));
+    const auto elsewhere = temp.Path() / "elsewhere.dat";
+    std::filesystem::rename(dataDir / "p-1.dat", elsewhere);
+    const auto target = Bytes(elsewhere);
+    std::filesystem::create_symlink(elsewhere, dataDir / "p-1.dat");
+    ASSERT_EQ(::mkfifo((dataDir / "b-1.dat").c_str(), 0600), 0);
+
+    Outcome outcome = Run({"reset"}, "yes\n");
+    ASSERT_EQ(outcome.code, 0) << outcome.error;
+    EXPECT_EQ(outcome.out.find("kept as"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find("; p-1.dat is a symbolic link (not followed) and was not kept; "
+                               "b-1.dat is not a regular file and was not kept\n"),
+              std::string::npos)
+        << outcome.out;
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "p-1.dat.old"));
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "b-1.dat.old"));
+    EXPECT_EQ(Bytes(elsewhere), target) << "the link's target is untouched";
+    EXPECT_FALSE(std::filesystem::is_symlink(dataDir / "p-1.dat"));
+    EXPECT_EQ(Stored("p-1.dat").coins, 0);
+    EXPECT_EQ(Stored("b-1.dat").coins, 0);
+
+    // Only the main file: only it is named.
+    Save("p-1.dat", Encrypted(Played()));
+    std::filesystem::remove(dataDir / "b-1.dat");
+    outcome = Run({"reset", "--yes"});
+    ASSERT_EQ(outcome.code, 0) << outcome.error;
+    EXPECT_NE(outcome.out.find("; the old files are kept as p-1.dat.old\n"), std::string::npos)
+        << outcome.out;
+    EXPECT_EQ(Progress::Io::Decode(Bytes(dataDir / "p-1.dat.old"), ProgressKey::Default()),
+              Played());
 }
 
 TEST_F(ProgressCommandTest, CommandLineMistakesAreUsageErrors) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -65,11 +66,84 @@ INSTANTIATE_TEST_SUITE_P(HandMade, ReplayCase,
                                          "kinds_and_undo", "hatch_on_goal",
                                          "tutorial_and_restart"));
 
+// One game replaying every case in turn, forwards and then backwards, gives each case the
+// output of a game of its own: a replay starts its level as a new game would. Moves that play
+// out in long frames end the same.
+TEST(Replay, AGameReplayingLevelAfterLevelGivesEachTheOutputOfAFreshGame) {
+    for (const float settle : {App::ReplayGame::FRAME_SECONDS, 0.25f}) {
+        SCOPED_TRACE(settle);
+        std::vector<std::string> names = {"own_solution",
+                                          "refusals",
+                                          "death",
+                                          "out_of_moves",
+                                          "retreat_fall_completes",
+                                          "bump_and_two_goals",
+                                          "push_and_fly",
+                                          "off_the_ring",
+                                          "undo_after_death",
+                                          "kinds_and_undo",
+                                          "hatch_on_goal",
+                                          "tutorial_and_restart"};
+        App::ReplayGame game(Shipped(), settle);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const std::string& name : names) {
+                SCOPED_TRACE(name);
+                std::ostringstream out;
+                EXPECT_EQ(game.Replay(CaseArgs(name), out), 0);
+                EXPECT_EQ(out.str(), ReadFile(DATA / (name + ".expected")));
+            }
+            std::ostringstream shipped;
+            EXPECT_EQ(game.Replay({"2-6"}, shipped), 0);
+            EXPECT_EQ(shipped.str(), Replay({"2-6"}));
+            // A refused replay leaves the game as it was for the next one.
+            std::ostringstream refused;
+            EXPECT_THROW(game.Replay({"1-999"}, refused), App::UsageError);
+            std::reverse(names.begin(), names.end());
+        }
+    }
+}
+
 TEST(Replay, PlaysAShippedLevelByItsIdAndDrawsTheBoardWithoutJson) {
     const std::string text = Replay({"1-1"});
     EXPECT_EQ(text.rfind("level 1-1, 1 moves\n", 0), 0u) << text;
     EXPECT_NE(text.find("1,1,E: played;"), std::string::npos) << text;
     EXPECT_NE(text.find("\nLEVEL_COMPLETED, 0 moves left\n"), std::string::npos) << text;
+}
+
+// For designers' scripts: with --check, only a level that ends completed exits 0; the others
+// still print everything, then fail with one line naming the level and how it ended.
+TEST(Replay, CheckFailsUnlessTheLevelEndsCompleted) {
+    const struct {
+        std::vector<std::string> args;
+        const char* ending;  // empty: completed
+    } cases[] = {
+        {{"1-1"}, ""},
+        {{"1-1", "--moves", ""}, "ONGOING"},
+        {CaseArgs("death"), "DEATH"},
+        {CaseArgs("out_of_moves"), "OUT_OF_MOVES"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.push_back("--check");
+        std::ostringstream out;
+        const std::string ending = c.ending;
+        if (ending.empty()) {
+            EXPECT_EQ(App::RunReplay(args, Shipped(), out), 0);
+            continue;
+        }
+        try {
+            App::RunReplay(args, Shipped(), out);
+            ADD_FAILURE() << ending << ": exit 0";
+        } catch (const App::UsageError& error) {
+            ADD_FAILURE() << "a usage error: " << error.what();
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what())
+                          .find(": the replay ends in " + ending + ", not LEVEL_COMPLETED"),
+                      std::string::npos)
+                << error.what();
+        }
+        EXPECT_FALSE(out.str().empty()) << "the replay is printed first";
+    }
 }
 
 TEST(Replay, LeavesThePlayersFilesAlone) {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <csignal>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <sstream>
 
 #include "support/TestServices.h"
@@ -94,6 +99,7 @@ TEST_F(SolveCommandTest, BadInputIsAUsageError) {
         {good, "--max-states"},
         {good, "--max-states", "0"},
         {good, "--max-states", "12x"},
+        {good, "--max-states", "268435455"},
         {good, "--fast"},
         {good, good},
         {(dir.Path() / "missing").string()},
@@ -131,6 +137,72 @@ TEST(GenerateCommand, ProposesSolvableCandidatesReproducibly) {
 
     EXPECT_THROW(RunGenerate({"--kinds", "DRAGON"}, options, first), UsageError);
     EXPECT_THROW(RunGenerate({"--size", "4by4"}, options, first), UsageError);
+}
+
+// Keeps what had been written at each flush, and can act on it.
+class FlushLog : public std::stringbuf {
+  public:
+    std::vector<std::string> flushed;
+    std::function<void(const std::string&)> onFlush;
+
+  protected:
+    int sync() override {
+        flushed.push_back(str());
+        if (onFlush) {
+            onFlush(str());
+        }
+        return 0;
+    }
+};
+
+const std::vector<std::string> GENERATE_ARGS = {"--seed",       "5",
+                                                "--count",      "5",
+                                                "--size",       "4x4",
+                                                "--min-length", "2",
+                                                "--kinds",      "SNAIL,SPIDER,BEETLE"};
+
+// Each candidate reaches the output as it is found, and a stop between attempts ends the run
+// cleanly, with the seed to repeat it.
+TEST(GenerateCommand, FlushesEachCandidateAndStopsCleanlyWithItsSeed) {
+    GlobalOptions options;
+    options.dataDir = BURROW_SOURCE_ASSETS;
+    FlushLog log;
+    std::ostream out(&log);
+    bool stop = false;
+    log.onFlush = [&](const std::string& text) {
+        stop = text.find("candidate 2:") != std::string::npos;
+    };
+    EXPECT_EQ(RunGenerate(GENERATE_ARGS, options, out, [&] { return stop; }), 130);
+    const auto lines = Lines(log.str());
+    ASSERT_EQ(lines.size(), 6U) << log.str();
+    EXPECT_EQ(lines[0], "seed: 5");
+    EXPECT_EQ(lines[5].rfind("interrupted after ", 0), 0U) << lines[5];
+    EXPECT_NE(lines[5].find(", with 2 of 5 candidates; seed: 5"), std::string::npos) << lines[5];
+    // Flushed after the seed and after each candidate's level text.
+    ASSERT_GE(log.flushed.size(), 3U);
+    EXPECT_EQ(log.flushed[0], "seed: 5\n");
+    EXPECT_EQ(log.flushed[1], lines[0] + "\n" + lines[1] + "\n" + lines[2] + "\n");
+}
+
+TEST(GenerateCommand, SigintEndsTheRunCleanly) {
+    GlobalOptions options;
+    options.dataDir = BURROW_SOURCE_ASSETS;
+    FlushLog log;
+    // raise() delivers the signal to this thread before it returns, while generate runs.
+    log.onFlush = [](const std::string& text) {
+        if (text.find("candidate 1:") != std::string::npos) {
+            std::raise(SIGINT);
+        }
+    };
+    std::streambuf* const previous = std::cout.rdbuf(&log);
+    const int code = RunGenerate(GENERATE_ARGS, options);
+    std::cout.rdbuf(previous);
+    EXPECT_EQ(code, 130);
+    EXPECT_NE(log.str().find(", with 1 of 5 candidates; seed: 5\n"), std::string::npos)
+        << log.str();
+    struct sigaction now {};
+    ::sigaction(SIGINT, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL) << "the handler before the run is back";
 }
 
 }  // namespace

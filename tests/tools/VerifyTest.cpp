@@ -1,5 +1,7 @@
 #include "tools/VerifyCommand.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "board/LevelBlueprint.h"
 #include "board/LevelWriter.h"
 #include "support/TestServices.h"
+#include "tools/SolveCommand.h"
 
 namespace {
 
@@ -78,6 +83,24 @@ LevelBlueprint Corridor(const std::string& solution, int pointers = 0) {
     b.platforms = {{1, 1, false}, {2, 1, false}, {3, 1, true}, {2, 2, false}};
     b.characters = {{1, 1, CharacterType::SNAIL}};
     b.metadata = {solution, pointers};
+    return b;
+}
+
+// A snail in a straight corridor of `cells` cells with the goal at its east end: a different
+// level for every length.
+LevelBlueprint Line(int cells) {
+    LevelBlueprint b;
+    std::string solution;
+    for (int x = 1; x <= cells; ++x) {
+        b.platforms.push_back({x, 1, x == cells});
+        if (x < cells) {
+            std::ostringstream move;
+            move << (solution.empty() ? "" : " ") << x << ",1,E";
+            solution += move.str();
+        }
+    }
+    b.characters = {{1, 1, CharacterType::SNAIL}};
+    b.metadata = {solution, 0};
     return b;
 }
 
@@ -185,6 +208,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 b.eggs.push_back({3, 2, CharacterType::SNAIL});
                             })),
                  "egg of a snail on (3, 2), which has no platform"},
+        BadLevel{"NoGoal",
+                 Write(With(Corridor("1,1,E 2,1,E"),
+                            [](LevelBlueprint& b) { b.platforms[2].goal = false; })),
+                 "no goal: the level can never be completed"},
         BadLevel{"TwoOnOneCell",
                  Write(With(Corridor("1,1,E 2,1,E"),
                             [](LevelBlueprint& b) {
@@ -218,10 +245,11 @@ class VerifyPacks : public testing::TestWithParam<PackCase> {};
 TEST_P(VerifyPacks, ChecksThePacksAssetAgainstTheFiles) {
     const PackCase& c = GetParam();
     Fixture f;
+    int cells = 2;
     for (const std::string& file : c.files) {
         const fs::path path = f.Levels() / file;
         fs::create_directories(path.parent_path());
-        std::ofstream(path) << Write(Corridor("1,1,E 2,1,E"));
+        std::ofstream(path) << Write(Line(cells++));
     }
     f.Packs(c.packs);
     const std::string expected = c.problem;
@@ -287,7 +315,123 @@ TEST(Verify, TableShowsEachPacksMetrics) {
     EXPECT_NE(out.find("### Pack 1\n"), std::string::npos) << out;
     // One shortest solution; of the snail's four first swipes, the three falls lose.
     EXPECT_NE(out.find("| 1-1 | snail | 3×2 | 2 | "), std::string::npos) << out;
-    EXPECT_NE(out.find(" | 1 | 4 (3) | 1 | ok |\n"), std::string::npos) << out;
+    // Positions: the start, the middle, and the side cell. The start keeps one solvable swipe
+    // (east) and the middle three (east, back west, north): one of the two is narrow.
+    EXPECT_NE(out.find(" | 3 | 1 | 1 | 4 (3) | 0 | 1/2 | "), std::string::npos) << out;
+    EXPECT_NE(out.find(" | 1 | ok |\n"), std::string::npos) << out;
+}
+
+TEST(Verify, JsonTableHoldsEachLevelsFigures) {
+    Fixture f;
+    f.Level(1, 1, Corridor("1,1,E 2,1,E", 1));
+    f.Level(1, 2, Corridor("1,1,E 2,1,N 2,2,S 2,1,E"));  // not optimal
+    f.Packs({{1, 2, 0}});
+    const nlohmann::json table = nlohmann::json::parse(f.Verify(1, {"--json"}));
+    ASSERT_EQ(table.at("levels").size(), 2U);
+    const nlohmann::json& first = table["levels"][0];
+    EXPECT_EQ(first.at("level"), "1-1");
+    EXPECT_EQ(first.at("pack"), 1);
+    EXPECT_EQ(first.at("kinds"), nlohmann::json::array({"snail"}));
+    EXPECT_EQ(first.at("optimal"), 2);
+    EXPECT_EQ(first.at("solution"), "1,1,E 2,1,E");
+    EXPECT_EQ(first.at("states"), 3);
+    EXPECT_EQ(first.at("shortestUpToOrder"), 1);
+    EXPECT_EQ(first.at("losingFirstMoves"), 3);
+    EXPECT_EQ(first.at("narrowPositions"), 1);
+    EXPECT_TRUE(first.at("tutorial").get<bool>());
+    EXPECT_TRUE(first.at("difficulty").is_number());
+    EXPECT_EQ(first.at("fingerprint").get<std::string>().size(), 32U);
+    EXPECT_EQ(first.at("verify"), "ok");
+    const nlohmann::json& second = table["levels"][1];
+    EXPECT_EQ(second.at("verify"), "FAIL");
+    EXPECT_EQ(second.at("moves"), 4);
+    EXPECT_EQ(table.at("ok"), 1);
+    EXPECT_EQ(table.at("failed"), 1);
+    EXPECT_TRUE(table.at("packProblems").empty());
+}
+
+TEST(Verify, FailsALevelThatIsAnotherTurnedOrMirrored) {
+    Fixture f;
+    f.Level(1, 1, Corridor("1,1,E 2,1,E"));
+    // The corridor mirrored east to west, with a wall where nothing ever walks and one cell
+    // more across a hole: the same positions.
+    LevelBlueprint mirrored;
+    mirrored.platforms = {{1, 1, true}, {2, 1, false}, {3, 1, false}, {2, 2, false}, {5, 1, false}};
+    mirrored.walls = {{5, 1, 5, 2}};
+    mirrored.characters = {{3, 1, CharacterType::SNAIL}};
+    mirrored.metadata = {"3,1,W 2,1,W", 0};
+    f.Level(1, 2, mirrored);
+    f.Level(2, 1, Line(4));
+    f.Packs({{1, 2, 0}, {2, 1, 0}});
+    const std::string out = f.Verify(1);
+    EXPECT_NE(out.find("1-1 ok"), std::string::npos) << out;
+    EXPECT_NE(out.find("1-2 FAIL: one level with 1-1: its reachable positions, mirrored east to "
+                       "west, are those of 1-1\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("2-1 ok"), std::string::npos) << out;
+}
+
+// `solve` refuses what `verify` fails, in the same words: both ask the one rule checker.
+TEST(LevelRules, SolveAndVerifyNameABrokenRuleInTheSameWords) {
+    struct Case {
+        const char* name;
+        void (*change)(LevelBlueprint&);
+        const char* words;
+    };
+    const Case cases[] = {
+        {"no goal", [](LevelBlueprint& b) { b.platforms[2].goal = false; },
+         "no goal: the level can never be completed"},
+        {"character on a goal",
+         [](LevelBlueprint& b) {
+             b.characters.push_back({3, 1, CharacterType::SPIDER});
+         },
+         "spider on the goal (3, 1)"},
+        {"character off the platforms",
+         [](LevelBlueprint& b) {
+             b.characters.push_back({3, 2, CharacterType::BEETLE});
+         },
+         "beetle on (3, 2), which has no platform"},
+        {"character on an egg",
+         [](LevelBlueprint& b) {
+             b.eggs.push_back({1, 1, CharacterType::SNAIL});
+         },
+         "two creatures on (1, 1)"},
+    };
+    App::GlobalOptions options;
+    options.dataDir = BURROW_SOURCE_ASSETS;
+    for (const Case& c : cases) {
+        Fixture f;
+        f.Level(1, 1, With(Corridor("1,1,E 2,1,E"), c.change));
+        f.Packs({{1, 1, 0}});
+        const std::string out = f.Verify(1);
+        EXPECT_NE(out.find("1-1 FAIL: " + std::string(c.words)), std::string::npos)
+            << c.name << ": " << out;
+
+        const std::string path = (f.Levels() / "1" / "1").string();
+        std::ostringstream solved;
+        std::ostringstream progress;
+        try {
+            App::RunSolve({path}, options, solved, progress);
+            ADD_FAILURE() << c.name << ": solved: " << solved.str();
+        } catch (const App::UsageError& error) {
+            EXPECT_EQ(std::string(error.what()), path + ": " + c.words) << c.name;
+        }
+    }
+}
+
+// The packs asset goes through the bounded reader: /dev/zero and a FIFO fail at once.
+TEST(Verify, APacksAssetThatIsNoFileFailsWithoutReadingOrWaiting) {
+    Fixture f;
+    f.Level(1, 1, Corridor("1,1,E 2,1,E"));
+    Burrow::Testing::TempDirectory temp{"burrow-verify-fifo"};
+    const fs::path fifo = temp.Path() / "progress.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& packs : {std::string("/dev/zero"), fifo.string()}) {
+        const std::string out = f.Verify(1, {"--packs", packs});
+        EXPECT_NE(out.find("packs FAIL: " + packs + ": not a regular file"), std::string::npos)
+            << out;
+    }
 }
 
 TEST(Verify, RejectsBadCommandLines) {
@@ -298,6 +442,15 @@ TEST(Verify, RejectsBadCommandLines) {
     EXPECT_THROW(App::RunVerify({"a", "b"}, options, out), App::UsageError);
     EXPECT_THROW(App::RunVerify({"--fast"}, options, out), App::UsageError);
     EXPECT_THROW(App::RunVerify({"--max-states", "0"}, options, out), App::UsageError);
+    // Above what the solver can store: refused with the limit, not cut without a word.
+    try {
+        App::RunVerify({"--max-states", "300000000"}, options, out);
+        ADD_FAILURE() << "accepted";
+    } catch (const App::UsageError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "--max-states is at most 268435454, the most states the solver can store, "
+                  "not 300000000");
+    }
 }
 
 }  // namespace

@@ -2,13 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/Cli.h"
 #include "app/window/WindowGame.h"
+#include "localization/Language.h"
+#include "localization/LanguageCache.h"
 #include "platform/Application.h"
+#include "platform/FilePreferenceStore.h"
 #include "support/TestServices.h"
 
 namespace {
@@ -25,6 +31,7 @@ class WindowGame : public ::testing::Test {
         unsetenv("XDG_DATA_HOME");
         unsetenv("XDG_CONFIG_HOME");
         Engine::Application::Reset();
+        Tolvik::Assets::Texts::Core::LanguageCache::Reset();
     }
 
     // Runs the game for one frame: the quit is asked for before it starts.
@@ -60,3 +67,40 @@ TEST_F(WindowGame, ALevelNotOpenYetIsRefusedInAGameThatSavesButShownInACountedRu
 }
 
 }  // namespace
+
+// The desktop's locale sets the language; --lang changes it for one run and stores nothing.
+TEST_F(WindowGame, TheLocaleOrLangSetsTheLanguageAndNothingIsStored) {
+    using Tolvik::Assets::Texts::Core::LanguageCache;
+    using Tolvik::Utilities::Core::Language;
+    struct Locale {
+        Locale() {
+            for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+                const char* value = std::getenv(name);
+                saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+                unsetenv(name);
+            }
+            setenv("LANG", "sv_SE.UTF-8", 1);
+        }
+        ~Locale() {
+            for (const auto& [name, value] : saved) {
+                value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+            }
+        }
+        std::vector<std::pair<const char*, std::optional<std::string>>> saved;
+    } locale;
+    try {
+        EXPECT_EQ(RunOneFrame({}), 0);
+        EXPECT_EQ(&LanguageCache::GetLanguage(), &Language::SV());
+        EXPECT_EQ(RunOneFrame({"--lang", "ja"}), 0);
+        EXPECT_EQ(&LanguageCache::GetLanguage(), &Language::JA());
+    } catch (const SkippedWindow& skipped) {
+        GTEST_SKIP() << "no offscreen video here: " << skipped.reason;
+    }
+    const auto preferences =
+        home.Path() / "config" / "burrow" / Engine::FilePreferenceStore::FILE_NAME;
+    if (std::filesystem::exists(preferences)) {
+        std::ifstream in(preferences);
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(text.find("tolvik_language"), std::string::npos) << text;
+    }
+}

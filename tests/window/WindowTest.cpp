@@ -2,7 +2,10 @@
 // unmirrored, and a mouse swipe on the drawn creature moves it.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
@@ -10,6 +13,8 @@
 #include "platform/MeshRenderer.h"
 #include "platform/Screen.h"
 #include "platform/sdl/SdlHost.h"
+#include "platform/sdl/SdlWindow.h"
+#include "play/KeySwipeInput.h"
 #include "support/SceneFixture.h"
 #include "support/TestServices.h"
 
@@ -106,11 +111,100 @@ TEST_F(Window, AMouseSwipeOnTheCreatureMovesIt) {
     EXPECT_TRUE(game->At(3, 1).HasCharacter());
 }
 
+// Made-up controller events in SDL's queue, a few frames apart: A shows the selection, A with
+// the d-pad held right swipes east, and the controller is pulled out with the d-pad still held.
+TEST_F(Window, AControllerPlaysTheBoardAndPullingItOutChangesNothing) {
+    Play(". s . .");
+    struct Script : Engine::Sdl::FrameHooks {
+        int frame = 0;
+        static void Push(Uint32 type, Uint8 button) {
+            SDL_Event event{};
+            event.type = type;
+            if (type == SDL_CONTROLLERDEVICEREMOVED) {
+                event.cdevice.which = 7;
+            } else {
+                event.cbutton.which = 7;
+                event.cbutton.button = button;
+                event.cbutton.state = type == SDL_CONTROLLERBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            }
+            SDL_PushEvent(&event);
+        }
+        void BeforeFrame(Engine::Scene& /*scene*/) override {
+            switch (++frame) {
+                case 2:
+                    Push(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A);
+                    Push(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A);
+                    break;
+                case 4:
+                    Push(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+                    break;
+                case 6:
+                    Push(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A);
+                    break;
+                case 8:
+                    Push(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A);
+                    break;
+                case 60:
+                    Push(SDL_CONTROLLERDEVICEREMOVED, 0);
+                    break;
+                default:
+                    break;
+            }
+        }
+    } script;
+    ASSERT_EQ(host->Run(game->scene, {120, ""}, script), 0);
+    EXPECT_TRUE(game->At(3, 1).HasCharacter());
+    const Game::Slots::Slot* selected = game->parts.keySwipeInput->GetSelectedSlot();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(selected->x, 3);
+    EXPECT_FALSE(game->scene.GetInput().GetKey(Engine::KeyCode::GAMEPAD_RIGHT));
+}
+
 TEST_F(Window, AScreenshotNeedsFrames) {
     Play(". s");
     NoHooks hooks;
     EXPECT_THROW(host->Run(game->scene, {0, (folder.Path() / "x.png").string()}, hooks),
                  std::invalid_argument);
+}
+
+TEST(FrameSequence, FramesAreNumberedBeforeTheExtension) {
+    using Engine::Sdl::FrameSequencePath;
+    EXPECT_EQ(FrameSequencePath("shot.png", 12), "shot-0012.png");
+    EXPECT_EQ(FrameSequencePath("/tmp/a.b/shot", 3), "/tmp/a.b/shot-0003.png");
+    EXPECT_EQ(FrameSequencePath("f.png", 123456), "f-123456.png");
+}
+
+TEST_F(Window, AFrameSequenceWritesEveryKthFrameAndTheLast) {
+    Play(". s");
+    const std::string shot = (folder.Path() / "seq.png").string();
+    NoHooks hooks;
+    Engine::Sdl::RunOptions options{5, shot};
+    options.screenshotEvery = 2;
+    ASSERT_EQ(host->Run(game->scene, options, hooks), 0);
+    namespace fs = std::filesystem;
+    EXPECT_TRUE(fs::exists(folder.Path() / "seq-0002.png"));
+    EXPECT_TRUE(fs::exists(folder.Path() / "seq-0004.png"));
+    EXPECT_FALSE(fs::exists(folder.Path() / "seq-0003.png"));
+    EXPECT_FALSE(fs::exists(folder.Path() / "seq-0005.png"));
+    EXPECT_TRUE(fs::exists(shot));
+}
+
+// The picture is written whole or the run fails: a full disk is an error, not a short file.
+TEST_F(Window, AScreenshotIsWrittenWholeOrFails) {
+    Play(". s");
+    NoHooks hooks;
+    const std::string path = (folder.Path() / "shot.png").string();
+    ASSERT_EQ(host->Run(game->scene, {1, path}, hooks), 0);
+    int width = 0;
+    int height = 0;
+    EXPECT_FALSE(Engine::Sdl::SdlWindow::LoadPng(path, width, height).empty());
+    EXPECT_GT(width, 0);
+    try {
+        host->Run(game->scene, {1, "/dev/full"}, hooks);
+        FAIL() << "a screenshot on a full device succeeded";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot write /dev/full: No space left on device");
+    }
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
 #include "app/window/WindowGame.h"
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include "app/DesktopShortcuts.h"
+#include "app/GalleryScene.h"
 #include "app/GameScene.h"
 #include "app/PlayerMoves.h"
+#include "app/SoundAssets.h"
 #include "app/WindowGameOptions.h"
+#include "localization/LanguageCache.h"
 #include "platform/DirectoryResourceFolder.h"
 #include "platform/FileDataFolder.h"
 #include "platform/FilePreferenceStore.h"
@@ -17,6 +21,8 @@
 #include "platform/Light.h"
 #include "platform/Scene.h"
 #include "platform/SystemClock.h"
+#include "platform/audio/MidiRenderer.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlHost.h"
 #include "play/LevelMovement.h"
 #include "presentation/LevelIntroAnimation.h"
@@ -45,6 +51,7 @@ Engine::Services WindowServices(const WindowGameOptions& options,
         services.dataFolder =
             std::make_shared<Engine::FileDataFolder>(Engine::FileDataFolder::DefaultDirectory());
     }
+    services.systemLanguage = std::make_shared<Engine::EnvironmentSystemLanguage>();
     return services;
 }
 
@@ -145,6 +152,22 @@ class TitleHooks : public Engine::Sdl::FrameHooks {
     const DesktopShortcuts* shortcuts;
 };
 
+// A development screen (the gallery) in the window, or a counted run of it for a picture.
+int RunScreen(Engine::Sdl::SdlHost& host, Engine::Scene& scene, const WindowGameOptions& options,
+              const Engine::ResourceFolder& resources) {
+    LoadGalleryScene(scene, resources);
+    struct ScreenTitle : Engine::Sdl::FrameHooks {
+        std::string name;
+        std::string Title(Engine::Scene&) override { return "Burrow  -  " + name; }
+    } hooks;
+    hooks.name = options.screen;
+    Engine::Sdl::RunOptions run;
+    run.frames = options.frames;
+    run.screenshotPath = options.screenshotPath;
+    run.fixedDeltaTime = FRAME_SECONDS;
+    return host.Run(scene, run, hooks);
+}
+
 }  // namespace
 
 int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& globalOptions) {
@@ -153,17 +176,37 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
     const std::filesystem::path resourceRoot = ResourceRoot(globalOptions);
     auto resources = std::make_shared<Engine::DirectoryResourceFolder>(resourceRoot);
     Engine::ScopedServices scoped(WindowServices(options, resources));
+    // The language is read afresh from these services, with --lang over the stored choice.
+    Tolvik::Assets::Texts::Core::LanguageCache::Reset();
+    if (options.language != nullptr) {
+        Tolvik::Assets::Texts::Core::LanguageCache::SelectForThisRun(*options.language);
+    }
 
     Engine::Sdl::WindowOptions window;
     window.width = options.width;
     window.height = options.height;
     window.fullscreen = options.fullscreen;
     // The window first, so the scene is built for the real screen size.
+    // The clips render while the window opens; a picture needs no sound.
+    std::future<Audio::SoundBank> sounds;
+    if (options.screenshotPath.empty()) {
+        sounds = std::async(std::launch::async, [resources] { return LoadSoundBank(*resources); });
+    }
     Engine::Sdl::SdlHost host(window, !options.screenshotPath.empty());
+    // Sound before the scene, so the music starts with it.
+    std::optional<Engine::Sdl::ScopedSdlAudio> audio;
+    if (sounds.valid()) {
+        audio.emplace(sounds.get(), Audio::FindSoundFont());
+    }
 
     Engine::Scene scene;
     scene.MakeActive();
+    if (options.screen != "game") {
+        return RunScreen(host, scene, options, *resources);
+    }
     const GameScene parts = LoadGameScene(scene, DefaultGameSceneSetup(*resources));
+    // Decided once, at start, from this run's services.
+    Tolvik::Assets::Texts::Core::LanguageCache::GetLanguage();
     Sun(scene);
     DesktopShortcuts& shortcuts = Shortcuts(scene, parts);
     if (options.level) {
@@ -202,11 +245,16 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
     Engine::Sdl::RunOptions run;
     run.frames = options.frames;
     run.screenshotPath = options.screenshotPath;
+    run.screenshotEvery = options.screenshotEvery;
     run.fixedDeltaTime = FRAME_SECONDS;
     TitleHooks hooks(parts, shortcuts);
     const int code = host.Run(scene, run, hooks);
     if (auto* progress = parts.progress.Get()) {
         progress->Quit();  // the last save is on disk before the window goes
+        // The failure itself was reported when it happened.
+        if (code == 0 && progress->LastSaveFailed()) {
+            return 1;
+        }
     }
     return code;
 }

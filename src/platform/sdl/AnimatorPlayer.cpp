@@ -17,6 +17,22 @@ constexpr float kTwoPi = glm::two_pi<float>();
 constexpr float kBounceSeconds = 0.6f;
 constexpr float kHopsPerSecond = 3.5f;
 
+// A shake's figures, from the animator's parameters, with these when they are not set.
+struct Shake {
+    float seconds;
+    float degrees;
+    float cycles;
+};
+
+Shake ShakeOf(const Animator& animator) {
+    const auto value = [&animator](const char* name, float fallback) {
+        const float v = animator.GetFloat(name);
+        return v > 0.0f ? v : fallback;
+    };
+    return {value("refusedShakeSeconds", 0.36f), value("refusedShakeDegrees", 16.0f),
+            value("refusedShakeCycles", 2.5f)};
+}
+
 }  // namespace
 
 void AnimatorPlayer::Advance(Scene& scene) {
@@ -30,6 +46,18 @@ void AnimatorPlayer::Advance(Scene& scene) {
         if (!state.animator) {
             state.animator = ref;
             state.triggersSeen = animator->TriggerCount(BOUNCED_ON_TRIGGER);
+            state.refusalsSeen = animator->TriggerCount(REFUSED_TRIGGER);
+        }
+        const int refusals = animator->TriggerCount(REFUSED_TRIGGER);
+        if (refusals != state.refusalsSeen) {
+            state.refusalsSeen = refusals;
+            state.shakeTime = 0.0f;
+            animator->ResetTrigger(REFUSED_TRIGGER);
+        } else if (state.shakeTime >= 0.0f) {
+            state.shakeTime += dt;
+            if (state.shakeTime > ShakeOf(*animator).seconds) {
+                state.shakeTime = -1.0f;
+            }
         }
         const int triggers = animator->TriggerCount(BOUNCED_ON_TRIGGER);
         if (triggers != state.triggersSeen) {
@@ -88,7 +116,16 @@ glm::mat4 AnimatorPlayer::Pose(const Animator& animator) const {
         scaleXZ *= 1.0f + 0.5f * k;
     }
 
+    // Refused: a shake of the head about the vertical axis, dying away.
+    float shake = 0.0f;
+    if (state != nullptr && state->shakeTime >= 0.0f) {
+        const Shake s = ShakeOf(animator);
+        const float t = std::min(state->shakeTime / s.seconds, 1.0f);
+        shake = glm::radians(s.degrees) * std::sin(kTwoPi * s.cycles * t) * (1.0f - t);
+    }
+
     glm::mat4 pose = glm::translate(glm::mat4(1.0f), {0.0f, lift, 0.0f});
+    pose = glm::rotate(pose, shake, {0.0f, 1.0f, 0.0f});
     pose = glm::rotate(pose, roll, {0.0f, 0.0f, 1.0f});
     return glm::scale(pose, {scaleXZ, scaleY, scaleXZ});
 }

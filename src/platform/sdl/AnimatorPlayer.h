@@ -21,6 +21,9 @@ namespace Engine::Sdl {
 // - the looping "idle" state: a slow breathing bob;
 // - the "moving" parameter: a quicker hop with a side-to-side waddle;
 // - the "bouncedOn" trigger: a springy squash, once per trigger (it consumes the trigger);
+// - the "refused" trigger: a shake of the head, turning to each side and back, for the
+//   seconds, degrees and cycles in the float parameters "refusedShakeSeconds",
+//   "refusedShakeDegrees" and "refusedShakeCycles" (it consumes the trigger);
 // - parts named "Wing..." flap about their own z axis, faster while moving; a name
 //   ending in "R" ("Wing R") flaps the mirrored way.
 class AnimatorPlayer {
@@ -28,6 +31,7 @@ class AnimatorPlayer {
     static constexpr const char* IDLE_STATE = "idle";
     static constexpr const char* MOVING_PARAMETER = "moving";
     static constexpr const char* BOUNCED_ON_TRIGGER = "bouncedOn";
+    static constexpr const char* REFUSED_TRIGGER = "refused";
 
     // Advances the reactions by the scene's last (scaled) frame time.
     void Advance(Scene& scene);
@@ -44,6 +48,8 @@ class AnimatorPlayer {
         Ref<Animator> animator;
         int triggersSeen = 0;
         float bounceTime = -1.0f;  // seconds since the last bounce; negative: none playing
+        int refusalsSeen = 0;
+        float shakeTime = -1.0f;   // seconds since the last refusal; negative: none playing
         float movingBlend = 0.0f;  // 0 idle .. 1 moving, eased
         float movingTime = 0.0f;
         float wingTime = 0.0f;

@@ -128,6 +128,8 @@ MeshData Generate(GlMesh mesh) {
             return MeshBuilder::Torus();
         case GlMesh::QUAD:
             return MeshBuilder::Quad();
+        case GlMesh::SLAB:
+            return MeshBuilder::Slab();
         case GlMesh::COUNT:
             break;
     }

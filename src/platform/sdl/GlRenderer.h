@@ -11,7 +11,7 @@
 namespace Engine::Sdl {
 
 // The generated shapes, in the order of the engine's mesh catalogue.
-enum class GlMesh { BOX = 0, ROUNDED_BOX, SPHERE, CYLINDER, CONE, TORUS, QUAD, COUNT };
+enum class GlMesh { BOX = 0, ROUNDED_BOX, SPHERE, CYLINDER, CONE, TORUS, QUAD, SLAB, COUNT };
 
 struct GlDrawItem {
     GlMesh mesh = GlMesh::BOX;

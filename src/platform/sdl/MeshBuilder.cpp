@@ -235,4 +235,14 @@ MeshData Quad() {
     return Checked(std::move(mesh));
 }
 
+MeshData Slab() {
+    constexpr glm::vec3 kSqueeze(1.0f, 0.1f, 1.0f);
+    MeshData mesh = RoundedBox();
+    for (MeshVertex& v : mesh.vertices) {
+        v.position *= kSqueeze;
+        v.normal = glm::normalize(v.normal / kSqueeze);  // normals take the inverse scale
+    }
+    return Checked(std::move(mesh));
+}
+
 }  // namespace Engine::Sdl::MeshBuilder

@@ -27,7 +27,8 @@ struct MeshData {
 // - cylinder: diameter 1, height 1 along y;
 // - cone: base of diameter 1 at y = -0.5, tip at y = +0.5;
 // - torus: the ring lies in the x-z plane, outer diameter 1, tube diameter 0.3;
-// - quad: 1 x 1 in the x-z plane at y = 0, facing up (+y); seen from both sides.
+// - quad: 1 x 1 in the x-z plane at y = 0, facing up (+y); seen from both sides;
+// - slab: the rounded box squeezed to 1 x 0.1 x 1, its rounding squeezed with it.
 namespace MeshBuilder {
 MeshData Box();
 MeshData RoundedBox(float radius = 0.15f);
@@ -36,6 +37,7 @@ MeshData Cylinder(int segments = 32);
 MeshData Cone(int segments = 32);
 MeshData Torus(int segments = 40, int sides = 14);
 MeshData Quad();
+MeshData Slab();
 }  // namespace MeshBuilder
 
 }  // namespace Engine::Sdl

@@ -41,6 +41,8 @@ GlMesh ToGl(MeshKind kind) {
             return GlMesh::TORUS;
         case MeshKind::QUAD:
             return GlMesh::QUAD;
+        case MeshKind::SLAB:
+            return GlMesh::SLAB;
     }
     return GlMesh::BOX;
 }

@@ -4,12 +4,15 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
+#include "platform/sdl/CanvasRenderer.h"
 #include "platform/sdl/SceneRenderer.h"
 
 namespace Engine::Sdl {
@@ -22,6 +25,9 @@ KeyCode ToKeyCode(SDL_Keycode key) {
     }
     if (key >= SDLK_0 && key <= SDLK_9) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::ALPHA0) + (key - SDLK_0));
+    }
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::ALPHA1) + (key - SDLK_KP_1));
     }
     if (key >= SDLK_F1 && key <= SDLK_F12) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
@@ -47,8 +53,50 @@ KeyCode ToKeyCode(SDL_Keycode key) {
             return KeyCode::LEFT_ARROW;
         case SDLK_RIGHT:
             return KeyCode::RIGHT_ARROW;
+        case SDLK_KP_0:
+            return KeyCode::ALPHA0;
+        case SDLK_LSHIFT:
+            return KeyCode::LEFT_SHIFT;
+        case SDLK_RSHIFT:
+            return KeyCode::RIGHT_SHIFT;
         default:
             return KeyCode::NONE;
+    }
+}
+
+PadButton ToPadButton(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return PadButton::A;
+        case SDL_CONTROLLER_BUTTON_B:
+            return PadButton::B;
+        case SDL_CONTROLLER_BUTTON_X:
+            return PadButton::X;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return PadButton::Y;
+        case SDL_CONTROLLER_BUTTON_START:
+            return PadButton::START;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return PadButton::DPAD_UP;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return PadButton::DPAD_DOWN;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return PadButton::DPAD_LEFT;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return PadButton::DPAD_RIGHT;
+        default:
+            return PadButton::OTHER;
+    }
+}
+
+PadAxis ToPadAxis(Uint8 axis) {
+    switch (axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            return PadAxis::LEFT_X;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            return PadAxis::LEFT_Y;
+        default:
+            return PadAxis::OTHER;
     }
 }
 
@@ -63,16 +111,62 @@ SdlHost::SdlHost(const WindowOptions& options, bool offscreen) {
     actual.hidden = actual.hidden || offscreen;
     window = std::make_unique<SdlWindow>(actual);
     renderer = std::make_unique<SceneRenderer>();
+    canvasRenderer = std::make_unique<CanvasRenderer>();
     UpdateScreen();
     float dpi = 0.0f;
     if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0.0f) {
         Screen::SetDpi(dpi);
     }
+    // A picture taken offscreen has no player to hold a controller. The ones already plugged
+    // in arrive as added events.
+    if (!offscreen) {
+        controllersStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    }
 }
 
 SdlHost::~SdlHost() {
-    renderer.reset();  // its GL objects go while the context is still there
+    for (const auto& [id, controller] : controllers) {
+        SDL_GameControllerClose(controller);
+    }
+    controllers.clear();
+    if (controllersStarted) {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+    canvasRenderer.reset();  // their GL objects go while the context is still there
+    renderer.reset();
     window.reset();
+}
+
+void SdlHost::ControllerAdded(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex)) {
+        return;
+    }
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (controller == nullptr) {
+        return;  // a controller that cannot be opened is one the game does without
+    }
+    const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    if (!controllers.emplace(id, controller).second) {
+        SDL_GameControllerClose(controller);  // opened twice: SDL counts the references
+    }
+}
+
+void SdlHost::ControllerRemoved(int instanceId, Input& input) {
+    if (const auto it = controllers.find(instanceId); it != controllers.end()) {
+        SDL_GameControllerClose(it->second);
+        controllers.erase(it);
+    }
+    Queue(input, pads.Removed(instanceId));
+}
+
+void SdlHost::Queue(Input& input, const std::vector<PadKeyChange>& changes) {
+    for (const PadKeyChange& change : changes) {
+        if (change.kind == PadKeyChange::Kind::LOST) {
+            input.QueueKeyLost(change.key);
+        } else {
+            input.QueueKey(change.key, change.kind == PadKeyChange::Kind::DOWN);
+        }
+    }
 }
 
 void SdlHost::UpdateScreen() {
@@ -82,6 +176,7 @@ void SdlHost::UpdateScreen() {
     if (width != Screen::Width() || height != Screen::Height()) {
         Screen::SetResolution(width, height);
     }
+    Screen::SetScaleFactor(window->ContentScale());
 }
 
 bool SdlHost::PumpEvents(Scene& scene) {
@@ -146,9 +241,22 @@ bool SdlHost::PumpEvents(Scene& scene) {
                 }
                 break;
             case SDL_MOUSEMOTION:
-                if (mouseDown && event.motion.which != SDL_TOUCH_MOUSEID) {
+                if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                    // Without a button held the mouse only hovers over the widgets.
+                    input.QueuePointer({mouseDown ? PointerPhase::DRAG : PointerPhase::HOVER, 0,
+                                        fromMouse(event.motion.x, event.motion.y)});
+                }
+                break;
+            case SDL_MOUSEWHEEL:
+                if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+                    int x = 0;
+                    int y = 0;
+                    SDL_GetMouseState(&x, &y);
+                    const float flip =
+                        event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
                     input.QueuePointer(
-                        {PointerPhase::DRAG, 0, fromMouse(event.motion.x, event.motion.y)});
+                        {PointerPhase::SCROLL, 0, fromMouse(x, y),
+                         glm::vec2(event.wheel.preciseX, event.wheel.preciseY) * flip});
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
@@ -185,6 +293,21 @@ bool SdlHost::PumpEvents(Scene& scene) {
                                         fromTouch(event.tfinger.x, event.tfinger.y)});
                     fingers.erase(it);
                 }
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+                ControllerAdded(event.cdevice.which);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                ControllerRemoved(event.cdevice.which, input);
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                Queue(input, pads.Button(event.cbutton.which, ToPadButton(event.cbutton.button),
+                                         event.type == SDL_CONTROLLERBUTTONDOWN));
+                break;
+            case SDL_CONTROLLERAXISMOTION:
+                Queue(input, pads.Axis(event.caxis.which, ToPadAxis(event.caxis.axis),
+                                       static_cast<float>(event.caxis.value) / 32767.0f));
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
@@ -228,6 +351,18 @@ void SdlHost::RenderFrame(Scene& scene) {
     int height = 0;
     window->GetDrawableSize(width, height);
     renderer->Render(scene, width, height);
+    canvasRenderer->Render(scene, width, height);
+}
+
+std::string FrameSequencePath(const std::string& path, int frame) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t dot = path.find_last_of('.');
+    const bool hasExtension =
+        dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    std::string number = std::to_string(frame);
+    number.insert(0, number.size() < 4 ? 4 - number.size() : 0, '0');
+    return hasExtension ? path.substr(0, dot) + "-" + number + path.substr(dot)
+                        : path + "-" + number + ".png";
 }
 
 int SdlHost::Run(Scene& scene, const RunOptions& options, FrameHooks& hooks) {
@@ -266,13 +401,21 @@ int SdlHost::Run(Scene& scene, const RunOptions& options, FrameHooks& hooks) {
         RenderFrame(scene);
 
         const bool last = counted && frame >= options.frames;
-        if (last && !options.screenshotPath.empty()) {
+        const bool inSequence =
+            counted && options.screenshotEvery > 0 && frame % options.screenshotEvery == 0;
+        if ((last || inSequence) && !options.screenshotPath.empty()) {
             glFinish();
             int width = 0;
             int height = 0;
             window->GetDrawableSize(width, height);
-            SdlWindow::SavePng(options.screenshotPath, width, height,
-                               renderer->Gl().ReadPixels(width, height));
+            const std::vector<std::uint8_t> pixels = renderer->Gl().ReadPixels(width, height);
+            if (inSequence) {
+                SdlWindow::SavePng(FrameSequencePath(options.screenshotPath, frame), width, height,
+                                   pixels);
+            }
+            if (last) {
+                SdlWindow::SavePng(options.screenshotPath, width, height, pixels);
+            }
         }
         window->Swap();
         if (last) {

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Input.h"
+#include "platform/sdl/GamepadMapper.h"
 #include "platform/sdl/SdlWindow.h"
+
+struct _SDL_GameController;
 
 namespace Engine {
 class Scene;
@@ -13,6 +18,7 @@ class Scene;
 
 namespace Engine::Sdl {
 
+class CanvasRenderer;
 class SceneRenderer;
 
 // Called by the host around every frame; the composition root uses it to follow the
@@ -38,10 +44,17 @@ struct RunOptions {
     std::string screenshotPath;
     // A fixed frame time for counted runs, so that they are repeatable.
     float fixedDeltaTime = 1.0f / 60.0f;
+    // Above 0: also every this many frames a PNG named by FrameSequencePath, so a move can
+    // be looked at frame by frame (every 2nd of 60 frames a second gives 30 a second).
+    int screenshotEvery = 0;
 };
 
-// The desktop backend: opens the window, keeps Engine::Screen at the drawable size,
-// turns mouse, touch and keys into the scene's input, runs frames and draws them.
+// "shot.png" and frame 12 give "shot-0012.png"; a name without an extension gets ".png".
+std::string FrameSequencePath(const std::string& path, int frame);
+
+// The desktop backend: opens the window, keeps Engine::Screen at the drawable size and the
+// desktop's scale, turns mouse, touch, keys and game controllers into the scene's input, runs
+// frames and draws them.
 // Make it before building the scene, so the scene sees the real screen size.
 class SdlHost {
   public:
@@ -67,10 +80,18 @@ class SdlHost {
     // Returns false when the program should end.
     bool PumpEvents(Scene& scene);
     void RenderFrame(Scene& scene);
+    // Game controllers come and go while the game runs; none of it pauses or stops the game.
+    void ControllerAdded(int deviceIndex);
+    void ControllerRemoved(int instanceId, Input& input);
+    static void Queue(Input& input, const std::vector<PadKeyChange>& changes);
 
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<SceneRenderer> renderer;
+    std::unique_ptr<CanvasRenderer> canvasRenderer;
     std::unordered_map<long long, int> fingers;  // SDL finger id -> pointer id
+    GamepadMapper pads;
+    std::map<int, _SDL_GameController*> controllers;  // by SDL instance id
+    bool controllersStarted = false;
     bool mouseDown = false;
     bool minimised = false;
     bool paused = false;

@@ -5,7 +5,17 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
+
+#include "platform/sdl/DisplayScale.h"
+#include "platform/sdl/X11Desktop.h"
+
+#include "platform/BoundedFile.h"
 
 namespace Engine::Sdl {
 
@@ -64,15 +74,31 @@ SdlWindow::SdlWindow(const WindowOptions& options) : hidden(options.hidden) {
             "no display to open the game window on (DISPLAY and WAYLAND_DISPLAY are not set); "
             "burrow --screenshot FILE --frames N renders a picture without one");
     }
+    // SDL 2 knows no desktop scale under X11: its windows are sized in pixels there.
+    x11 = driver == "x11";
+    if (x11) {
+        const std::optional<X11Desktop> desktop = ReadX11Desktop();
+        std::optional<std::string_view> resources;
+        if (desktop && desktop->resources) {
+            resources = *desktop->resources;
+        }
+        desktopScale =
+            DesktopScale(std::getenv("GDK_SCALE"), std::getenv("QT_SCALE_FACTOR"), resources);
+        ownFullscreen = desktop && !desktop->windowManager;
+    }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) {
+    if (options.fullscreen && !ownFullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     if (options.hidden) {
         flags |= SDL_WINDOW_HIDDEN;
     }
-    int width = options.width;
-    int height = options.height;
+    const auto scaled = [&](int points) {
+        return std::max(1,
+                        static_cast<int>(std::lround(static_cast<float>(points) * desktopScale)));
+    };
+    int width = x11 ? scaled(options.width) : options.width;
+    int height = x11 ? scaled(options.height) : options.height;
     // A window taller than the screen opens with its title bar out of reach, also when it
     // leaves full screen; a hidden one keeps its size, as a picture is taken of it.
     if (!options.hidden) {
@@ -108,8 +134,11 @@ SdlWindow::SdlWindow(const WindowOptions& options) : hidden(options.hidden) {
         throw std::runtime_error("OpenGL 3.3 is needed, the driver offers: " +
                                  std::to_string(epoxy_gl_version()));
     }
-    SDL_SetWindowMinimumSize(window, std::min(MIN_WINDOW_SIDE, width),
-                             std::min(MIN_WINDOW_SIDE, height));
+    const int minSide = x11 ? scaled(MIN_WINDOW_SIDE) : MIN_WINDOW_SIDE;
+    SDL_SetWindowMinimumSize(window, std::min(minSide, width), std::min(minSide, height));
+    if (options.fullscreen && ownFullscreen) {
+        SetOwnFullscreen(true);
+    }
     SDL_GL_SetSwapInterval(options.hidden ? 0 : 1);
     int samples = 0;
     SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
@@ -146,6 +175,10 @@ float SdlWindow::PixelScaleY() const {
     return h > 0 ? static_cast<float>(dh) / static_cast<float>(h) : 1.0f;
 }
 
+float SdlWindow::ContentScale() const {
+    return x11 ? desktopScale : PixelScaleX();
+}
+
 bool SdlWindow::PollEvent(SDL_Event& event) {
     return SDL_PollEvent(&event) != 0;
 }
@@ -155,11 +188,39 @@ void SdlWindow::SetTitle(const std::string& title) {
 }
 
 void SdlWindow::SetFullscreen(bool fullscreen) {
+    if (ownFullscreen) {
+        SetOwnFullscreen(fullscreen);
+        return;
+    }
     SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 bool SdlWindow::IsFullscreen() const {
+    if (ownFullscreen) {
+        return inOwnFullscreen;
+    }
     return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlWindow::SetOwnFullscreen(bool fullscreen) {
+    if (fullscreen == inOwnFullscreen) {
+        return;
+    }
+    if (fullscreen) {
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &screen) != 0) {
+            return;
+        }
+        SDL_GetWindowPosition(window, &windowedX, &windowedY);
+        SDL_GetWindowSize(window, &windowedWidth, &windowedHeight);
+        SDL_SetWindowPosition(window, screen.x, screen.y);
+        SDL_SetWindowSize(window, screen.w, screen.h);
+        SDL_RaiseWindow(window);
+    } else {
+        SDL_SetWindowSize(window, windowedWidth, windowedHeight);
+        SDL_SetWindowPosition(window, windowedX, windowedY);
+    }
+    inOwnFullscreen = fullscreen;
 }
 
 void SdlWindow::Swap() {
@@ -180,11 +241,26 @@ void SdlWindow::SavePng(const std::string& path, int width, int height,
         throw std::runtime_error(std::string("Cannot make the screenshot image: ") +
                                  SDL_GetError());
     }
-    const int result = IMG_SavePNG(surface, path.c_str());
-    SDL_FreeSurface(surface);
-    if (result != 0) {
-        throw std::runtime_error("Cannot write the screenshot: " + path + ": " + IMG_GetError());
+    // Encoded in memory, then written with every write checked: writing through the library
+    // straight to the file loses a short write (a full disk gave a truncated picture and
+    // success). Room for an incompressible picture and the PNG's overhead.
+    std::vector<std::uint8_t> png(rgba.size() + rgba.size() / 64 + 65536);
+    SDL_RWops* memory = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    if (memory == nullptr) {
+        SDL_FreeSurface(surface);
+        throw std::runtime_error(std::string("Cannot make the screenshot image: ") +
+                                 SDL_GetError());
     }
+    const int result = IMG_SavePNG_RW(surface, memory, 0);
+    const Sint64 length = SDL_RWtell(memory);
+    SDL_RWclose(memory);
+    SDL_FreeSurface(surface);
+    if (result != 0 || length <= 0) {
+        throw std::runtime_error("Cannot make the screenshot image: " + path + ": " +
+                                 IMG_GetError());
+    }
+    png.resize(static_cast<std::size_t>(length));
+    WriteWholeFile(path, png);
 }
 
 std::vector<std::uint8_t> SdlWindow::LoadPng(const std::string& path, int& width, int& height) {

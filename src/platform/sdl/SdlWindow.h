@@ -11,7 +11,7 @@ namespace Engine::Sdl {
 
 struct WindowOptions {
     std::string title = "Burrow";
-    int width = 540;  // in screen points; HiDPI screens give more pixels
+    int width = 540;  // in desktop points; a desktop scaled to 200% gives twice the pixels
     int height = 960;
     bool fullscreen = false;
     bool hidden = false;  // for offscreen rendering
@@ -37,6 +37,9 @@ class SdlWindow {
     // Drawable pixels per window point on each axis; 1 without HiDPI.
     float PixelScaleX() const;
     float PixelScaleY() const;
+    // Drawable pixels per desktop point: the scale an X11 desktop asks for (SDL sizes windows
+    // there in pixels), or what SDL's HiDPI support gives elsewhere (Wayland).
+    float ContentScale() const;
 
     bool PollEvent(SDL_Event& event);
     void SetTitle(const std::string& title);
@@ -51,7 +54,19 @@ class SdlWindow {
     static std::vector<std::uint8_t> LoadPng(const std::string& path, int& width, int& height);
 
   private:
+    // Under X11 without a window manager nobody acts on SDL's request for full screen: the
+    // window is then laid over the screen by hand, and put back.
+    void SetOwnFullscreen(bool fullscreen);
+
     bool hidden = false;
+    bool x11 = false;
+    float desktopScale = 1.0f;
+    bool ownFullscreen = false;
+    bool inOwnFullscreen = false;
+    int windowedX = 0;
+    int windowedY = 0;
+    int windowedWidth = 0;
+    int windowedHeight = 0;
     SDL_Window* window = nullptr;
     void* context = nullptr;
 };

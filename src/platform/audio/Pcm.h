@@ -1,0 +1,22 @@
+// Sampled sound in memory: interleaved float samples in [-1, 1] at a sample rate.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace Audio {
+
+struct Pcm {
+    int sampleRate = 44100;
+    int channels = 1;
+    std::vector<float> samples;  // interleaved when channels > 1
+
+    std::size_t Frames() const {
+        return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0;
+    }
+    double Seconds() const {
+        return sampleRate > 0 ? static_cast<double>(Frames()) / sampleRate : 0.0;
+    }
+};
+
+}  // namespace Audio
