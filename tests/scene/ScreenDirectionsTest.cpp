@@ -100,7 +100,8 @@ TEST(ArrowInTheGame, UpIsNorthRightEastDownSouthLeftWestEverywhereOnTheBoard) {
 std::string Order(const std::vector<Slot*>& slots) {
     std::string text;
     for (const Slot* slot : slots) {
-        text += (text.empty() ? "" : " ") + std::to_string(slot->x) + "," + std::to_string(slot->z);
+        text += text.empty() ? "" : " ";
+        text += std::to_string(slot->x) + "," + std::to_string(slot->z);
     }
     return text;
 }

@@ -47,8 +47,9 @@ class Fixture {
     void Packs(const std::vector<Pack>& packs) const {
         std::string list;
         for (const Pack& p : packs) {
-            list += (list.empty() ? "" : ",") + std::string("{\"number\":") +
-                    std::to_string(p.number) + ",\"levelCount\":" + std::to_string(p.levelCount) +
+            list += list.empty() ? "" : ",";
+            list += std::string("{\"number\":") + std::to_string(p.number) +
+                    ",\"levelCount\":" + std::to_string(p.levelCount) +
                     ",\"starsToUnlock\":" + std::to_string(p.starsToUnlock) +
                     ",\"color\":[1,1,1,1],\"inactiveColor\":[0.5,0.5,0.5,1]}";
         }
