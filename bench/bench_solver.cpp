@@ -1,9 +1,10 @@
 // The solver's speed and memory: stored states per second and bytes of the state store per stored
-// state, on the hardest shipped level (the one whose search stores the most states) and on two
-// larger boards whose state stores do not fit the first cache levels.
+// state, on the hardest shipped level (the one whose search stores the most states) and on the
+// crafted boards of bench/levels, explored to the end, from 0.2 M to 12 M stored states.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,11 +19,19 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using Game::Solver::CompactBoard;
-using Game::Solver::LevelLayout;
 using Game::Solver::SearchOptions;
 using Game::Solver::SearchResult;
 using Game::Solver::Solver;
+
+std::unique_ptr<CompactBoard> ReadBoard(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return std::make_unique<CompactBoard>(
+        Game::Solver::LayoutOf(Game::Levels::LevelReader::Parse(text.str(), file.string())));
+}
 
 struct HardestLevel {
     std::string name;
@@ -34,22 +43,17 @@ struct HardestLevel {
 const HardestLevel& Hardest() {
     static const HardestLevel hardest = [] {
         HardestLevel best;
-        const std::filesystem::path levels = std::filesystem::path(BURROW_SOURCE_ASSETS) / "Levels";
-        for (const auto& pack : std::filesystem::directory_iterator(levels)) {
+        const fs::path levels = fs::path(BURROW_SOURCE_ASSETS) / "Levels";
+        for (const auto& pack : fs::directory_iterator(levels)) {
             if (!pack.is_directory()) {
                 continue;  // the designers' notes
             }
-            for (const auto& file : std::filesystem::directory_iterator(pack.path())) {
-                std::ifstream in(file.path());
-                std::stringstream text;
-                text << in.rdbuf();
-                const std::string name =
-                    pack.path().filename().string() + "-" + file.path().filename().string();
-                auto board = std::make_unique<CompactBoard>(Game::Solver::LayoutOf(
-                    Game::Levels::LevelReader::Parse(text.str(), file.path().string())));
+            for (const auto& file : fs::directory_iterator(pack.path())) {
+                auto board = ReadBoard(file.path());
                 const SearchResult r = Solver(*board).Solve();
                 if (!best.board || r.states > best.states) {
-                    best.name = name;
+                    best.name =
+                        pack.path().filename().string() + "-" + file.path().filename().string();
                     best.board = std::move(board);
                     best.states = r.states;
                 }
@@ -58,34 +62,6 @@ const HardestLevel& Hardest() {
         return best;
     }();
     return hardest;
-}
-
-// A 6 by 6 field with a spider, a ladybug, a caterpillar and a snail: about 900 000 reachable
-// states, so the table and keys (about 19 MB) live in the last cache level.
-LevelLayout FourOnSixBySix() {
-    LevelLayout level;
-    for (int x = 1; x <= 6; ++x) {
-        for (int z = 1; z <= 6; ++z) {
-            level.platforms.push_back({x, z, x == 6 && z == 1});
-        }
-    }
-    level.characters = {{1, 6, 1}, {3, 4, 3}, {4, 2, 6}, {1, 1, 0}};
-    return level;
-}
-
-// A 5 by 5 field with walls, a beetle, a bumblebee, a caterpillar and an egg that hatches a
-// cockroach: pushing, flying, hatching and retreats in one search.
-LevelLayout MixedOnFiveByFive() {
-    LevelLayout level;
-    for (int x = 1; x <= 5; ++x) {
-        for (int z = 1; z <= 5; ++z) {
-            level.platforms.push_back({x, z, x == 5 && z == 1});
-        }
-    }
-    level.characters = {{1, 5, 7}, {3, 4, 5}, {4, 2, 6}};
-    level.eggs = {{4, 4, 8}};
-    level.walls = {{2, 2, 3, 2}, {4, 4, 4, 5}, {5, 1, 5, 2}};
-    return level;
 }
 
 void Report(benchmark::State& state, const SearchResult& r, std::uint64_t totalStates) {
@@ -99,6 +75,7 @@ void Run(benchmark::State& state, const CompactBoard& board, bool exhaustive) {
     const Solver solver(board);
     SearchOptions options;
     options.stopAtSolution = !exhaustive;
+    options.maxStates = 100'000'000;
     SearchResult r;
     std::uint64_t total = 0;
     for (auto _ : state) {
@@ -123,16 +100,23 @@ void BM_ExploreHardestShippedLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_ExploreHardestShippedLevel)->Unit(benchmark::kMillisecond);
 
-void BM_ExploreFourCreaturesSixBySix(benchmark::State& state) {
-    const CompactBoard board(FourOnSixBySix());
-    Run(state, board, true);
-}
-BENCHMARK(BM_ExploreFourCreaturesSixBySix)->Unit(benchmark::kMillisecond);
-
-void BM_ExploreMixedKindsFiveByFive(benchmark::State& state) {
-    const CompactBoard board(MixedOnFiveByFive());
-    Run(state, board, true);
-}
-BENCHMARK(BM_ExploreMixedKindsFiveByFive)->Unit(benchmark::kMillisecond);
+// One exploration to the end per crafted board of bench/levels, in the order of their states.
+const bool CRAFTED = [] {
+    const fs::path dir = fs::path(BURROW_SOURCE_ASSETS) / ".." / "bench" / "levels";
+    std::vector<fs::path> files;
+    for (const auto& file : fs::directory_iterator(dir)) {
+        files.push_back(file.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        auto board = std::shared_ptr<CompactBoard>(ReadBoard(file));
+        benchmark::RegisterBenchmark(("BM_Explore/" + file.filename().string()).c_str(),
+                                     [board](benchmark::State& state) { Run(state, *board, true); })
+            ->Unit(benchmark::kMillisecond)
+            ->MeasureProcessCPUTime()
+            ->UseRealTime();
+    }
+    return true;
+}();
 
 }  // namespace

@@ -129,6 +129,45 @@ CompactBoard::CompactBoard(const LevelLayout& level, const KindRules& kindRules)
         throw std::invalid_argument("Invalid retreat travel distance: " +
                                     std::to_string(rules.retreatTravel));
     }
+
+    ray.assign(8 * static_cast<std::size_t>(cellCount), 0);
+    for (int passWalls = 0; passWalls < 2; ++passWalls) {
+        for (int heading = 0; heading < 4; ++heading) {
+            for (int cell : platformCells) {
+                int length = 0;
+                int current = cell;
+                bool falls = false;
+                while (passWalls || !HasWall(current, heading)) {
+                    if (!platform[current + step[heading]]) {
+                        falls = true;
+                        break;
+                    }
+                    current += step[heading];
+                    ++length;
+                }
+                // Rays on boards up to 64 wide are at most 64 long.
+                ray[(static_cast<std::size_t>(passWalls * 4) + heading) * cellCount + cell] =
+                    static_cast<std::uint8_t>(length | (falls ? RAY_FALLS : 0));
+            }
+        }
+    }
+    flightTarget.assign(static_cast<std::size_t>(EGG_BASE) * 4 * cellCount, -1);
+    for (int type = 0; type < KindRules::KIND_COUNT; ++type) {
+        const Occupant o = CharacterOccupant(type);
+        if (locomotion[o] != Locomotion::FLY && locomotion[o] != Locomotion::JUMP) {
+            continue;
+        }
+        for (int heading = 0; heading < 4; ++heading) {
+            for (int cell : platformCells) {
+                const int tx = X(cell) + DX[heading] * travel[o];
+                const int tz = Z(cell) + DZ[heading] * travel[o];
+                if (tx >= 0 && tz >= 0 && tx < width && tz < height && platform[Cell(tx, tz)]) {
+                    flightTarget[(static_cast<std::size_t>(o) * 4 + heading) * cellCount + cell] =
+                        static_cast<std::int16_t>(Cell(tx, tz));
+                }
+            }
+        }
+    }
 }
 
 Outcome CompactBoard::MakeOutcome() const {

@@ -114,6 +114,30 @@ class CompactBoard {
     const KindRules& Rules() const { return rules; }
 
     const Position& InitialPosition() const { return initial; }
+
+    // For the search's quick walks and flights; Plan() is the whole rule.
+    Locomotion LocomotionOf(Occupant character) const { return locomotion[character]; }
+    int TravelOf(Occupant character) const { return travel[character]; }
+    int Step(int heading) const { return step[heading]; }
+    // GoalBit() and HasWall() as arrays by cell (bit h of a wall mask: a wall towards heading h).
+    const std::uint64_t* GoalBits() const { return goalBit.data(); }
+    const std::uint8_t* WallMasks() const { return wallMask.data(); }
+    // The way from a platform cell towards `heading`, whatever stands on it: how many platform
+    // cells a walker could step onto before a wall (unless it passes walls) or a hole ends it,
+    // and, in RAY_FALLS, whether a hole ends it.
+    static constexpr std::uint8_t RAY_FALLS = 0x80;
+    static constexpr std::uint8_t RAY_LENGTH = 0x7F;
+    // Indexed by cell.
+    const std::uint8_t* Rays(int heading, bool passWalls) const {
+        return ray.data() +
+               (static_cast<std::size_t>(passWalls ? 4 : 0) + heading) * platform.size();
+    }
+    // Where a flyer or jumper comes down before any bounce, by the cell it starts from; -1 when
+    // it falls.
+    const std::int16_t* FlightTargets(Occupant character, int heading) const {
+        return flightTarget.data() +
+               (static_cast<std::size_t>(character) * 4 + heading) * platform.size();
+    }
     // An outcome whose write list has room for any swipe on this board.
     Outcome MakeOutcome() const;
 
@@ -157,6 +181,8 @@ class CompactBoard {
     std::vector<std::uint64_t> goalBit;
     std::vector<int> platformCells;
     std::vector<int> platformIndex;
+    std::vector<std::uint8_t> ray;
+    std::vector<std::int16_t> flightTarget;
     Locomotion locomotion[EGG_BASE] = {};
     int travel[EGG_BASE] = {};
     Position initial;

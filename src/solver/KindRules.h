@@ -1,7 +1,10 @@
+// How each creature kind moves, as the solver's compact model reads it.
 #pragma once
 
 #include <array>
 #include <cstdint>
+
+#include "board/CharacterType.h"
 
 namespace Game::Solver {
 
@@ -24,5 +27,9 @@ struct KindRules {
 
     static KindRules Default();
 };
+
+// The kinds are indexed by the character type values of the level files.
+static_assert(KindRules::KIND_COUNT == Levels::CHARACTER_TYPE_COUNT);
+static_assert(KindRules::CATERPILLAR == static_cast<int>(Levels::CharacterType::CATERPILLAR));
 
 }  // namespace Game::Solver

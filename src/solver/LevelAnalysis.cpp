@@ -220,12 +220,12 @@ class Analyzer {
         search.maxStates = options.maxStates;
         search.stopAtSolution = false;
         SearchEnd end;
-        const SearchResult explored = Explore(board, codec, start, search, set, graph, end);
+        const SearchResult explored = Explore<W>(board, codec, start, search, set, graph, end);
         a.status = explored.status;
         a.states = explored.states;
         a.exhausted = explored.exhausted;
         if (end.found) {
-            a.solution = SolutionPath(board, codec, set, end);
+            a.solution = SolutionPath<W>(board, codec, set, end);
         }
         if (!a.exhausted) {
             return a;
@@ -323,8 +323,8 @@ class Analyzer {
                 }
                 const std::vector<std::uint32_t> elements = codec.ElementsOf(after);
                 std::uint64_t key[W];
-                codec.Encode(elements.data(), static_cast<int>(elements.size()), after.openGoals,
-                             key);
+                codec.Encode<W>(elements.data(), static_cast<int>(elements.size()), after.openGoals,
+                                key);
                 const std::uint32_t child = set.Find(key);
                 if (child != NONE && Distance(child) + 1 == here) {
                     node.swipes.push_back(planned);
@@ -523,7 +523,7 @@ class Analyzer {
     const CompactBoard& board;
     const StateCodec& codec;
     const AnalysisOptions& options;
-    StateSet<W> set;
+    StateSet<W, true> set;
     GraphObserver graph;
     ChildGenerator<W> generator;
     Outcome out;

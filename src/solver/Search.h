@@ -32,53 +32,151 @@ struct SearchEnd {
     Swipe lastSwipe{};
 };
 
-// Fills `set` with the states reachable from `start`, breadth first, until a solution is found
-// (when options.stopAtSolution), every state is stored, or the limit is passed. The result has no
-// solution yet: see SolutionPath.
-template <int W, class Observer>
-SearchResult Explore(const CompactBoard& board, const StateCodec& codec, const Position& start,
-                     const SearchOptions& options, StateSet<W>& set, Observer& observer,
-                     SearchEnd& end) {
-    SearchResult result;
-    const std::uint64_t maxStates =
-        std::max<std::uint64_t>(1, std::min(options.maxStates, StateSet<W>::MAX_STATES - 1));
+// Breadth-first search over packed states of W words, stored in `Set` (a StateSet), telling
+// `Observer` what it finds.
+//
+// The children of one state are keyed and hashed before any is looked up, and the lookups run as
+// a pipeline over three states: while the children of one state are made, the table slots of
+// the previous state's children are fetched, then (for keys of several words) the keys those
+// slots name, and the children of the state before that are inserted, so the fetches from memory
+// overlap with work. Keys of one word sit in their slots: one fetch per child suffices.
+template <int W, class Set, class Observer>
+class BreadthFirstSearch {
+  public:
+    BreadthFirstSearch(const CompactBoard& board, const StateCodec& codec,
+                       const SearchOptions& options, Set& set, Observer& observer)
+        : board(board),
+          codec(codec),
+          options(options),
+          set(set),
+          observer(observer),
+          generator(board, codec),
+          maxStates(std::max<std::uint64_t>(1, std::min(options.maxStates, Set::MAX_STATES - 1))) {
+        static_assert(!Observer::EDGES || W > 1 || Set::INDEXED_STATES,
+                      "edges need the index of every child");
+        for (Batch& b : ring) {
+            // Every swipe of every character: the most children a state can have.
+            b.children.resize(4 * static_cast<std::size_t>(codec.Slots()) + 4);
+        }
+    }
 
-    ChildGenerator<W> generator(board, codec);
-    std::uint64_t key[W];
-    const std::vector<std::uint32_t> rootElements = codec.ElementsOf(start);
-    codec.Encode(rootElements.data(), static_cast<int>(rootElements.size()), start.openGoals, key);
-    set.Insert(key, StateSet<W>::NO_PARENT);
+    // Fills the set with the states reachable from `start` until a solution is found (when
+    // options.stopAtSolution), every state is stored, or the limit is passed. The result has no
+    // solution yet: see SolutionPath.
+    SearchResult Run(const Position& start, SearchEnd& end) {
+        std::uint64_t key[W];
+        const std::vector<std::uint32_t> rootElements = codec.ElementsOf(start);
+        codec.Encode<W>(rootElements.data(), static_cast<int>(rootElements.size()), start.openGoals,
+                        key);
+        set.Insert(key, Set::NO_PARENT);
 
-    const bool stopAtSolution = options.stopAtSolution;
-    bool gaveUp = false;
-    int depth = 0;
-    std::size_t layerEnd = 1;
+        SearchResult result;
+        int depth = 0;
+        std::size_t layerEnd = 1;
+        for (std::size_t i = 0;; ++i) {
+            if (i == set.Size() || i == layerEnd) {
+                // Every state of the layer so far must be in before the next layer starts.
+                while (pending > 0 && !gaveUp) {
+                    CommitOldest();
+                }
+                if (gaveUp || i == set.Size()) {
+                    break;
+                }
+                if (i == layerEnd) {
+                    ++depth;
+                    layerEnd = set.Size();
+                }
+            }
+            set.PrefetchState(i + 2);
+            Expand(static_cast<std::uint32_t>(i), end);
+            ++result.expanded;
+            if (end.found && options.stopAtSolution) {
+                break;
+            }
+            if (pending == RING) {
+                CommitOldest();
+                if (gaveUp) {
+                    break;
+                }
+            }
+            if (pending == RING - 1) {
+                const Batch& b = ring[oldest];
+                for (std::size_t c = 0; c < b.size; ++c) {
+                    set.PrefetchKey(b.children[c].hash);
+                }
+            }
+            if (options.progress && result.expanded % SearchOptions::PROGRESS_INTERVAL == 0) {
+                options.progress({set.Size(), result.expanded, depth});
+            }
+        }
 
-    // The children of one state, keyed and hashed before any is looked up. The lookups run as a
-    // pipeline over three states: while the children of one state are made, the table slots of
-    // the previous state's children are fetched and then the keys they name, and the children of
-    // the state before that are inserted, so the fetches from memory overlap with work.
+        result.states = std::min<std::uint64_t>(set.Size(), maxStates);
+        result.bytes = set.BytesUsed();
+        result.exhausted = !gaveUp && !(end.found && options.stopAtSolution);
+        if (end.found) {
+            result.status = SearchResult::Status::SOLVED;
+        } else {
+            result.status =
+                gaveUp ? SearchResult::Status::GAVE_UP : SearchResult::Status::UNSOLVABLE;
+        }
+        return result;
+    }
+
+  private:
     struct Child {
         std::uint64_t key[W];
         std::uint64_t hash;
     };
     struct Batch {
         std::uint32_t parent = 0;
-        std::vector<Child> children;
+        std::size_t size = 0;         // children in use
+        std::vector<Child> children;  // sized once
     };
-    std::array<Batch, 3> ring;
-    for (Batch& b : ring) {
-        b.children.reserve(4 * static_cast<std::size_t>(codec.Slots()) + 4);
+    // Three batches in flight. The number also decides which states a search that stops at its
+    // first solution has stored (the batches still in flight are not), so it stays 3.
+    static constexpr std::size_t RING = 3;
+
+    // Makes the children of one state into the next batch, fetching their slots, and notes the
+    // first swipe that completes the level.
+    void Expand(std::uint32_t index, SearchEnd& end) {
+        generator.Load(set.KeyAt(index));
+        Batch& batch = ring[(oldest + pending) % RING];
+        ++pending;
+        batch.parent = index;
+        batch.size = 0;
+        Child* children = batch.children.data();
+        generator.ForEachSwipe([&](int cell, int heading, SwipeEnd swipeEnd,
+                                   const std::uint64_t* childKey) __attribute__((always_inline)) {
+            if (swipeEnd == SwipeEnd::LIVE) {
+                const std::uint64_t hash = Set::Hash(childKey);
+                Child& c = children[batch.size++];
+                std::copy(childKey, childKey + W, c.key);
+                c.hash = hash;
+                set.Prefetch(hash);
+                return true;
+            }
+            if (swipeEnd == SwipeEnd::COMPLETED) {
+                observer.Completes(index);
+                if (!end.found) {
+                    end.found = true;
+                    end.winner = index;
+                    end.lastSwipe = {board.X(cell), board.Z(cell), heading};
+                    return !options.stopAtSolution;
+                }
+            }
+            return true;
+        });
     }
-    std::size_t oldest = 0;
-    std::size_t pending = 0;
-    const auto commitOldest = [&] {
+
+    // Inserts the oldest batch; gives up when a state beyond the limit turns up (the limit
+    // itself can be reached).
+    void CommitOldest() {
         const Batch& b = ring[oldest];
-        oldest = (oldest + 1) % ring.size();
+        oldest = (oldest + 1) % RING;
         --pending;
-        for (const Child& c : b.children) {
+        for (std::size_t i = 0; i < b.size; ++i) {
+            const Child& c = b.children[i];
             const auto [index, added] = set.Insert(c.key, c.hash, b.parent);
-            // Gave up when a state beyond the limit turns up; the limit itself can be reached.
             if (added && set.Size() > maxStates) {
                 gaveUp = true;
                 return;
@@ -87,86 +185,36 @@ SearchResult Explore(const CompactBoard& board, const StateCodec& codec, const P
                 observer.Edge(b.parent, index);
             }
         }
-    };
-
-    for (std::size_t i = 0;; ++i) {
-        if (i == set.Size() || i == layerEnd) {
-            // Every state of the layer so far must be in before the next layer starts.
-            while (pending > 0 && !gaveUp) {
-                commitOldest();
-            }
-            if (gaveUp || i == set.Size()) {
-                break;
-            }
-            if (i == layerEnd) {
-                ++depth;
-                layerEnd = set.Size();
-            }
-        }
-        const auto index = static_cast<std::uint32_t>(i);
-        generator.Load(set.KeyAt(index));
-        Batch& batch = ring[(oldest + pending) % ring.size()];
-        ++pending;
-        batch.parent = index;
-        batch.children.clear();
-        generator.ForEachSwipe(
-            [&](int cell, int heading, SwipeEnd swipeEnd, const std::uint64_t* childKey) {
-                if (swipeEnd == SwipeEnd::LIVE) {
-                    Child& c = batch.children.emplace_back();
-                    std::copy(childKey, childKey + W, c.key);
-                    c.hash = StateSet<W>::Hash(c.key);
-                    set.Prefetch(c.hash);
-                    return true;
-                }
-                if (swipeEnd == SwipeEnd::COMPLETED) {
-                    observer.Completes(index);
-                    if (!end.found) {
-                        end.found = true;
-                        end.winner = index;
-                        end.lastSwipe = {board.X(cell), board.Z(cell), heading};
-                        return !stopAtSolution;
-                    }
-                }
-                return true;
-            });
-        ++result.expanded;
-        if (end.found && stopAtSolution) {
-            break;
-        }
-        if (pending == ring.size()) {
-            commitOldest();
-            if (gaveUp) {
-                break;
-            }
-        }
-        if (pending == 2) {
-            for (const Child& c : ring[oldest].children) {
-                set.PrefetchKey(c.hash);
-            }
-        }
-        if (options.progress && result.expanded % SearchOptions::PROGRESS_INTERVAL == 0) {
-            options.progress({set.Size(), result.expanded, depth});
-        }
     }
 
-    result.states = std::min<std::uint64_t>(set.Size(), maxStates);
-    result.bytes = set.BytesUsed();
-    result.exhausted = !gaveUp && !(end.found && stopAtSolution);
-    if (end.found) {
-        result.status = SearchResult::Status::SOLVED;
-    } else {
-        result.status = gaveUp ? SearchResult::Status::GAVE_UP : SearchResult::Status::UNSOLVABLE;
-    }
-    return result;
+    const CompactBoard& board;
+    const StateCodec& codec;
+    const SearchOptions& options;
+    Set& set;
+    Observer& observer;
+    ChildGenerator<W> generator;
+    const std::uint64_t maxStates;
+    std::array<Batch, RING> ring;
+
+    std::size_t oldest = 0;
+    std::size_t pending = 0;
+    bool gaveUp = false;
+};
+
+template <int W, class Set, class Observer>
+SearchResult Explore(const CompactBoard& board, const StateCodec& codec, const Position& start,
+                     const SearchOptions& options, Set& set, Observer& observer, SearchEnd& end) {
+    return BreadthFirstSearch<W, Set, Observer>(board, codec, options, set, observer)
+        .Run(start, end);
 }
 
 // The swipes from the start to the end of a search: the parent links back from the winner, and
 // for each link the first swipe that makes the child, found by making the parent's children again.
-template <int W>
-std::vector<Swipe> SolutionPath(const CompactBoard& board, const StateCodec& codec,
-                                const StateSet<W>& set, const SearchEnd& end) {
+template <int W, class Set>
+std::vector<Swipe> SolutionPath(const CompactBoard& board, const StateCodec& codec, const Set& set,
+                                const SearchEnd& end) {
     std::vector<std::uint32_t> path;
-    for (std::uint32_t s = end.winner; s != StateSet<W>::NO_PARENT; s = set.ParentOf(s)) {
+    for (std::uint32_t s = end.winner; s != Set::NO_PARENT; s = set.ParentOf(s)) {
         path.push_back(s);
     }
     std::reverse(path.begin(), path.end());

@@ -53,9 +53,9 @@ SearchResult Solver::Search(const Position& start, const SearchOptions& options)
     StateSet<W> set;
     NoObserver observer;
     SearchEnd end;
-    SearchResult result = Explore(board, codec, start, options, set, observer, end);
+    SearchResult result = Explore<W>(board, codec, start, options, set, observer, end);
     if (end.found) {
-        result.solution = SolutionPath(board, codec, set, end);
+        result.solution = SolutionPath<W>(board, codec, set, end);
     }
     return result;
 }

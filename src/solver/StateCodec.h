@@ -1,5 +1,7 @@
+// Packs the positions of a board into fixed-size keys of 64-bit words, and back.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +20,7 @@ class StateCodec {
     explicit StateCodec(const CompactBoard& board);
 
     int Words() const { return words; }
+    int ElementBits() const { return elementBits; }
     int Bits() const { return bits; }
     int Slots() const { return slots; }
 
@@ -38,10 +41,13 @@ class StateCodec {
     int CodeBits() const { return codeBits; }
     const int* PlacesByCell() const { return placeByCell.data(); }
 
-    // `elements` sorted ascending, at most Slots() of them.
+    // `elements` sorted ascending, at most Slots() of them; `key` has room for W >= Words()
+    // words. W is known at compile time, so no write can leave the caller's key.
+    template <int W>
     void Encode(const std::uint32_t* elements, int count, std::uint64_t openGoals,
                 std::uint64_t* key) const {
-        if (words == 1) {
+        assert(words <= W);
+        if constexpr (W == 1) {
             // Everything fits one word: no element crosses a word boundary.
             std::uint64_t k = 0;
             for (int i = 0; i < count; ++i) {
@@ -51,25 +57,16 @@ class StateCodec {
                 k |= openGoals << (slots * elementBits);
             }
             key[0] = k;
-            return;
-        }
-        for (int w = 0; w < words; ++w) {
-            key[w] = 0;
-        }
-        int offset = 0;
-        for (int i = 0; i < count; ++i, offset += elementBits) {
-            const int shift = offset & 63;
-            key[offset >> 6] |= std::uint64_t{elements[i]} << shift;
-            if (shift + elementBits > 64) {
-                key[(offset >> 6) + 1] |= std::uint64_t{elements[i]} >> (64 - shift);
+        } else {
+            for (int w = 0; w < W; ++w) {
+                key[w] = 0;
             }
-        }
-        if (goalCount > 0) {
-            offset = slots * elementBits;
-            const int shift = offset & 63;
-            key[offset >> 6] |= openGoals << shift;
-            if (shift > 0 && shift + goalCount > 64) {
-                key[(offset >> 6) + 1] |= openGoals >> (64 - shift);
+            int offset = 0;
+            for (int i = 0; i < count; ++i, offset += elementBits) {
+                Put<W>(key, offset, elementBits, elements[i]);
+            }
+            if (goalCount > 0) {
+                Put<W>(key, slots * elementBits, goalCount, openGoals);
             }
         }
     }
@@ -97,11 +94,38 @@ class StateCodec {
 
     // Returns the number of elements written to `elements` (room for Slots()).
     int Decode(const std::uint64_t* key, std::uint32_t* elements, std::uint64_t& openGoals) const;
+    // The same for keys of one word, inline.
+    int DecodeOneWord(std::uint64_t key, std::uint32_t* elements, std::uint64_t& openGoals) const {
+        const std::uint64_t mask = (std::uint64_t{1} << elementBits) - 1;
+        int count = 0;
+        while (count < slots) {
+            const auto element = static_cast<std::uint32_t>((key >> (count * elementBits)) & mask);
+            if (element == 0) {
+                break;
+            }
+            elements[count++] = element;
+        }
+        openGoals = goalCount == 0 ? 0 : key >> (slots * elementBits);
+        return count;
+    }
 
     // The elements of a position, sorted.
     std::vector<std::uint32_t> ElementsOf(const Position& position) const;
 
   private:
+    // Ors the low `count` bits of `value` into the key at bit `offset`, within W words.
+    template <int W>
+    static void Put(std::uint64_t* key, int offset, int count, std::uint64_t value) {
+        const int word = offset >> 6;
+        const int shift = offset & 63;
+        if (word < W) {
+            key[word] |= value << shift;
+        }
+        if (shift > 0 && shift + count > 64 && word + 1 < W) {
+            key[word + 1] |= value >> (64 - shift);
+        }
+    }
+
     const CompactBoard& board;
     int slots = 0;
     int goalCount = 0;

@@ -1,3 +1,4 @@
+// Test boards drawn as text, and the positions of a compact board drawn back.
 #pragma once
 
 #include <string>
@@ -65,6 +66,14 @@ inline std::vector<std::string> Draw(const CompactBoard& board, const Position& 
         rows.push_back(row);
     }
     return rows;
+}
+
+// A position as a map key: its cells and open goals as bytes. (Pairs of vectors of bytes as
+// keys trip a false -Wstringop-overread of GCC 12 at -O3.)
+inline std::string KeyOf(const Position& position) {
+    std::string key(position.cells.begin(), position.cells.end());
+    key.append(reinterpret_cast<const char*>(&position.openGoals), sizeof position.openGoals);
+    return key;
 }
 
 }  // namespace Game::Solver::Testing

@@ -29,7 +29,6 @@ constexpr int UNSOLVABLE = -1;
 
 // Every reachable position with its swipes, built from CompactBoard::Plan alone.
 struct Reference {
-    using Key = std::pair<std::vector<Occupant>, std::uint64_t>;
     struct Edge {
         Swipe swipe;
         int child;  // -1: the swipe completes the level
@@ -41,9 +40,9 @@ struct Reference {
     std::vector<int> distance;
 
     explicit Reference(const CompactBoard& board) {
-        std::map<Key, int> index;
+        std::map<std::string, int> index;
         positions.push_back(board.InitialPosition());
-        index[{positions[0].cells, positions[0].openGoals}] = 0;
+        index[Testing::KeyOf(positions[0])] = 0;
         Outcome out = board.MakeOutcome();
         int deathsFromStart = 0;
         for (std::size_t p = 0; p < positions.size(); ++p) {
@@ -68,9 +67,8 @@ struct Reference {
                             deathsFromStart += p == 0 ? 1 : 0;
                             break;
                         case CompactBoard::Phase::ONGOING: {
-                            const auto [it, added] =
-                                index.emplace(Key{next.cells, next.openGoals},
-                                              static_cast<int>(positions.size()));
+                            const auto [it, added] = index.emplace(
+                                Testing::KeyOf(next), static_cast<int>(positions.size()));
                             if (added) {
                                 positions.push_back(next);
                             }

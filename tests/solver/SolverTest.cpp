@@ -1,3 +1,5 @@
+// The solver against a plain breadth-first search: optimal lengths, reachable states, progress
+// reports and keys of several words.
 #include "solver/Solver.h"
 
 #include <gtest/gtest.h>
@@ -121,20 +123,19 @@ struct Reference {
 };
 
 Reference ReferenceSearch(const CompactBoard& board) {
-    using Key = std::pair<std::vector<Occupant>, std::uint64_t>;
     Reference ref;
     if (board.InitialPosition().openGoals == 0) {
         ref.length = 0;
         return ref;
     }
-    std::map<Key, std::size_t> depth;
+    std::map<std::string, std::size_t> depth;
     std::deque<Position> queue{board.InitialPosition()};
-    depth[{queue.front().cells, queue.front().openGoals}] = 0;
+    depth[Testing::KeyOf(queue.front())] = 0;
     Outcome out = board.MakeOutcome();
     while (!queue.empty()) {
         const Position p = queue.front();
         queue.pop_front();
-        const std::size_t d = depth[{p.cells, p.openGoals}];
+        const std::size_t d = depth[Testing::KeyOf(p)];
         for (int cell = 0; cell < static_cast<int>(p.cells.size()); ++cell) {
             if (!IsCharacter(p.cells[cell])) {
                 continue;
@@ -156,7 +157,7 @@ Reference ReferenceSearch(const CompactBoard& board) {
                 if (phase == CompactBoard::Phase::DEATH) {
                     continue;
                 }
-                if (depth.emplace(Key{next.cells, next.openGoals}, d + 1).second) {
+                if (depth.emplace(Testing::KeyOf(next), d + 1).second) {
                     queue.push_back(next);
                 }
             }
@@ -209,7 +210,8 @@ TEST(Solver, LargeKeysSpanSeveralWords) {
 
     const std::vector<std::uint32_t> elements = solver.Codec().ElementsOf(board.InitialPosition());
     std::uint64_t key[StateCodec::MAX_WORDS];
-    solver.Codec().Encode(elements.data(), static_cast<int>(elements.size()), 1, key);
+    solver.Codec().Encode<StateCodec::MAX_WORDS>(elements.data(), static_cast<int>(elements.size()),
+                                                 1, key);
     std::vector<std::uint32_t> decoded(solver.Codec().Slots());
     std::uint64_t goals = 0;
     decoded.resize(solver.Codec().Decode(key, decoded.data(), goals));
