@@ -1,6 +1,7 @@
 // The solver's speed and memory: stored states per second and bytes of the state store per stored
 // state, on the hardest shipped level (the one whose search stores the most states) and on the
-// crafted boards of bench/levels, explored to the end, from 0.2 M to 12 M stored states.
+// crafted boards of bench/levels, explored to the end, from 0.2 M to 12 M stored states; and the
+// level analysis that `burrow verify` runs on every level, on the smaller of those boards.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,12 @@
 #include "solver/BlueprintLayout.h"
 #include "solver/CompactBoard.h"
 #include "solver/Solver.h"
+// Without the analysis this program also builds against an older solver, for figures side by
+// side (see bench/README.md).
+#if __has_include("solver/LevelAnalysis.h")
+#include "solver/LevelAnalysis.h"
+#define BURROW_BENCH_ANALYSIS 1
+#endif
 
 namespace {
 
@@ -100,7 +107,36 @@ void BM_ExploreHardestShippedLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_ExploreHardestShippedLevel)->Unit(benchmark::kMillisecond);
 
-// One exploration to the end per crafted board of bench/levels, in the order of their states.
+#ifdef BURROW_BENCH_ANALYSIS
+void Analyze(benchmark::State& state, const CompactBoard& board) {
+    Game::Solver::LevelAnalysis a;
+    std::uint64_t total = 0;
+    for (auto _ : state) {
+        a = Game::Solver::AnalyzeLevel(board);
+        total += a.states;
+        benchmark::DoNotOptimize(a.states);
+    }
+    state.counters["states"] = static_cast<double>(a.states);
+    state.counters["states/s"] =
+        benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
+}
+
+void BM_AnalyzeHardestShippedLevel(benchmark::State& state) {
+    const HardestLevel& hardest = Hardest();
+    state.SetLabel("level " + hardest.name);
+    Analyze(state, *hardest.board);
+}
+BENCHMARK(BM_AnalyzeHardestShippedLevel)->Unit(benchmark::kMillisecond);
+
+// The boards of bench/levels under a million states, as hard levels might be.
+bool Analyzed(const std::string& name) {
+    return name == "5x5-mixed-kinds" || name == "6x6-four-walkers" || name == "7x7-four-walkers" ||
+           name == "8x8-four-walkers";
+}
+
+#endif
+
+// One exploration to the end per crafted board of bench/levels, in the order of their names.
 const bool CRAFTED = [] {
     const fs::path dir = fs::path(BURROW_SOURCE_ASSETS) / ".." / "bench" / "levels";
     std::vector<fs::path> files;
@@ -115,6 +151,14 @@ const bool CRAFTED = [] {
             ->Unit(benchmark::kMillisecond)
             ->MeasureProcessCPUTime()
             ->UseRealTime();
+#ifdef BURROW_BENCH_ANALYSIS
+        if (Analyzed(file.filename().string())) {
+            benchmark::RegisterBenchmark(
+                ("BM_Analyze/" + file.filename().string()).c_str(),
+                [board](benchmark::State& state) { Analyze(state, *board); })
+                ->Unit(benchmark::kMillisecond);
+        }
+#endif
     }
     return true;
 }();

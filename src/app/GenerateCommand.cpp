@@ -1,6 +1,8 @@
+// burrow generate: random candidate levels that the solver proves and measures.
 #include "app/GenerateCommand.h"
 
 #include <cstdint>
+#include <iomanip>
 #include <iostream>
 #include <optional>
 #include <string_view>
@@ -10,6 +12,8 @@
 #include "board/LevelWriter.h"
 #include "platform/MersenneRandomSource.h"
 #include "solver/BlueprintLayout.h"
+#include "solver/Difficulty.h"
+#include "solver/LevelAnalysis.h"
 #include "solver/LevelGenerator.h"
 
 namespace App {
@@ -127,18 +131,25 @@ int RunGenerate(const std::vector<std::string>& args, const GlobalOptions& globa
          ++attempt) {
         const Game::Solver::LevelLayout layout = generator.Propose();
         const Game::Solver::CompactBoard board(layout, rules);
-        const Game::Solver::LevelMetrics m = Game::Solver::MeasureLevel(board, options.maxStates);
-        if (m.status != Game::Solver::SearchResult::Status::SOLVED ||
-            m.solution.size() < options.minLength) {
+        Game::Solver::AnalysisOptions analysis;
+        analysis.maxStates = options.maxStates;
+        const Game::Solver::LevelAnalysis a = Game::Solver::AnalyzeLevel(board, analysis);
+        if (a.status != Game::Solver::SearchResult::Status::SOLVED ||
+            a.solution.size() < options.minLength) {
             continue;
         }
         ++found;
         Game::Levels::LevelBlueprint blueprint = Game::Solver::BlueprintOf(layout);
-        blueprint.metadata.solutionString = Game::Solver::FormatSolution(m.solution);
-        out << "candidate " << found << ": length " << m.solution.size() << ", states " << m.states
-            << (m.exhausted ? "" : "+") << ", first moves " << m.firstMoves << " (optimal "
-            << m.optimalFirstMoves << ", losing " << m.losingFirstMoves << ")\n"
-            << Game::Levels::LevelWriter::Write(blueprint) << "\n";
+        blueprint.metadata.solutionString = Game::Solver::FormatSolution(a.solution);
+        out << "candidate " << found << ": length " << a.solution.size() << ", states " << a.states
+            << (a.exhausted ? "" : "+");
+        if (const auto difficulty = Game::Solver::Difficulty(a)) {
+            out << ", first moves " << a.firstMoves << " (optimal " << a.optimalFirstMoves
+                << ", losing " << a.losingFirstMoves << "), shortest solutions up to order "
+                << a.shortestUpToOrder << ", difficulty " << std::fixed << std::setprecision(1)
+                << *difficulty << std::defaultfloat;
+        }
+        out << "\n" << Game::Levels::LevelWriter::Write(blueprint) << "\n";
     }
     if (found < options.count) {
         out << "found " << found << " of " << options.count << " candidates in " << options.attempts

@@ -24,7 +24,7 @@ const std::vector<App::Command>& Commands() {
          "generate [--count N] [--seed N] [--size WxH] [--creatures A-B] [--kinds K,...] "
          "[--min-length N] [--max-states N] [--attempts N]",
          &App::RunGenerate},
-        {"verify", "verify [DIR] [--packs FILE] [--max-states N] [--table]", &App::RunVerify},
+        {"verify", "verify [DIR] [--packs FILE] [--max-states N] [--table [--json]]", &App::RunVerify},
         {"progress", "progress show [--json] | export FILE | import FILE | reset [--yes]",
          &App::RunProgress},
     };

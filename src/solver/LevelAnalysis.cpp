@@ -286,6 +286,15 @@ class Analyzer {
         }
     }
 
+    int DecodeKey(const std::uint64_t* key, std::uint32_t* elements,
+                  std::uint64_t& openGoals) const {
+        if constexpr (W == 1) {
+            return codec.DecodeOneWord(key[0], elements, openGoals);
+        } else {
+            return codec.Decode(key, elements, openGoals);
+        }
+    }
+
     Position PositionOf(std::uint32_t state) {
         generator.Load(set.KeyAt(state));
         Position p;
@@ -451,13 +460,12 @@ class Analyzer {
         }
         std::vector<std::uint32_t> elements(codec.Slots());
         std::uint64_t openGoals = 0;
-        for (std::size_t s = 0; s < set.Size(); ++s) {
-            const int n =
-                codec.Decode(set.KeyAt(static_cast<std::uint32_t>(s)), elements.data(), openGoals);
+        set.ForEachKey([&](const std::uint64_t* key) {
+            const int n = DecodeKey(key, elements.data(), openGoals);
             for (int i = 0; i < n; ++i) {
                 used[codec.ElementCell(elements[i])] = 1;
             }
-        }
+        });
         int x0 = board.Width();
         int z0 = board.Height();
         int x1 = -1;
@@ -492,28 +500,52 @@ class Analyzer {
                                     (static_cast<std::uint64_t>(mapped[t].second & 0xFF) << 8);
             }
         }
+        // A position's hash is the sum of its cells' hashes: those of every element that occurs
+        // and of every goal, worked out once.
         constexpr std::uint64_t GOAL = 0xFF;
-        std::array<std::uint64_t, SYMMETRY_COUNT> high{};
-        std::array<std::uint64_t, SYMMETRY_COUNT> low{};
-        for (std::size_t s = 0; s < set.Size(); ++s) {
-            const int n =
-                codec.Decode(set.KeyAt(static_cast<std::uint32_t>(s)), elements.data(), openGoals);
+        auto cellHash = [&](int cell, std::uint64_t what, int t) {
+            return Mix(cellCode[cell][t] | (what << 16) | (1ULL << 40));
+        };
+        // Elements are (place << code bits) | code, places up to the platforms.
+        const std::size_t elementValues = (board.PlatformCells().size() + 1) << codec.CodeBits();
+        std::vector<std::array<std::uint64_t, SYMMETRY_COUNT>> elementHash(elementValues);
+        std::vector<std::uint8_t> known(elementValues, 0);
+        std::vector<std::array<std::uint64_t, SYMMETRY_COUNT>> goalHash(goals.size());
+        for (std::size_t g = 0; g < goals.size(); ++g) {
             for (int t = 0; t < SYMMETRY_COUNT; ++t) {
-                std::uint64_t position = 0;
-                for (int i = 0; i < n; ++i) {
-                    const int cell = codec.ElementCell(elements[i]);
-                    const std::uint64_t occupant = codec.ElementOccupant(elements[i]);
-                    position += Mix(cellCode[cell][t] | (occupant << 16) | (1ULL << 40));
-                }
-                for (const auto& [cell, bit] : goals) {
-                    if (openGoals & bit) {
-                        position += Mix(cellCode[cell][t] | (GOAL << 16) | (1ULL << 40));
-                    }
-                }
-                high[t] += Mix(position ^ 0x9E3779B97F4A7C15ULL);
-                low[t] += Mix(position + 0xD1B54A32D192ED03ULL);
+                goalHash[g][t] = cellHash(goals[g].first, GOAL, t);
             }
         }
+        std::array<std::uint64_t, SYMMETRY_COUNT> high{};
+        std::array<std::uint64_t, SYMMETRY_COUNT> low{};
+        set.ForEachKey([&](const std::uint64_t* key) {
+            const int n = DecodeKey(key, elements.data(), openGoals);
+            std::array<std::uint64_t, SYMMETRY_COUNT> position{};
+            for (int i = 0; i < n; ++i) {
+                const std::uint32_t e = elements[i];
+                if (!known[e]) {
+                    known[e] = 1;
+                    for (int t = 0; t < SYMMETRY_COUNT; ++t) {
+                        elementHash[e][t] =
+                            cellHash(codec.ElementCell(e), codec.ElementOccupant(e), t);
+                    }
+                }
+                for (int t = 0; t < SYMMETRY_COUNT; ++t) {
+                    position[t] += elementHash[e][t];
+                }
+            }
+            for (std::size_t g = 0; g < goals.size(); ++g) {
+                if (openGoals & goals[g].second) {
+                    for (int t = 0; t < SYMMETRY_COUNT; ++t) {
+                        position[t] += goalHash[g][t];
+                    }
+                }
+            }
+            for (int t = 0; t < SYMMETRY_COUNT; ++t) {
+                high[t] += Mix(position[t] ^ 0x9E3779B97F4A7C15ULL);
+                low[t] += Mix(position[t] + 0xD1B54A32D192ED03ULL);
+            }
+        });
         for (int t = 0; t < SYMMETRY_COUNT; ++t) {
             a.symmetric[t] = {high[t], low[t]};
         }
@@ -575,6 +607,11 @@ double LevelAnalysis::LosingFirstMoveShare() const {
     return firstMoves == 0 ? 0.0 : static_cast<double>(losingFirstMoves) / firstMoves;
 }
 
+double LevelAnalysis::LosingOrLongerFirstMoveShare() const {
+    return firstMoves == 0 ? 0.0
+                           : static_cast<double>(losingFirstMoves + longerFirstMoves) / firstMoves;
+}
+
 double LevelAnalysis::NarrowShare() const {
     return pathPositions == 0 ? 0.0 : static_cast<double>(narrowPositions) / pathPositions;
 }
@@ -594,8 +631,9 @@ LevelAnalysis AnalyzeLevel(const CompactBoard& board, const AnalysisOptions& opt
 }
 
 std::optional<Symmetry> SameLevel(const LevelAnalysis& earlier, const LevelAnalysis& later) {
-    if (!earlier.exhausted || !later.exhausted || earlier.canonical != later.canonical ||
-        earlier.states != later.states) {
+    // A level without goals stores no positions: there is nothing to compare.
+    if (!earlier.exhausted || !later.exhausted || earlier.states == 0 ||
+        earlier.canonical != later.canonical || earlier.states != later.states) {
         return std::nullopt;
     }
     for (int t = 0; t < SYMMETRY_COUNT; ++t) {

@@ -86,6 +86,8 @@ struct LevelAnalysis {
 
     int OptimalLength() const { return static_cast<int>(solution.size()); }
     double LosingFirstMoveShare() const;
+    // The first moves that lose or lengthen the solution, of all first moves.
+    double LosingOrLongerFirstMoveShare() const;
     double NarrowShare() const;
 };
 

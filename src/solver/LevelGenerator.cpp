@@ -1,9 +1,12 @@
+// Random candidate levels for designers, and the figures that judge them.
 #include "solver/LevelGenerator.h"
 
 #include <algorithm>
 #include <set>
 #include <stdexcept>
 #include <utility>
+
+#include "solver/LevelAnalysis.h"
 
 namespace Game::Solver {
 
@@ -137,6 +140,21 @@ LevelLayout LevelGenerator::Propose() {
 
 LevelMetrics MeasureLevel(const CompactBoard& board, std::uint64_t maxStates) {
     LevelMetrics metrics;
+    AnalysisOptions options;
+    options.maxStates = maxStates;
+    const LevelAnalysis analysis = AnalyzeLevel(board, options);
+    if (analysis.exhausted) {
+        metrics.status = analysis.status;
+        metrics.solution = analysis.solution;
+        metrics.states = analysis.states;
+        metrics.exhausted = true;
+        metrics.firstMoves = analysis.firstMoves;
+        metrics.optimalFirstMoves = analysis.optimalFirstMoves;
+        metrics.losingFirstMoves = analysis.losingFirstMoves;
+        return metrics;
+    }
+
+    // Too large to explore: each first move is judged by solving what it leaves.
     const Solver solver(board);
     SearchOptions explore;
     explore.maxStates = maxStates;

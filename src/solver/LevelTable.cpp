@@ -110,6 +110,8 @@ void WriteLevelTableJson(std::ostream& out, const std::vector<LevelTableRow>& ro
         level["losingFirstMoves"] = known ? Json(a->losingFirstMoves) : Json();
         level["longerFirstMoves"] = known ? Json(a->longerFirstMoves) : Json();
         level["losingFirstMoveShare"] = known ? Json(a->LosingFirstMoveShare()) : Json();
+        level["losingOrLongerFirstMoveShare"] =
+            known ? Json(a->LosingOrLongerFirstMoveShare()) : Json();
         level["narrowPositions"] = known ? Json(a->narrowPositions) : Json();
         level["pathPositions"] = known ? Json(a->pathPositions) : Json();
         level["narrowShare"] = known ? Json(a->NarrowShare()) : Json();

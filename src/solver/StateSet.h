@@ -94,6 +94,13 @@ class StateSet {
     std::uint32_t ParentOf(std::uint32_t index) const {
         return parentChunks[index >> CHUNK_BITS][index & CHUNK_MASK];
     }
+    // Calls f(key) for every stored key, in no particular order.
+    template <class F>
+    void ForEachKey(F&& f) const {
+        for (std::size_t index = 0; index < count; ++index) {
+            f(KeyAt(static_cast<std::uint32_t>(index)));
+        }
+    }
     std::size_t Size() const { return count; }
 
     // Memory held by the store, table included.
@@ -247,6 +254,15 @@ class StateSet<1, INDEXED> {
         return &table[StateAt(index).position];
     }
     std::uint32_t ParentOf(std::uint32_t index) const { return StateAt(index).parent; }
+    // Calls f(key) for every stored key, in table order: one pass through memory.
+    template <class F>
+    void ForEachKey(F&& f) const {
+        for (std::size_t i = 0; i < table.Size(); ++i) {
+            if (table[i] != 0) {
+                f(&table[i]);
+            }
+        }
+    }
     std::size_t Size() const { return count; }
 
     std::size_t BytesUsed() const {
@@ -261,6 +277,9 @@ class StateSet<1, INDEXED> {
         const std::size_t i = hash & mask;
         FetchLine(table.Data() + i);
         FetchLine(table.Data() + ((i + 8) & mask));
+        if constexpr (INDEXED) {
+            FetchLine(slotIndex.Data() + i);
+        }
     }
     // The slot is the key: nothing more to fetch before an insert.
     void PrefetchKey(std::uint64_t /*hash*/) const {}

@@ -91,7 +91,9 @@ LevelBlueprint Line(int cells) {
     for (int x = 1; x <= cells; ++x) {
         b.platforms.push_back({x, 1, x == cells});
         if (x < cells) {
-            solution += (solution.empty() ? "" : " ") + std::to_string(x) + ",1,E";
+            std::ostringstream move;
+            move << (solution.empty() ? "" : " ") << x << ",1,E";
+            solution += move.str();
         }
     }
     b.characters = {{1, 1, CharacterType::SNAIL}};

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,12 @@ struct Child {
 };
 
 std::string Describe(const Child& c) {
-    std::string text = std::to_string(c.cell) + "/" + std::to_string(c.heading) + ":" +
-                       std::to_string(static_cast<int>(c.end));
+    std::ostringstream text;
+    text << c.cell << "/" << c.heading << ":" << static_cast<int>(c.end);
     for (std::uint64_t w : c.key) {
-        text += " " + std::to_string(w);
+        text << " " << w;
     }
-    return text;
+    return text.str();
 }
 
 // The swipes from a position by the whole rule.

@@ -417,6 +417,10 @@ TEST(LevelAnalysis, FingerprintsSeeOnlyTheReachablePositions) {
     // Another kind on the same cell: other positions.
     const LevelAnalysis ladybug = AnalyzeLevel(CompactBoard(ParseLevel({"P...", "..L.", "o..."})));
     EXPECT_FALSE(SameLevel(base, ladybug).has_value());
+    // Levels without goals have no positions to compare: never one level.
+    EXPECT_FALSE(SameLevel(AnalyzeLevel(CompactBoard(ParseLevel({"S.."}))),
+                           AnalyzeLevel(CompactBoard(ParseLevel({"P..."}))))
+                     .has_value());
 }
 
 TEST(LevelAnalysis, FirstMovesAndNarrowPositions) {
