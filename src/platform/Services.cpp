@@ -30,6 +30,12 @@ Services Complete(Services services) {
     if (!services.systemLanguage) {
         services.systemLanguage = std::make_shared<FixedSystemLanguage>(SystemLanguage::ENGLISH);
     }
+    if (!services.linkOpener) {
+        services.linkOpener = std::make_shared<MemoryLinkOpener>();
+    }
+    if (!services.installedApps) {
+        services.installedApps = std::make_shared<NoInstalledApps>();
+    }
     return services;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Links.h"
 #include "platform/SystemLanguage.h"
 
 namespace Engine {
@@ -83,6 +84,9 @@ struct Services {
     std::shared_ptr<DataFolder> dataFolder;
     std::shared_ptr<ResourceFolder> resources;
     std::shared_ptr<SystemLanguageSource> systemLanguage;
+    // Outside links; in memory unless the window game opens them for real.
+    std::shared_ptr<LinkOpener> linkOpener;
+    std::shared_ptr<InstalledApps> installedApps;
 
     // The current context. Starts with in-memory defaults so that nothing ever
     // dereferences an unset service.

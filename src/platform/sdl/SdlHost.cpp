@@ -159,6 +159,12 @@ void SdlHost::ControllerRemoved(int instanceId, Input& input) {
     Queue(input, pads.Removed(instanceId));
 }
 
+void SdlHost::Report(Scene& scene, std::optional<bool> paused) {
+    if (paused) {
+        scene.NotifyApplicationPause(*paused);
+    }
+}
+
 void SdlHost::Queue(Input& input, const std::vector<PadKeyChange>& changes) {
     for (const PadKeyChange& change : changes) {
         if (change.kind == PadKeyChange::Kind::LOST) {
@@ -213,19 +219,18 @@ bool SdlHost::PumpEvents(Scene& scene) {
                         UpdateScreen();
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
-                        minimised = true;
-                        if (!paused) {
-                            paused = true;
-                            scene.NotifyApplicationPause(true);
-                        }
+                        Report(scene, pause.Minimised(true));
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_SHOWN:
-                        minimised = false;
-                        if (paused) {
-                            paused = false;
-                            scene.NotifyApplicationPause(false);
-                        }
+                        Report(scene, pause.Minimised(false));
+                        break;
+                    // A link opened outside takes the focus; coming back is the return.
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        Report(scene, pause.Focused(false));
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        Report(scene, pause.Focused(true));
                         break;
                     default:
                         break;
@@ -379,7 +384,7 @@ int SdlHost::Run(Scene& scene, const RunOptions& options, FrameHooks& hooks) {
             scene.NotifyApplicationQuit();
             return 0;
         }
-        if (minimised && !counted) {
+        if (pause.IsMinimised() && !counted) {
             SDL_WaitEventTimeout(nullptr, 100);  // nothing to draw; do not spin
             previous = SDL_GetPerformanceCounter();
             continue;

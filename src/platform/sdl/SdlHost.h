@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/Input.h"
 #include "platform/sdl/GamepadMapper.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/WindowPause.h"
 
 struct _SDL_GameController;
 
@@ -84,6 +86,7 @@ class SdlHost {
     void ControllerAdded(int deviceIndex);
     void ControllerRemoved(int instanceId, Input& input);
     static void Queue(Input& input, const std::vector<PadKeyChange>& changes);
+    static void Report(Scene& scene, std::optional<bool> paused);
 
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<SceneRenderer> renderer;
@@ -93,8 +96,7 @@ class SdlHost {
     std::map<int, _SDL_GameController*> controllers;  // by SDL instance id
     bool controllersStarted = false;
     bool mouseDown = false;
-    bool minimised = false;
-    bool paused = false;
+    WindowPause pause;
 };
 
 }  // namespace Engine::Sdl
