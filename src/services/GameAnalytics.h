@@ -62,6 +62,12 @@ class GameAnalytics : public Tolvik::Tracking::TolvikAnalytics {
     // "level_broken" when the level was solved with moves to spare and none was bought.
     void ReportBrokenLevel(const LevelId& levelId, std::int32_t movesLeft);
     void CoinMove(const LevelId& levelId);
+    // A level recorded as completed without being played: the skip event, then the complete
+    // event with "skipped" 1; `menu` is MENU_SKIP or MENU_MAIN.
+    void LevelSkipped(const LevelId& levelId, const std::string& menu);
+    // The answers to the rating request.
+    void RateYes(const LevelId& levelId);
+    void RateNo(const LevelId& levelId);
 
     static AnalyticsParameters CreateLevelIndexParameter(const LevelId& levelId);
     void CustomLevelEvent(const LevelId& levelId, const std::string& eventName);
