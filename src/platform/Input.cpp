@@ -159,6 +159,9 @@ void Input::Dispatch() {
 
 void Input::DispatchPointer(const Queued& queued) {
     const PointerEvent& event = queued.event;
+    if (!queued.direct) {
+        ++pointerEventCount;
+    }
     if (event.phase == PointerPhase::HOVER || event.phase == PointerPhase::SCROLL) {
         // The board only takes presses and what follows them.
         if (!queued.direct && uiRouter) {

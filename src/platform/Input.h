@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -87,6 +88,8 @@ enum class KeyCode {
     GAMEPAD_X,
     GAMEPAD_Y,
     GAMEPAD_START,
+    PAGE_UP,
+    PAGE_DOWN,
     COUNT
 };
 
@@ -179,6 +182,9 @@ class Input {
 
     // Whether a pointer is held down; and how many are.
     bool IsPointerDown(int pointerId) const;
+    // Pointer events from the backend (mouse, touch, wheel) dispatched so far; injected hits
+    // do not count. A change tells that the pointer is in use.
+    std::uint64_t PointerEventCount() const { return pointerEventCount; }
     std::size_t PointerDownCount() const;
 
     // Runs the queued events; called by Scene::Frame as its first step.
@@ -215,6 +221,7 @@ class Input {
     std::vector<Queued> queue;
     std::vector<Queued> dispatching;
     std::vector<Pressed> pressed;
+    std::uint64_t pointerEventCount = 0;
     std::array<bool, KEY_COUNT> held{};
     std::array<bool, KEY_COUNT> down{};
     std::array<bool, KEY_COUNT> up{};

@@ -55,6 +55,10 @@ KeyCode ToKeyCode(SDL_Keycode key) {
             return KeyCode::RIGHT_ARROW;
         case SDLK_KP_0:
             return KeyCode::ALPHA0;
+        case SDLK_PAGEUP:
+            return KeyCode::PAGE_UP;
+        case SDLK_PAGEDOWN:
+            return KeyCode::PAGE_DOWN;
         case SDLK_LSHIFT:
             return KeyCode::LEFT_SHIFT;
         case SDLK_RSHIFT:
