@@ -63,6 +63,26 @@ void GameAnalytics::CoinMove(const LevelId& levelId) {
     }
 }
 
+void GameAnalytics::LevelSkipped(const LevelId& levelId, const std::string& menu) {
+    if (!isEnabled) {
+        return;
+    }
+    service->LevelSkip(levelId.AnalyticsIndex(), {{"menu", menu}});
+    service->LevelComplete(levelId.AnalyticsIndex(), {{"skipped", std::int32_t{1}}});
+}
+
+void GameAnalytics::CoinHint(const LevelId& levelId) {
+    if (isEnabled) {
+        CustomLevelEvent(levelId, "coin_hint");
+    }
+}
+
+void GameAnalytics::VideoHint(const LevelId& levelId) {
+    if (isEnabled) {
+        CustomLevelEvent(levelId, "video_hint");
+    }
+}
+
 AnalyticsParameters GameAnalytics::CreateLevelIndexParameter(const LevelId& levelId) {
     return {{"level_index", levelId.AnalyticsIndex()}};
 }
