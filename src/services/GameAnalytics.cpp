@@ -71,6 +71,18 @@ void GameAnalytics::LevelSkipped(const LevelId& levelId, const std::string& menu
     service->LevelComplete(levelId.AnalyticsIndex(), {{"skipped", std::int32_t{1}}});
 }
 
+void GameAnalytics::CoinHint(const LevelId& levelId) {
+    if (isEnabled) {
+        CustomLevelEvent(levelId, "coin_hint");
+    }
+}
+
+void GameAnalytics::VideoHint(const LevelId& levelId) {
+    if (isEnabled) {
+        CustomLevelEvent(levelId, "video_hint");
+    }
+}
+
 void GameAnalytics::RateYes(const LevelId& levelId) {
     if (isEnabled) {
         CustomLevelEvent(levelId, "rate_yes");

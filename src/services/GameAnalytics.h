@@ -62,9 +62,11 @@ class GameAnalytics : public Tolvik::Tracking::TolvikAnalytics {
     // "level_broken" when the level was solved with moves to spare and none was bought.
     void ReportBrokenLevel(const LevelId& levelId, std::int32_t movesLeft);
     void CoinMove(const LevelId& levelId);
-    // A level recorded as completed without being played: the skip event, then the complete
-    // event with "skipped" 1; `menu` is MENU_SKIP or MENU_MAIN.
+    // A level skipped (from the skip offer, or opened with coins in the level selection):
+    // the level-skip event with the menu, then the level-complete event marked as skipped.
     void LevelSkipped(const LevelId& levelId, const std::string& menu);
+    void CoinHint(const LevelId& levelId);
+    void VideoHint(const LevelId& levelId);
     // The answers to the rating request.
     void RateYes(const LevelId& levelId);
     void RateNo(const LevelId& levelId);
