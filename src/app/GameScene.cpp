@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 
 #include "app/PlayTemplates.h"
+#include "app/ScreenLayouts.h"
 #include "app/SharedAssetsLoader.h"
 #include "app/Templates.h"
 #include "app/UiStyle.h"
@@ -57,6 +58,7 @@ GameSceneSetup DefaultGameSceneSetup(const Engine::ResourceFolder& resources) {
         setup.boardFeedback =
             Game::Assets::BoardFeedback::Parse(*text, Game::Assets::BoardFeedback::RECORD);
     }
+    LoadScreensSetup(resources, setup);
     return setup;
 }
 
@@ -140,6 +142,7 @@ void Canvas(Engine::Scene& scene, const GameSceneSetup& setup, GameScene& parts)
     menus->currentMenu = parts.gameMenu.Get();
     Ui::MenuCanvas(canvas, *menus, setup.uiStyle ? *setup.uiStyle : UiStyle());
     parts.menus = menus;
+    ScreenMenus(scene, canvas, setup, parts);
 }
 
 // The level's controlling object. It is also the root of the level: the board's four
@@ -312,6 +315,7 @@ void AssembleGameScene(Engine::Scene& scene, const GameSceneSetup& setup, GameSc
     Canvas(scene, setup, parts);
     LookObjects(scene, setup, parts);
     LevelObject(scene, setup, cameraPositioner, parts);
+    WireScreens(parts);
     InputPlaneObject(scene, parts);
     KeySwipes(setup, parts);
     if (partsOut != nullptr) {

@@ -6,6 +6,7 @@
 #include "board/Theme.h"
 #include "platform/Ref.h"
 #include "presentation/BoardFeedback.h"
+#include "progress/Economy.h"
 #include "progress/ProgressConfiguration.h"
 #include "services/AnalyticsService.h"
 #include "services/GameAnalytics.h"
@@ -47,6 +48,37 @@ class MovesLeft;
 namespace Game::UI::SkipLevel {
 class SkipLevelMenu;
 }
+namespace Game::UI::Common {
+class CoinInventory;
+}
+namespace Game::Coins {
+class Expenditure;
+}
+namespace Tolvik::Assets::Texts::Core {
+class TextAssets;
+}
+namespace Game::UI::Welcome {
+class WelcomeMenu;
+}
+namespace Game::UI::Main {
+class MainMenu;
+}
+namespace Game::UI::Settings {
+class SettingsMenu;
+}
+namespace Game::UI::LanguageSelect {
+class LanguageMenu;
+}
+namespace Game::UI::Rate {
+class RateMenu;
+}
+namespace Tolvik::Externals {
+class External;
+struct LinksConfiguration;
+}  // namespace Tolvik::Externals
+namespace Tolvik::UI::Core {
+class MenuKeyboardFocus;
+}
 namespace Game::Undos::Core {
 class UndoManager;
 }
@@ -59,6 +91,7 @@ class Music;
 
 namespace App {
 
+struct ScreensConfiguration;
 struct UiStyle;
 
 // What differs between the window, the tools and the tests that build the game scene. The
@@ -79,6 +112,15 @@ struct GameSceneSetup {
     Game::Assets::BoardFeedback boardFeedback;
     // The look of the menus and their transitions; none: the style's defaults, instant.
     std::shared_ptr<const UiStyle> uiStyle;
+    // Every text of the menus; none: each text shows its key (tests).
+    std::shared_ptr<const Tolvik::Assets::Texts::Core::TextAssets> texts;
+    // The prices; and the menus' times and distances (none: their defaults).
+    Game::Persistence::Economy economy;
+    // The screens around play and the outside links; none: their defaults, no pages.
+    std::shared_ptr<const ScreensConfiguration> screens;
+    std::shared_ptr<const Tolvik::Externals::LinksConfiguration> links;
+    // The game starts on the welcome screen, as a player's run does; otherwise in play.
+    bool startOnWelcome = false;
 };
 
 // The templates and records of the shipped game, read through the resource folder.
@@ -112,6 +154,17 @@ struct GameScene {
     Engine::Ref<Game::UI::SkipLevel::SkipLevelMenu> skipLevelMenu;
     Engine::Ref<Game::Slots::RefusalFeedback> refusalFeedback;
     Engine::Ref<Game::Slots::DirectionCues> directionCues;
+    // The coin counter over every menu, and what coin actions spend through.
+    Engine::Ref<Game::UI::Common::CoinInventory> coinInventory;
+    Engine::Ref<Game::Coins::Expenditure> expenditure;
+    // The screens around play, the outside links and the keyboard's focus in menus.
+    Engine::Ref<Game::UI::Welcome::WelcomeMenu> welcomeMenu;
+    Engine::Ref<Game::UI::Main::MainMenu> mainMenu;
+    Engine::Ref<Game::UI::Settings::SettingsMenu> settingsMenu;
+    Engine::Ref<Game::UI::LanguageSelect::LanguageMenu> languageMenu;
+    Engine::Ref<Game::UI::Rate::RateMenu> rateMenu;
+    Engine::Ref<Tolvik::Externals::External> external;
+    Engine::Ref<Tolvik::UI::Core::MenuKeyboardFocus> menuFocus;
 };
 
 inline constexpr const char* GAME_SCENE_NAME = "Game";

@@ -33,11 +33,13 @@ inline constexpr const char* SOCIAL_CAMERA = "social-camera";
 inline constexpr const char* SOCIAL_VIDEO = "social-video";
 // A panel frame, nine-sliced.
 inline constexpr const char* FRAME = "frame";
+// A rounded outline, nine-sliced: a level button's edge, the keyboard's focus ring.
+inline constexpr const char* OUTLINE = "outline";
 
-inline constexpr std::array<const char*, 26> ALL = {
+inline constexpr std::array<const char*, 27> ALL = {
     COIN,      STAR,        LOCK,          UNDO,         RESTART,  HINT,      FREE_HINT,
     HOME,      SETTINGS,    SOUND_ON,      SOUND_OFF,    MUSIC_ON, MUSIC_OFF, LANGUAGE,
     WEB,       PRIVACY,     RATE,          PLAY,         NEXT,     CLOSE,     ARROW,
-    NEW_BADGE, SOCIAL_CHAT, SOCIAL_CAMERA, SOCIAL_VIDEO, FRAME};
+    NEW_BADGE, SOCIAL_CHAT, SOCIAL_CAMERA, SOCIAL_VIDEO, FRAME,    OUTLINE};
 
 }  // namespace App::Sprites

@@ -130,8 +130,11 @@ WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args) {
         throw UsageError(
             "--moves needs --frames N: the moves are played before the counted frames");
     }
-    if (options.screen != "game" && (options.level || options.moves)) {
-        throw UsageError("--level and --moves belong to the game screen, not to --screen " +
+    if (options.screen != "game" && options.moves) {
+        throw UsageError("--moves belongs to the game screen, not to --screen " + options.screen);
+    }
+    if ((options.screen == "gallery" || options.screen == "loading") && options.level) {
+        throw UsageError("--level belongs to the game's screens, not to --screen " +
                          options.screen);
     }
     return options;

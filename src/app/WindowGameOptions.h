@@ -14,10 +14,12 @@ namespace App {
 //   burrow [--windowed | --fullscreen] [--size WxH] [--level P-L] [--seed N] [--lang CODE]
 //   burrow --screenshot FILE --frames N [--level P-L] [--moves "..."] [--size WxH] [--seed N]
 //          [--screenshot-every K]
-//   burrow [--screenshot FILE --frames N] --screen NAME   (a screen other than the game's)
+//   burrow [--screenshot FILE --frames N] --screen NAME [--level P-L]   (a screen other than
+//          play: a menu of the game, shown for the level, or a development screen)
 struct WindowGameOptions {
     // The screens a window can open with; later screens add their names here.
-    static constexpr const char* SCREENS[] = {"game", "gallery"};
+    static constexpr const char* SCREENS[] = {"game",     "gallery",  "welcome", "main",
+                                              "settings", "language", "rate",    "loading"};
 
     static constexpr int DEFAULT_WIDTH = 540;
     static constexpr int DEFAULT_HEIGHT = 960;

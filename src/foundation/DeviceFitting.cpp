@@ -1,4 +1,4 @@
-// The screen's size as the device components see it.
+// The device components: a widget placed by the screen's aspect, a background at its shape.
 #include "foundation/DeviceFitting.h"
 
 #include "platform/GameObject.h"
@@ -7,23 +7,6 @@
 #include "platform/Transform.h"
 
 namespace Tolvik::Device {
-
-ViewportTracker::ViewportTracker()
-    : width(Engine::Screen::Width()), height(Engine::Screen::Height()) {}
-
-bool ViewportTracker::HasChanged() {
-    if (Engine::Screen::Width() == width && Engine::Screen::Height() == height) {
-        return false;
-    }
-    width = Engine::Screen::Width();
-    height = Engine::Screen::Height();
-    return true;
-}
-
-float ViewportTracker::GetAspectRatio() {
-    const int h = Engine::Screen::Height();
-    return h > 0 ? static_cast<float>(Engine::Screen::Width()) / static_cast<float>(h) : 1.0f;
-}
 
 void AspectDependentY::Awake() {
     rectangle = Engine::Ref<Engine::RectTransform>(GetComponent<Engine::RectTransform>());

@@ -2,6 +2,7 @@
 // kept at the screen's aspect.
 #pragma once
 
+#include "foundation/ViewportTracker.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
@@ -10,20 +11,6 @@ class RectTransform;
 }
 
 namespace Tolvik::Device {
-
-// Remembers the screen size it last saw, to report each change once.
-class ViewportTracker {
-  public:
-    ViewportTracker();
-    bool HasChanged();
-    static float GetAspectRatio();
-    int Width() const { return width; }
-    int Height() const { return height; }
-
-  private:
-    int width = 0;
-    int height = 0;
-};
 
 // A widget whose y position relative to its anchor is one value on tall screens (at or below
 // the threshold's width over height) and another on wide ones.

@@ -7,7 +7,7 @@
 #include "platform/Camera.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
-#include "presentation/ViewportTracker.h"
+#include "foundation/ViewportTracker.h"
 
 namespace Game::Cameras {
 

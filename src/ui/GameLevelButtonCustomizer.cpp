@@ -9,6 +9,8 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "presentation/ThemeSelector.h"
+#include "ui/CoinAction.h"
+#include "ui/Expenditure.h"
 
 namespace Game::UI::Main {
 
@@ -41,6 +43,7 @@ void WriteNumber(LevelButton& button) {
 
 void GameLevelButtonCustomizer::Awake() {
     RequireWired(themeSelector.IsAlive(), "GameLevelButtonCustomizer", "the ThemeSelector");
+    RequireWired(expenditure.IsAlive(), "GameLevelButtonCustomizer", "the Expenditure");
 }
 
 Engine::Color GameLevelButtonCustomizer::Pressed(const Engine::Color& color) const {
@@ -90,6 +93,12 @@ void GameLevelButtonCustomizer::Customize(LevelButton& button,
         case LevelState::UNLOCKABLE:
             SetBackgroundColors(*widget, unlockableBackgroundColor,
                                 Pressed(unlockableBackgroundColor));
+            if (auto* coins = button.GetComponent<Coins::CoinAction>()) {
+                coins->expenditure = expenditure;
+            } else {
+                throw std::logic_error(button.gameObject()->Name() +
+                                       ": an unlockable level button needs a CoinAction");
+            }
             break;
         case LevelState::LOCKED:
             SetBackgroundColors(*widget, lockedBackgroundColor, lockedBackgroundColor);

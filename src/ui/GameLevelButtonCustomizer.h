@@ -9,6 +9,9 @@
 namespace Engine {
 class Button;
 }
+namespace Game::Coins {
+class Expenditure;
+}
 namespace Game::Levels {
 class ThemeSelector;
 }
@@ -21,6 +24,8 @@ class GameLevelButtonCustomizer : public Tolvik::Levels::Selector::LevelButtonCu
     static constexpr std::size_t STAR = 1;
 
     Engine::Ref<Levels::ThemeSelector> themeSelector;
+    // Handed to the coin action of an unlockable button.
+    Engine::Ref<Coins::Expenditure> expenditure;
     Engine::Color completedBackgroundColorMultiplier{1.0f, 1.0f, 1.0f, 1.0f};
     Engine::Color unlockedBackgroundColor{1.0f, 1.0f, 1.0f, 1.0f};
     Engine::Color unlockedEdgeColorMultiplier{1.0f, 1.0f, 1.0f, 1.0f};

@@ -10,6 +10,7 @@
 #include "progress/Progress.h"
 #include "services/External.h"
 #include "services/GameAnalytics.h"
+#include "ui/CoinInventory.h"
 #include "ui/DynamicScroll.h"
 #include "ui/GameMenu.h"
 #include "ui/LevelButtonInstantiator.h"
@@ -28,6 +29,7 @@ void MainMenu::Awake() {
     RequireWired(currentLevel.IsAlive(), "MainMenu", "the CurrentLevel");
     RequireWired(external.IsAlive(), "MainMenu", "the External links");
     RequireWired(analytics.IsAlive(), "MainMenu", "the GameAnalytics");
+    RequireWired(coinInventory.IsAlive(), "MainMenu", "the CoinInventory");
     RequireWired(rewardAmount != nullptr, "MainMenu", "the social page's reward");
     RequireWired(levelButtonInstantiator.IsAlive(), "MainMenu", "a LevelButtonInstantiator");
     RequireWired(levelSelector.IsAlive(), "MainMenu", "the level selector");
@@ -165,9 +167,7 @@ void MainMenu::ReturnedFromSocialMedia() {
     }
     progress->SetVisitedSocialMediaPage();
     progress->AddCoins(rewardAmount->value);
-    if (animateCoins) {
-        animateCoins();
-    }
+    coinInventory->AnimateIfCoinsChanged();
 }
 
 }  // namespace Game::UI::Main

@@ -42,6 +42,10 @@ namespace Tolvik::UI::Scroll {
 class DynamicScroll;
 }
 
+namespace Game::UI::Common {
+class CoinInventory;
+}
+
 namespace Game::UI::Main {
 
 class LevelPackButton;
@@ -61,8 +65,7 @@ class MainMenu : public Tolvik::UI::Core::Menu,
     Engine::Ref<Audio::GameFx> fx;
     Engine::Ref<Tolvik::Externals::External> external;
     Engine::Ref<Tracking::GameAnalytics> analytics;
-    // The coin counter counts to the new balance after the social page's reward.
-    std::function<void()> animateCoins;
+    Engine::Ref<Common::CoinInventory> coinInventory;
     std::shared_ptr<const Tolvik::Assets::Core::IntegerAsset> rewardAmount;
     Engine::Ref<Tolvik::Levels::Selector::LevelButtonInstantiator> levelButtonInstantiator;
     Engine::Ref<Tolvik::UI::Scroll::DynamicScroll> levelSelector;

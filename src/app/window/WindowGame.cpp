@@ -10,7 +10,9 @@
 #include "app/DesktopShortcuts.h"
 #include "app/GalleryScene.h"
 #include "app/GameScene.h"
+#include "app/LoaderScene.h"
 #include "app/PlayerMoves.h"
+#include "app/ScreenLayouts.h"
 #include "app/SoundAssets.h"
 #include "app/WindowGameOptions.h"
 #include "localization/LanguageCache.h"
@@ -21,6 +23,7 @@
 #include "platform/Light.h"
 #include "platform/Scene.h"
 #include "platform/SystemClock.h"
+#include "platform/XdgLinkOpener.h"
 #include "platform/audio/MidiRenderer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlHost.h"
@@ -50,6 +53,8 @@ Engine::Services WindowServices(const WindowGameOptions& options,
             Engine::FilePreferenceStore::DefaultFile());
         services.dataFolder =
             std::make_shared<Engine::FileDataFolder>(Engine::FileDataFolder::DefaultDirectory());
+        // Links open in the desktop's own programs; a counted run keeps them in memory.
+        services.linkOpener = std::make_shared<Engine::XdgLinkOpener>();
     }
     services.systemLanguage = std::make_shared<Engine::EnvironmentSystemLanguage>();
     return services;
@@ -109,20 +114,27 @@ void PlaySwipes(Engine::Scene& scene, const GameScene& parts, const std::string&
     }
 }
 
+// The game scene as the window holds it: its parts and the desktop keys, once built (at
+// once, or by the loader scene in a later frame).
+struct WindowScene {
+    GameScene parts;
+    DesktopShortcuts* shortcuts = nullptr;
+};
+
 // Keeps the window title on what the menus will show: the level, the moves left, the outcome.
 class TitleHooks : public Engine::Sdl::FrameHooks {
   public:
-    TitleHooks(const GameScene& parts, const DesktopShortcuts& shortcuts)
-        : parts(parts), shortcuts(&shortcuts) {}
+    explicit TitleHooks(const WindowScene& window) : window(&window) {}
 
     std::string Title(Engine::Scene& /*scene*/) override {
         std::ostringstream title;
         title << "Burrow";
-        if (!parts.currentLevel || !parts.gameMenu) {
+        const GameScene& parts = window->parts;
+        if (!parts.currentLevel || !parts.gameMenu || window->shortcuts == nullptr) {
             return title.str();
         }
         title << "  -  level " << parts.currentLevel->id.DebugOutput();
-        switch (shortcuts->CurrentScreen()) {
+        switch (window->shortcuts->CurrentScreen()) {
             case DesktopShortcuts::Screen::PLAYING: {
                 const int moves = parts.gameMenu->GetMovesLeft();
                 title << "  -  " << moves << (moves == 1 ? " move" : " moves") << " left";
@@ -148,14 +160,21 @@ class TitleHooks : public Engine::Sdl::FrameHooks {
     }
 
   private:
-    GameScene parts;
-    const DesktopShortcuts* shortcuts;
+    const WindowScene* window;
 };
 
-// A development screen (the gallery) in the window, or a counted run of it for a picture.
+// A development screen (the gallery, the loader) in the window, or a counted run of it.
 int RunScreen(Engine::Sdl::SdlHost& host, Engine::Scene& scene, const WindowGameOptions& options,
               const Engine::ResourceFolder& resources) {
-    LoadGalleryScene(scene, resources);
+    if (options.screen == "loading") {
+        // It stays: the game scene it would load is not there.
+        LoaderSceneSetup loader;
+        loader.sceneToLoad = "(none)";
+        loader.delay = 1.0e9f;
+        LoadLoaderScene(scene, resources, loader);
+    } else {
+        LoadGalleryScene(scene, resources);
+    }
     struct ScreenTitle : Engine::Sdl::FrameHooks {
         std::string name;
         std::string Title(Engine::Scene&) override { return "Burrow  -  " + name; }
@@ -201,33 +220,58 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
 
     Engine::Scene scene;
     scene.MakeActive();
-    if (options.screen != "game") {
+    if (options.screen == "gallery" || options.screen == "loading") {
         return RunScreen(host, scene, options, *resources);
     }
-    const GameScene parts = LoadGameScene(scene, DefaultGameSceneSetup(*resources));
-    // Decided once, at start, from this run's services.
-    Tolvik::Assets::Texts::Core::LanguageCache::GetLanguage();
-    Sun(scene);
-    DesktopShortcuts& shortcuts = Shortcuts(scene, parts);
-    if (options.level) {
-        bool exists = false;
-        try {
-            exists = parts.progress->LevelExists(*options.level);
-        } catch (const std::exception&) {
-            exists = false;  // a pack the records do not know
+    GameSceneSetup setup = DefaultGameSceneSetup(*resources);
+    // A player's run starts on the welcome screen; a level named on the command line starts
+    // straight in play.
+    setup.startOnWelcome = options.screen == "welcome" ||
+                           (options.screen == "game" && !options.level && !options.moves);
+    const auto game = std::make_shared<WindowScene>();
+    const auto build = [setup, game, level = options.level, counted = options.IsCounted(),
+                        describe = resources->Describe()](Engine::Scene& target) {
+        AssembleGameScene(target, setup, &game->parts);
+        // Decided once, at start, from this run's services.
+        Tolvik::Assets::Texts::Core::LanguageCache::GetLanguage();
+        Sun(target);
+        game->shortcuts = &Shortcuts(target, game->parts);
+        const GameScene& parts = game->parts;
+        if (level) {
+            bool exists = false;
+            try {
+                exists = parts.progress->LevelExists(*level);
+            } catch (const std::exception&) {
+                exists = false;  // a pack the records do not know
+            }
+            if (!exists) {
+                throw UsageError("no level " + level->DebugOutput() + " in " + describe);
+            }
+            // Completing it would record the levels before it as completed too, and the next
+            // one would not open; a counted run saves nothing, so it may show any level.
+            if (!counted && !parts.progress->IsLevelUnlocked(*level)) {
+                throw UsageError("level " + level->DebugOutput() +
+                                 " is not open yet; play on to it, or look at it without saving "
+                                 "with --frames N");
+            }
+            parts.currentLevel->ChangeTo(*level);
         }
-        if (!exists) {
-            throw UsageError("no level " + options.level->DebugOutput() + " in " +
-                             resources->Describe());
-        }
-        // Completing it would record the levels before it as completed too, and the next one
-        // would not open; a counted run saves nothing, so it may show any level.
-        if (!options.IsCounted() && !parts.progress->IsLevelUnlocked(*options.level)) {
-            throw UsageError("level " + options.level->DebugOutput() +
-                             " is not open yet; play on to it, or look at it without saving "
-                             "with --frames N");
-        }
-        parts.currentLevel->ChangeTo(*options.level);
+    };
+    scene.RegisterScene(GAME_SCENE_NAME, build);
+    const bool withLoader = !options.IsCounted() && options.screen == "game" && !options.level;
+    if (withLoader) {
+        // The loader shows while the game scene is built.
+        LoaderSceneSetup loader;
+        loader.sceneToLoad = GAME_SCENE_NAME;
+        loader.delay = setup.screens ? setup.screens->loaderDelaySeconds : 0.0f;
+        LoadLoaderScene(scene, *resources, loader);
+    } else {
+        scene.LoadScene(GAME_SCENE_NAME);
+    }
+    const GameScene& parts = game->parts;
+    if (!withLoader && options.screen != "game" && options.screen != "welcome") {
+        scene.Frame(FRAME_SECONDS);  // the level starts behind the menus
+        ShowScreen(parts, options.screen);
     }
     if (options.moves) {
         scene.Frame(FRAME_SECONDS);  // the level starts at the first frame
@@ -247,9 +291,9 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
     run.screenshotPath = options.screenshotPath;
     run.screenshotEvery = options.screenshotEvery;
     run.fixedDeltaTime = FRAME_SECONDS;
-    TitleHooks hooks(parts, shortcuts);
+    TitleHooks hooks(*game);
     const int code = host.Run(scene, run, hooks);
-    if (auto* progress = parts.progress.Get()) {
+    if (auto* progress = game->parts.progress.Get()) {
         progress->Quit();  // the last save is on disk before the window goes
         // The failure itself was reported when it happened.
         if (code == 0 && progress->LastSaveFailed()) {

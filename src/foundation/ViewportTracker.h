@@ -1,3 +1,4 @@
+// Remembering the screen size: each change reported once.
 #pragma once
 
 namespace Tolvik::Device {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Screen.h"
-#include "presentation/ViewportTracker.h"
+#include "foundation/ViewportTracker.h"
 
 namespace {
 

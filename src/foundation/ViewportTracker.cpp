@@ -1,4 +1,5 @@
-#include "presentation/ViewportTracker.h"
+// Remembering the screen size, to report each change once.
+#include "foundation/ViewportTracker.h"
 
 #include "platform/Screen.h"
 
