@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Cli.h"
+#include "app/DailyCommand.h"
 #include "app/ExportSoundsCommand.h"
 #include "app/GenerateCommand.h"
 #include "app/ProgressCommand.h"
@@ -32,6 +33,7 @@ const std::vector<App::Command>& Commands() {
          "[--min-length N] [--max-states N] [--attempts N]",
          &App::RunGenerate},
         {"verify", "verify [DIR] [--packs FILE] [--max-states N] [--table [--json]]", &App::RunVerify},
+        {"daily", "daily [--date YYYY-MM-DD] [--kinds K,... | --packs N,...] [--json]", &App::RunDaily},
         {"progress", "progress show [--json] | export FILE | import FILE | reset [--yes]",
          &App::RunProgress},
     };
