@@ -210,13 +210,13 @@ int RunDaily(const std::vector<std::string>& args, const GlobalOptions& options)
 int RunDaily(const std::vector<std::string>& args, const GlobalOptions& globalOptions,
              std::ostream& out) {
     const DailyOptions options = ParseDailyOptions(args);
+    // Today by the clock of the process's services (the system's unless a test set another).
+    const std::int64_t now = Engine::Services::Current().clock->UtcNowTicks();
     Engine::ScopedServices scoped(SolverServices(globalOptions));
     const Game::Solver::KindRules rules = CommandKindRules();
 
     Game::Solver::DailyRequest request;
-    request.date = options.date ? *options.date
-                                : CalendarDate::OfTicks(
-                                      Engine::Services::Current().clock->UtcNowTicks());
+    request.date = options.date ? *options.date : CalendarDate::OfTicks(now);
     if (options.kinds) {
         request.kinds = *options.kinds;
     } else if (options.packs) {
