@@ -66,15 +66,13 @@ std::vector<int> ParseKinds(const std::string& text) {
             }
         }
         if (found < 0) {
-            throw UsageError("--kinds: unknown creature kind \"" + name + "\" (the kinds: " +
-                             [] {
-                                 std::string all;
-                                 for (int t = 0; t < Game::Levels::CHARACTER_TYPE_COUNT; ++t) {
-                                     all += (t == 0 ? "" : ", ") + KindName(t);
-                                 }
-                                 return all;
-                             }() +
-                             ")");
+            throw UsageError("--kinds: unknown creature kind \"" + name + "\" (the kinds: " + [] {
+                std::string all;
+                for (int t = 0; t < Game::Levels::CHARACTER_TYPE_COUNT; ++t) {
+                    all += (t == 0 ? "" : ", ") + KindName(t);
+                }
+                return all;
+            }() + ")");
         }
         kinds.push_back(found);
     }
@@ -139,8 +137,8 @@ void PrintText(const Game::Solver::DailyPuzzle& p, const std::string& level, std
     for (int t : p.kinds) {
         kinds += (kinds.empty() ? "" : ", ") + KindName(t);
     }
-    out << "daily puzzle of " << p.date.Iso() << ", a " << WEEKDAYS[p.date.IsoWeekday() - 1]
-        << ": " << p.band.name << " (difficulty " << OneDecimal(p.band.minDifficulty) << " to "
+    out << "daily puzzle of " << p.date.Iso() << ", a " << WEEKDAYS[p.date.IsoWeekday() - 1] << ": "
+        << p.band.name << " (difficulty " << OneDecimal(p.band.minDifficulty) << " to "
         << OneDecimal(p.band.maxDifficulty) << ")\n"
         << "generator version " << p.version << ", seed " << SeedText(p.seed) << "\n"
         << "kinds: " << kinds << (p.eggs ? "; eggs" : "; no eggs") << "\n"
@@ -151,8 +149,7 @@ void PrintText(const Game::Solver::DailyPuzzle& p, const std::string& level, std
         << a.shortestSolutions << " (" << a.shortestUpToOrder << " up to order), narrow "
         << a.narrowPositions << "/" << a.pathPositions << "\n"
         << "difficulty " << OneDecimal(p.difficulty)
-        << (p.inBand ? "" : " (outside the band: the nearest board that kept to the rules)")
-        << "\n"
+        << (p.inBand ? "" : " (outside the band: the nearest board that kept to the rules)") << "\n"
         << level << "\n";
 }
 

@@ -15,7 +15,6 @@ namespace App {
 // solution, its optimum, its measures and its difficulty. Exit 0, or 2 for bad input.
 int RunDaily(const std::vector<std::string>& args, const GlobalOptions& options);
 // The same, printing to `out`; errors are thrown (UsageError for bad input).
-int RunDaily(const std::vector<std::string>& args, const GlobalOptions& options,
-             std::ostream& out);
+int RunDaily(const std::vector<std::string>& args, const GlobalOptions& options, std::ostream& out);
 
 }  // namespace App

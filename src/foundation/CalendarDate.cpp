@@ -44,8 +44,8 @@ std::string DescribeDays(std::int64_t days) {
 
 CalendarDate::CalendarDate(int y, int m, int d) : year(y), month(m), day(d) {
     if (!Exists(y, m, d)) {
-        throw std::invalid_argument("Invalid date: " + std::to_string(y) + "-" +
-                                    std::to_string(m) + "-" + std::to_string(d));
+        throw std::invalid_argument("Invalid date: " + std::to_string(y) + "-" + std::to_string(m) +
+                                    "-" + std::to_string(d));
     }
 }
 

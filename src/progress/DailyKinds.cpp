@@ -13,9 +13,7 @@ namespace Game::Persistence {
 MetKinds KindsOfPacks(const std::vector<Game::Assets::LevelPack>& packs,
                       const std::vector<int>& packNumbers) {
     MetKinds met;
-    auto add = [&met](Levels::CharacterType type) {
-        met.kinds.push_back(static_cast<int>(type));
-    };
+    auto add = [&met](Levels::CharacterType type) { met.kinds.push_back(static_cast<int>(type)); };
     for (int number : packNumbers) {
         const auto pack = std::find_if(packs.begin(), packs.end(),
                                        [number](const auto& p) { return p.number == number; });

@@ -81,8 +81,7 @@ void DailyProgress::Read() {
 
 std::string DailyProgress::Where() const {
     const std::string place = folder->Describe();
-    return place.empty() ? std::string(FILE_NAME) + " in the data folder"
-                         : place + "/" + FILE_NAME;
+    return place.empty() ? std::string(FILE_NAME) + " in the data folder" : place + "/" + FILE_NAME;
 }
 
 bool DailyProgress::KeepAside() {

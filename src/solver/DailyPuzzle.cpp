@@ -22,9 +22,9 @@ namespace Game::Solver {
 namespace {
 
 constexpr DailyBand BANDS[7] = {
-    {1, "gentle", 5.0, 9.0},        {2, "easy", 9.0, 12.0},   {3, "moderate", 12.0, 15.0},
-    {4, "tricky", 15.0, 18.0},      {5, "challenging", 18.0, 22.0},
-    {6, "tough", 22.0, 26.0},       {7, "hard", 26.0, 40.0},
+    {1, "gentle", 5.0, 9.0},   {2, "easy", 9.0, 12.0},         {3, "moderate", 12.0, 15.0},
+    {4, "tricky", 15.0, 18.0}, {5, "challenging", 18.0, 22.0}, {6, "tough", 22.0, 26.0},
+    {7, "hard", 26.0, 40.0},
 };
 
 // The boards a weekday draws: bigger and more crowded as the week goes on.
@@ -36,9 +36,9 @@ struct Profile {
 };
 
 constexpr Profile PROFILES[7] = {
-    {3, 4, 3, 4, 2, 3, 1, 2, 2, 20, 3'000},   {3, 4, 4, 5, 2, 3, 1, 2, 2, 20, 6'000},
-    {4, 4, 4, 5, 2, 3, 1, 2, 3, 20, 10'000},  {4, 5, 4, 5, 2, 4, 1, 2, 3, 20, 15'000},
-    {4, 5, 4, 6, 3, 4, 2, 3, 3, 20, 20'000},  {4, 5, 5, 6, 3, 4, 2, 3, 3, 20, 25'000},
+    {3, 4, 3, 4, 2, 3, 1, 2, 2, 20, 3'000},  {3, 4, 4, 5, 2, 3, 1, 2, 2, 20, 6'000},
+    {4, 4, 4, 5, 2, 3, 1, 2, 3, 20, 10'000}, {4, 5, 4, 5, 2, 4, 1, 2, 3, 20, 15'000},
+    {4, 5, 4, 6, 3, 4, 2, 3, 3, 20, 20'000}, {4, 5, 5, 6, 3, 4, 2, 3, 3, 20, 25'000},
     {4, 5, 5, 6, 3, 4, 2, 3, 4, 20, 30'000},
 };
 
@@ -127,7 +127,9 @@ struct Draft {
     }
     int Eggs() const { return static_cast<int>(pieces.size()) - Characters(); }
     int Goals() const { return static_cast<int>(std::count(goal.begin(), goal.end(), 1)); }
-    bool Valid() const { return Characters() >= 1 && Goals() >= 1 && Goals() <= Characters() + Eggs(); }
+    bool Valid() const {
+        return Characters() >= 1 && Goals() >= 1 && Goals() <= Characters() + Eggs();
+    }
 
     // The level, standardized like a level file: the smallest platform coordinates become 1.
     // Walls that touch no platform change nothing and are left out.
@@ -178,9 +180,7 @@ struct Draft {
 // A key of a layout, to analyse no board twice.
 std::string KeyOf(const LevelLayout& level) {
     std::string key;
-    auto add = [&key](int value) {
-        key += static_cast<char>(value);
-    };
+    auto add = [&key](int value) { key += static_cast<char>(value); };
     for (const auto& p : level.platforms) {
         add(p.x);
         add(p.z);
@@ -467,12 +467,12 @@ class DailyGenerator {
         const long high = std::lround(band.maxDifficulty * 10.0);
         e.bandDistance = tenths < low ? low - tenths : tenths >= high ? tenths - high + 1 : 0;
         const DailyVerdict verdict = JudgeDailyPuzzle(e.layout, board, e.analysis, kinds, eggs);
-        const long extra = e.analysis.countsComplete
-                               ? static_cast<long>(
-                                     std::min<std::uint64_t>(e.analysis.shortestUpToOrder, 21) - 1)
-                               : 20;
-        const long deficit = std::max<long>(
-            0, e.analysis.firstMoves - 2L * e.analysis.losingFirstMoves + 1);
+        const long extra =
+            e.analysis.countsComplete
+                ? static_cast<long>(std::min<std::uint64_t>(e.analysis.shortestUpToOrder, 21) - 1)
+                : 20;
+        const long deficit =
+            std::max<long>(0, e.analysis.firstMoves - 2L * e.analysis.losingFirstMoves + 1);
         const long idle = static_cast<long>(verdict.idleCreatures.size());
         e.passes = verdict.Accepted();
         e.score = e.bandDistance + EXTRA_SOLUTION_WEIGHT * extra + FIRST_MOVE_WEIGHT * deficit +

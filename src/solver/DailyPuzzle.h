@@ -57,7 +57,7 @@ struct DailyPuzzle {
     // False only when no board of the band passed the rules within the generator's budget and
     // the nearest one that did was taken.
     bool inBand = true;
-    int candidates = 0;               // boards analysed
+    int candidates = 0;                // boards analysed
     std::uint64_t statesExplored = 0;  // positions over all of them
 
     int OptimalLength() const { return analysis.OptimalLength(); }

@@ -76,10 +76,14 @@ std::vector<TrackedCreature> TrackCreatures(const CompactBoard& board,
         CompactBoard::Apply(after, out);
 
         std::vector<int> line;
-        for (int x = swipe.x, z = swipe.z; x >= 0 && z >= 0 && x < board.Width() &&
-                                           z < board.Height();
-             x += swipe.heading == EAST ? 1 : swipe.heading == WEST ? -1 : 0,
-                 z += swipe.heading == NORTH ? 1 : swipe.heading == SOUTH ? -1 : 0) {
+        for (int x = swipe.x, z = swipe.z;
+             x >= 0 && z >= 0 && x < board.Width() && z < board.Height();
+             x += swipe.heading == EAST   ? 1
+                  : swipe.heading == WEST ? -1
+                                          : 0,
+                 z += swipe.heading == NORTH   ? 1
+                      : swipe.heading == SOUTH ? -1
+                                               : 0) {
             line.push_back(board.Cell(x, z));
         }
         std::vector<int> nextPieceAt = pieceAt;
@@ -209,8 +213,7 @@ DailyVerdict JudgeDailyPuzzle(const LevelLayout& layout, const CompactBoard& boa
                               const LevelAnalysis& analysis, const std::vector<int>& kinds,
                               bool eggsAllowed) {
     DailyVerdict verdict;
-    verdict.provenOptimal =
-        analysis.exhausted && analysis.status == SearchResult::Status::SOLVED;
+    verdict.provenOptimal = analysis.exhausted && analysis.status == SearchResult::Status::SOLVED;
     verdict.oneShortestSolution =
         verdict.provenOptimal && analysis.countsComplete && analysis.shortestUpToOrder == 1;
     verdict.mostFirstMovesLose = 2 * analysis.losingFirstMoves > analysis.firstMoves;

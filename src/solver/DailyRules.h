@@ -22,9 +22,9 @@ inline constexpr int UPRIGHT_MAX_ROWS = 9;
 struct TrackedCreature {
     int x = 0;  // where it stood at the start, or hatched
     int z = 0;
-    int type = 0;           // character type
+    int type = 0;            // character type
     int hatchedAtMove = -1;  // the index of the swipe that hatched it; -1 at the start
-    bool moved = false;     // it changed cells, was pushed, or sank into a goal
+    bool moved = false;      // it changed cells, was pushed, or sank into a goal
 };
 
 // Plays the swipes from the level's start and follows each creature by its identity, which the
@@ -38,7 +38,7 @@ bool FitsUprightPhone(const LevelLayout& layout);
 
 // The rules, one by one, for a level and its analysis.
 struct DailyVerdict {
-    bool provenOptimal = false;      // every position explored, and a solution found
+    bool provenOptimal = false;        // every position explored, and a solution found
     bool oneShortestSolution = false;  // up to the order of independent moves
     bool mostFirstMovesLose = false;   // more than half of the first moves leave it unsolvable
     std::vector<TrackedCreature> idleCreatures;  // never move in the shortest solution

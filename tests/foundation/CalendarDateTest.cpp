@@ -18,16 +18,16 @@ TEST(CalendarDate, ParsesOnlyDaysThatExistInTheExactForm) {
         const char* text;
         bool valid;
     };
-    for (const Case c : {Case{"2026-03-02", true}, Case{"2024-02-29", true},
-                         Case{"2000-02-29", true}, Case{"0001-01-01", true},
-                         Case{"9999-12-31", true}, Case{"2023-02-29", false},
-                         Case{"1900-02-29", false}, Case{"2026-04-31", false},
-                         Case{"2026-13-01", false}, Case{"2026-00-10", false},
-                         Case{"2026-01-00", false}, Case{"0000-01-01", false},
-                         Case{"2026-1-01", false}, Case{"26-01-01", false},
+    for (const Case c : {Case{"2026-03-02", true},   Case{"2024-02-29", true},
+                         Case{"2000-02-29", true},   Case{"0001-01-01", true},
+                         Case{"9999-12-31", true},   Case{"2023-02-29", false},
+                         Case{"1900-02-29", false},  Case{"2026-04-31", false},
+                         Case{"2026-13-01", false},  Case{"2026-00-10", false},
+                         Case{"2026-01-00", false},  Case{"0000-01-01", false},
+                         Case{"2026-1-01", false},   Case{"26-01-01", false},
                          Case{" 2026-01-01", false}, Case{"2026-01-01 ", false},
-                         Case{"+026-01-01", false}, Case{"2026/01/01", false},
-                         Case{"2026-01-0x", false}, Case{"", false}}) {
+                         Case{"+026-01-01", false},  Case{"2026/01/01", false},
+                         Case{"2026-01-0x", false},  Case{"", false}}) {
         SCOPED_TRACE(c.text);
         const auto date = CalendarDate::Parse(c.text);
         ASSERT_EQ(date.has_value(), c.valid);
@@ -62,11 +62,12 @@ TEST(CalendarDate, StepsOverMonthsLeapDaysAndYears) {
         int days;
         const char* to;
     };
-    for (const Case c : {Case{"2024-02-28", 1, "2024-02-29"}, Case{"2024-02-28", 2, "2024-03-01"},
-                         Case{"2025-02-28", 1, "2025-03-01"}, Case{"2025-12-31", 1, "2026-01-01"},
-                         Case{"2026-01-01", -1, "2025-12-31"}, Case{"2000-03-01", -1, "2000-02-29"},
-                         Case{"2100-03-01", -1, "2100-02-28"}, Case{"1970-01-01", 0, "1970-01-01"},
-                         Case{"2026-03-02", 365, "2027-03-02"}, Case{"2027-03-02", -365, "2026-03-02"}}) {
+    for (const Case c :
+         {Case{"2024-02-28", 1, "2024-02-29"}, Case{"2024-02-28", 2, "2024-03-01"},
+          Case{"2025-02-28", 1, "2025-03-01"}, Case{"2025-12-31", 1, "2026-01-01"},
+          Case{"2026-01-01", -1, "2025-12-31"}, Case{"2000-03-01", -1, "2000-02-29"},
+          Case{"2100-03-01", -1, "2100-02-28"}, Case{"1970-01-01", 0, "1970-01-01"},
+          Case{"2026-03-02", 365, "2027-03-02"}, Case{"2027-03-02", -365, "2026-03-02"}}) {
         SCOPED_TRACE(std::string(c.from) + " + " + std::to_string(c.days));
         EXPECT_EQ(CalendarDate::Parse(c.from)->AddDays(c.days).Iso(), c.to);
     }

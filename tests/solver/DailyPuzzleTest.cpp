@@ -42,10 +42,14 @@ struct GoldenCase {
 // A week, Monday to Sunday, and its ends again with the kinds of a new player.
 const std::vector<GoldenCase>& GoldenCases() {
     static const std::vector<GoldenCase> cases = {
-        {"2026-03-02", "all", {}},          {"2026-03-03", "all", {}},
-        {"2026-03-04", "all", {}},          {"2026-03-05", "all", {}},
-        {"2026-03-06", "all", {}},          {"2026-03-07", "all", {}},
-        {"2026-03-08", "all", {}},          {"2026-03-02", "packs-1-2", FIRST_PACKS},
+        {"2026-03-02", "all", {}},
+        {"2026-03-03", "all", {}},
+        {"2026-03-04", "all", {}},
+        {"2026-03-05", "all", {}},
+        {"2026-03-06", "all", {}},
+        {"2026-03-07", "all", {}},
+        {"2026-03-08", "all", {}},
+        {"2026-03-02", "packs-1-2", FIRST_PACKS},
         {"2026-03-08", "packs-1-2", FIRST_PACKS},
     };
     return cases;
@@ -96,8 +100,7 @@ TEST(DailyPuzzle, GoldenDatesGiveTheirLevelTexts) {
     std::string header;
     std::getline(golden, header);
     ASSERT_EQ(header, "version " + std::to_string(DAILY_GENERATOR_VERSION))
-        << "the generator's version changed: rewrite " << GOLDEN
-        << " (see the top of this test)";
+        << "the generator's version changed: rewrite " << GOLDEN << " (see the top of this test)";
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string expected;
         std::getline(golden, expected);

@@ -42,22 +42,34 @@ TEST(TrackCreatures, TellsCreaturesOfOneKindApart) {
     };
     const std::vector<Case> cases = {
         // The spider stops on the goal against the snail, which never moves.
-        {"a stopper", ParseLevel({"P.oS"}), {{1, 1, EAST}},
+        {"a stopper",
+         ParseLevel({"P.oS"}),
+         {{1, 1, EAST}},
          {{1, 1, SPIDER, -1, true}, {4, 1, SNAIL, -1, false}}},
         // The beetle pushes both snails one cell on: each moved, though the middle cell holds
         // a snail before and after.
-        {"a pushed row of one kind", ParseLevel({"TSS.o"}), {{1, 1, EAST}, {4, 1, EAST}},
+        {"a pushed row of one kind",
+         ParseLevel({"TSS.o"}),
+         {{1, 1, EAST}, {4, 1, EAST}},
          {{1, 1, BEETLE, -1, true}, {2, 1, SNAIL, -1, true}, {3, 1, SNAIL, -1, true}}},
         // The spider bumps the caterpillar, which backs away one cell.
-        {"a retreat", ParseLevel({"P.C.o"}), {{1, 1, EAST}},
+        {"a retreat",
+         ParseLevel({"P.C.o"}),
+         {{1, 1, EAST}},
          {{1, 1, SPIDER, -1, true}, {3, 1, CATERPILLAR, -1, true}}},
         // The butterfly flies over the other one, which stays where it is.
-        {"a flight over the same kind", ParseLevel({"FF.o"}), {{1, 1, EAST}, {3, 1, EAST}},
+        {"a flight over the same kind",
+         ParseLevel({"FF.o"}),
+         {{1, 1, EAST}, {3, 1, EAST}},
          {{1, 1, BUTTERFLY, -1, true}, {2, 1, BUTTERFLY, -1, false}}},
         // The grasshopper comes down on the egg and hatches a snail, which walks on later.
-        {"a hatch", ParseLevel({"Gs..", "...o"}), {{1, 2, EAST}, {2, 2, SOUTH}},
+        {"a hatch",
+         ParseLevel({"Gs..", "...o"}),
+         {{1, 2, EAST}, {2, 2, SOUTH}},
          {{1, 2, GRASSHOPPER, -1, true}, {2, 2, SNAIL, 0, true}}},
-        {"a hatched creature that stays", ParseLevel({"Gs.o"}), {{1, 1, EAST}},
+        {"a hatched creature that stays",
+         ParseLevel({"Gs.o"}),
+         {{1, 1, EAST}},
          {{1, 1, GRASSHOPPER, -1, true}, {2, 1, SNAIL, 0, false}}},
     };
     for (const Case& c : cases) {
@@ -68,7 +80,7 @@ TEST(TrackCreatures, TellsCreaturesOfOneKindApart) {
 
 TEST(TrackCreatures, ACreatureHatchedOnAGoalSinksAtOnce) {
     LevelLayout level = ParseLevel({"G.o."});
-    level.platforms[1].goal = true;    // (2, 1): the egg lies on a goal
+    level.platforms[1].goal = true;  // (2, 1): the egg lies on a goal
     level.eggs.push_back({2, 1, SNAIL});
     EXPECT_EQ(Track(level, {{1, 1, EAST}}),
               (std::vector<Moved>{{1, 1, GRASSHOPPER, -1, true}, {2, 1, SNAIL, 0, true}}));
@@ -87,8 +99,8 @@ TEST(DailyRules, FitsAPhoneHeldUprightUpToSevenColumnsByNineRows) {
         int columns, rows;
         bool fits;
     };
-    for (const Case c : {Case{7, 9, true}, Case{1, 1, true}, Case{8, 1, false},
-                         Case{1, 10, false}, Case{7, 10, false}, Case{9, 7, false}}) {
+    for (const Case c : {Case{7, 9, true}, Case{1, 1, true}, Case{8, 1, false}, Case{1, 10, false},
+                         Case{7, 10, false}, Case{9, 7, false}}) {
         SCOPED_TRACE(std::to_string(c.columns) + "x" + std::to_string(c.rows));
         LevelLayout level;
         // Only the corners: holes in between do not make a board smaller.
@@ -122,7 +134,8 @@ TEST(DailyRules, MostFirstMovesLoseMeansMoreThanHalf) {
           std::tuple{1, 0, false}, std::tuple{1, 1, true}}) {
         analysis.firstMoves = first;
         analysis.losingFirstMoves = losing;
-        const DailyVerdict verdict = JudgeDailyPuzzle(level, board, analysis, {SNAIL, SPIDER}, true);
+        const DailyVerdict verdict =
+            JudgeDailyPuzzle(level, board, analysis, {SNAIL, SPIDER}, true);
         SCOPED_TRACE(std::to_string(losing) + " of " + std::to_string(first));
         EXPECT_EQ(verdict.mostFirstMovesLose, accepted);
         EXPECT_EQ(HasProblem(verdict, "no more than half"), !accepted);
