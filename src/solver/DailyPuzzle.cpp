@@ -445,6 +445,7 @@ class DailyGenerator {
         ++candidates;
         statesExplored += e.analysis.states;
         Score(board, e);
+        passingCandidates += e.passes ? 1 : 0;
         Remembered& r = seen[key];
         r.analysis = e.analysis;
         r.score = e.score;
@@ -499,6 +500,7 @@ class DailyGenerator {
         puzzle.difficulty = e.difficulty;
         puzzle.inBand = inBand;
         puzzle.candidates = candidates;
+        puzzle.passingCandidates = passingCandidates;
         puzzle.statesExplored = statesExplored;
         return puzzle;
     }
@@ -520,6 +522,7 @@ class DailyGenerator {
     Engine::MersenneRandomSource random;
     std::unordered_map<std::string, Remembered> seen;
     int candidates = 0;
+    int passingCandidates = 0;
     std::uint64_t statesExplored = 0;
 };
 

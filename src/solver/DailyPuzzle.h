@@ -58,6 +58,7 @@ struct DailyPuzzle {
     // the nearest one that did was taken.
     bool inBand = true;
     int candidates = 0;                // boards analysed
+    int passingCandidates = 0;         // of those, the ones that kept to every rule
     std::uint64_t statesExplored = 0;  // positions over all of them
 
     int OptimalLength() const { return analysis.OptimalLength(); }
