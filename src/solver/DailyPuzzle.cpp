@@ -47,9 +47,12 @@ constexpr Profile PROFILES[7] = {
 // taken; until one does, the search goes on.
 constexpr int MAX_CANDIDATES = 2000;
 constexpr std::uint64_t MAX_STATES = 3'000'000;
+// Boards met again are not analysed again, and count only here.
+constexpr int MAX_STEPS = 10 * MAX_CANDIDATES;
 // Where the search gives up when no board has kept to the rules at all, as with kinds that
 // cannot make such a puzzle (the kinds of the packs always can: see the tests).
 constexpr std::uint64_t GIVE_UP_STATES = 10 * MAX_STATES;
+constexpr int GIVE_UP_STEPS = 10 * MAX_STEPS;
 // Changes tried on a board without improving it before a fresh board is drawn.
 constexpr int STALE_LIMIT = 40;
 
@@ -230,17 +233,19 @@ class DailyGenerator {
         Evaluation current = Evaluate(Propose());
         std::optional<Evaluation> nearest;
         int stale = 0;
-        for (;;) {
+        for (int step = 0;; ++step) {
             if (current.passes && (!nearest || current.bandDistance < nearest->bandDistance)) {
                 nearest = current;
             }
             if (current.score == 0 && current.passes) {
                 return Finish(request, current, true);
             }
-            if ((candidates >= MAX_CANDIDATES || statesExplored >= MAX_STATES) && nearest) {
+            if ((candidates >= MAX_CANDIDATES || statesExplored >= MAX_STATES ||
+                 step >= MAX_STEPS) &&
+                nearest) {
                 return Finish(request, *nearest, false);
             }
-            if (statesExplored >= GIVE_UP_STATES) {
+            if (statesExplored >= GIVE_UP_STATES || step >= GIVE_UP_STEPS) {
                 throw std::runtime_error("No daily puzzle keeps to the rules with these kinds: " +
                                          KindList(kinds));
             }
