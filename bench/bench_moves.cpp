@@ -6,8 +6,8 @@
 
 #include "../tests/support/BoardFixture.h"
 #include "app/SharedAssetsLoader.h"
+#include "board/CreatureKinds.h"
 #include "moves/HatchSequence.h"
-#include "presentation/CreatureKinds.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "board/Direction.h"
 #include "board/LevelBlueprint.h"
 #include "board/LevelWriter.h"
-#include "moves/LevelMovement.h"
 #include "platform/DirectoryResourceFolder.h"
 #include "platform/MemoryDataFolder.h"
 #include "platform/MemoryPreferenceStore.h"
@@ -18,7 +17,8 @@
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "platform/SystemClock.h"
-#include "play/CurrentLevel.h"
+#include "play/LevelMovement.h"
+#include "progress/CurrentLevel.h"
 #include "progress/Progress.h"
 #include "ui/GameMenu.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "FuzzCheck.h"
-#include "presentation/AssetFormatError.h"
+#include "board/AssetFormatError.h"
 #include "presentation/BoardFeedback.h"
 
 using Game::Assets::AssetFormatError;
@@ -19,9 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const AssetFormatError&) {
         return 0;
     }
-    for (const float positive : {f.refusalShakeSeconds, f.refusalShakeDegrees,
-                                 f.refusalShakeCycles, f.pointerPulseSeconds, f.pointerPulseScale,
-                                 f.cueDistanceCells, f.cueChosenScale}) {
+    for (const float positive :
+         {f.refusalShakeSeconds, f.refusalShakeDegrees, f.refusalShakeCycles, f.pointerPulseSeconds,
+          f.pointerPulseScale, f.cueDistanceCells, f.cueChosenScale}) {
         Fuzz::Check(std::isfinite(positive) && positive > 0.0f, "above 0");
     }
     for (const float notNegative : {f.cueHeightCells, f.cueMinimumDragCells}) {

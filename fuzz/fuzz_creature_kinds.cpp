@@ -8,9 +8,9 @@
 #include <string>
 
 #include "FuzzCheck.h"
+#include "board/AssetFormatError.h"
 #include "board/CharacterType.h"
-#include "presentation/AssetFormatError.h"
-#include "presentation/CreatureKinds.h"
+#include "board/CreatureKinds.h"
 
 using Game::Assets::AssetFormatError;
 using Game::Assets::CreatureKind;

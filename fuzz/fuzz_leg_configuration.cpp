@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzCheck.h"
-#include "presentation/AssetFormatError.h"
-#include "presentation/LegConfigurationJson.h"
+#include "board/AssetFormatError.h"
+#include "board/LegConfigurationJson.h"
 
 using Game::Assets::AssetFormatError;
 using Game::Assets::LegConfiguration;

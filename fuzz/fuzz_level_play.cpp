@@ -30,11 +30,11 @@
 
 #include "FuzzCheck.h"
 #include "app/Cli.h"
-#include "app/ReplayCommand.h"
 #include "board/LevelBlueprint.h"
 #include "board/LevelFormatError.h"
 #include "board/LevelReader.h"
 #include "board/LevelWriter.h"
+#include "tools/ReplayCommand.h"
 
 namespace {
 

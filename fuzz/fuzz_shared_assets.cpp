@@ -9,9 +9,9 @@
 
 #include "FuzzCheck.h"
 #include "app/SharedAssetsLoader.h"
+#include "board/AssetFormatError.h"
 #include "board/CharacterType.h"
 #include "platform/DirectoryResourceFolder.h"
-#include "presentation/AssetFormatError.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "board/LevelId.h"
-#include "moves/UndoManager.h"
 #include "platform/Application.h"
 #include "platform/Input.h"
-#include "play/CurrentLevel.h"
 #include "play/LevelStarter.h"
+#include "play/UndoManager.h"
+#include "progress/CurrentLevel.h"
 #include "progress/Progress.h"
 #include "ui/DeathMenu.h"
 #include "ui/GameMenu.h"

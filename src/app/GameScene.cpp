@@ -8,26 +8,26 @@
 #include "board/LevelPopulator.h"
 #include "foundation/Music.h"
 #include "guidance/Pointers.h"
-#include "moves/LevelMovement.h"
-#include "moves/UndoManager.h"
 #include "platform/AudioSource.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "play/CurrentLevel.h"
 #include "play/DirectionCues.h"
 #include "play/InputManager.h"
 #include "play/InputPlane.h"
 #include "play/KeySwipeInput.h"
+#include "play/LevelMovement.h"
 #include "play/LevelStarter.h"
 #include "play/RefusalFeedback.h"
 #include "play/SlotSelector.h"
+#include "play/UndoManager.h"
 #include "presentation/CameraPositioner.h"
 #include "presentation/GameFx.h"
 #include "presentation/LevelIntroAnimation.h"
 #include "presentation/LevelSpecificBackground.h"
 #include "presentation/ThemeSelector.h"
+#include "progress/CurrentLevel.h"
 #include "progress/Progress.h"
 #include "services/GameAnalytics.h"
 #include "ui/DeathMenu.h"
@@ -69,6 +69,7 @@ void ProgressObject(Engine::Scene& scene, const GameSceneSetup& setup, GameScene
     auto* analytics = root.AddComponent<Game::Tracking::GameAnalytics>();
     analytics->progress = parts.progress;
     analytics->service = setup.analytics;
+    analytics->run = setup.analyticsRun;
     parts.analytics = analytics;
 }
 
@@ -158,7 +159,9 @@ void LevelObject(Engine::Scene& scene, const GameSceneSetup& setup,
     parts.currentLevel = currentLevel;
 
     auto* pointers = level.AddComponent<Game::Guidance::Pointers>();
-    pointers->gameMenu = parts.gameMenu;
+    pointers->hintPanelRefresh = [menu = parts.gameMenu](bool offer, int movesPerformed) {
+        menu->RefreshHintPanel(offer, movesPerformed);
+    };
     pointers->a = setup.sharedAssets;
     parts.pointers = pointers;
 
@@ -251,14 +254,18 @@ void LevelObject(Engine::Scene& scene, const GameSceneSetup& setup,
     starter->enabled = setup.startLevelOnFirstFrame;
     parts.levelStarter = starter;
 
-    parts.gameMenu->currentLevel = currentLevel;
-    parts.gameMenu->levelStarter = starter;
-    if (auto* skip = parts.skipLevelMenu.Get()) {
-        skip->currentLevel = currentLevel;
-        skip->levelStarter = starter;
-    }
-    parts.gameMenu->inputManager = input;
-    parts.gameMenu->undoManager = undo;
+    // The menus' buttons reach the level controllers, which sit above them.
+    Game::UI::Game::GameMenu& gameMenu = *parts.gameMenu;
+    gameMenu.currentLevel = currentLevel;
+    gameMenu.undoClicked = [undo = parts.undoManager] { undo->Undo(); };
+    gameMenu.restartClicked = [starter = parts.levelStarter] { starter->Restart(); };
+    gameMenu.transitionInDone = [input = parts.inputManager] { input->SetIdle(); };
+    gameMenu.swipeInProgress = [input = parts.inputManager] {
+        return input->GetState() != Game::Slots::InputManager::State::IDLE;
+    };
+    Game::UI::SkipLevel::SkipLevelMenu& skip = *parts.skipLevelMenu;
+    skip.currentLevel = currentLevel;
+    skip.restartClicked = [starter = parts.levelStarter] { starter->ConfirmRestart(); };
 }
 
 // The looks of the levels, the background behind the board and the holder of the theme's

@@ -2,12 +2,13 @@
 
 #include <memory>
 
+#include "board/SharedAssets.h"
+#include "board/Theme.h"
 #include "platform/Ref.h"
 #include "presentation/BoardFeedback.h"
-#include "presentation/SharedAssets.h"
-#include "presentation/Theme.h"
 #include "progress/ProgressConfiguration.h"
 #include "services/AnalyticsService.h"
+#include "services/GameAnalytics.h"
 
 namespace Engine {
 class GameObject;
@@ -39,9 +40,6 @@ class InputPlane;
 class KeySwipeInput;
 class RefusalFeedback;
 }  // namespace Game::Slots
-namespace Game::Tracking {
-class GameAnalytics;
-}
 namespace Game::UI::Game {
 class GameMenu;
 class MovesLeft;
@@ -69,6 +67,9 @@ struct GameSceneSetup {
     std::shared_ptr<const Game::Assets::SharedAssets> sharedAssets;
     Game::Persistence::ProgressConfiguration progressConfiguration;
     std::shared_ptr<Game::Tracking::AnalyticsService> analytics;
+    // What the analytics keep between events; one for the run, shared by every build.
+    std::shared_ptr<Game::Tracking::AnalyticsRun> analyticsRun =
+        std::make_shared<Game::Tracking::AnalyticsRun>();
     Game::Assets::Theme theme;
     // Start the current level at the first frame, as the game does.
     bool startLevelOnFirstFrame = true;

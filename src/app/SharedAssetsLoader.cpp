@@ -8,6 +8,8 @@
 #include "app/LegTemplates.h"
 #include "app/PlayTemplates.h"
 #include "app/Templates.h"
+#include "board/AssetFormatError.h"
+#include "board/LegConfigurationJson.h"
 #include "moves/CrawlMovement.h"
 #include "moves/FlyingMovement.h"
 #include "moves/GroundMovement.h"
@@ -16,8 +18,6 @@
 #include "platform/BoundedJson.h"
 #include "platform/GameObject.h"
 #include "platform/Services.h"
-#include "presentation/AssetFormatError.h"
-#include "presentation/LegConfigurationJson.h"
 
 namespace App {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "board/CreatureKinds.h"
+#include "board/SharedAssets.h"
 #include "platform/Template.h"
-#include "presentation/CreatureKinds.h"
-#include "presentation/SharedAssets.h"
 
 namespace Engine {
 class GameObject;

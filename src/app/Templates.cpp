@@ -8,11 +8,11 @@
 #include <glm/vec3.hpp>
 
 #include "app/EggMarkTemplates.h"
+#include "board/Character.h"
+#include "board/Egg.h"
 #include "board/Slot.h"
 #include "board/Wall.h"
 #include "guidance/Pointer.h"
-#include "moves/Character.h"
-#include "moves/Egg.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "board/CharacterType.h"
+#include "board/Theme.h"
 #include "platform/Template.h"
-#include "presentation/Theme.h"
 
 // The templates of the board: cells, walls, eggs and the nine creature kinds. Placeholder
 // looks from the generated mesh catalogue, one shape and colour per kind.

@@ -5,9 +5,9 @@
 
 #include <stdexcept>
 
+#include "board/AssetFormatError.h"
 #include "foundation/EditorCurveJson.h"
 #include "platform/Services.h"
-#include "presentation/AssetFormatError.h"
 
 namespace App {
 

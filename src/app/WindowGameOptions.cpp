@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/Cli.h"
-#include "app/ReplayCommand.h"
+#include "app/PlayerMoves.h"
 
 namespace App {
 

@@ -4,13 +4,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "board/Character.h"
+#include "board/Egg.h"
 #include "board/LevelReader.h"
-#include "moves/Character.h"
-#include "moves/Egg.h"
+#include "board/SharedAssets.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Services.h"
-#include "presentation/SharedAssets.h"
 
 namespace Game::Levels {
 

@@ -10,9 +10,9 @@
 #include "board/LevelBlueprint.h"
 #include "board/LevelPopulation.h"
 #include "board/Slot.h"
+#include "board/Theme.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
-#include "presentation/Theme.h"
 
 namespace Engine {
 class GameObject;

@@ -24,7 +24,10 @@ namespace {
 using Json = nlohmann::json;
 
 std::string Cell(std::int64_t x, std::int64_t z) {
-    return "(" + std::to_string(x) + ", " + std::to_string(z) + ")";
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + string.
+    std::string cell = "(";
+    cell += std::to_string(x) + ", " + std::to_string(z) + ")";
+    return cell;
 }
 
 std::string Indexed(const char* list, std::size_t index) {

@@ -14,7 +14,10 @@ namespace Game::Levels {
 namespace {
 
 std::string Cell(int x, int z) {
-    return "(" + std::to_string(x) + ", " + std::to_string(z) + ")";
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + string.
+    std::string cell = "(";
+    cell += std::to_string(x) + ", " + std::to_string(z) + ")";
+    return cell;
 }
 
 std::string KindName(CharacterType type) {

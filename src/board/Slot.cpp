@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "moves/Character.h"
-#include "moves/Egg.h"
+#include "board/Character.h"
+#include "board/Egg.h"
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"
 

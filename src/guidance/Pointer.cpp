@@ -8,10 +8,11 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "board/Direction.h"
-#include "guidance/SolutionMove.h"
+#include "board/SolutionMove.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/ParticleSystem.h"
+#include "platform/Scene.h"
 #include "platform/TrailRenderer.h"
 #include "platform/Transform.h"
 
@@ -34,7 +35,8 @@ void Pointer::Awake() {
     if (auto* particles = optionalParticles.Get()) {
         emissionRate = particles->emissionRate;
     }
-    mainCamera = Engine::Camera::Main();
+    // The camera of its own scene, not of whichever scene the process made active.
+    mainCamera = GetScene().MainCamera();
     state = State::INACTIVE;
 }
 

@@ -3,16 +3,19 @@
 #include <algorithm>
 
 #include "board/Direction.h"
+#include "board/SharedAssets.h"
 #include "board/Slot.h"
 #include "guidance/Pointer.h"
 #include "guidance/SolutionFactory.h"
 #include "moves/Move.h"
 #include "platform/GameObject.h"
 #include "platform/Template.h"
-#include "presentation/SharedAssets.h"
-#include "ui/GameMenu.h"
 
 namespace Game::Guidance {
+
+void Pointers::Awake() {
+    RequireWired(static_cast<bool>(hintPanelRefresh), "Pointers", "a hint panel listener");
+}
 
 void Pointers::InitializeForLevel(const Levels::Level& level, bool newLevel, bool gameStartingUp) {
     // The previous level's pointer objects went with its board.
@@ -194,9 +197,7 @@ void Pointers::ActivateTutorialPointer() {
 }
 
 void Pointers::RefreshHintPanel() {
-    if (auto* menu = gameMenu.Get()) {
-        menu->RefreshHintPanel(ShouldOfferHint(), movesPerformed);
-    }
+    hintPanelRefresh(ShouldOfferHint(), movesPerformed);
 }
 
 }  // namespace Game::Guidance

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,9 +20,6 @@ class Slot;
 }
 namespace Game::Moves::Core {
 class Move;
-}
-namespace Game::UI::Game {
-class GameMenu;
 }
 namespace Tolvik::Data::Spatial {
 class Direction;
@@ -43,7 +41,9 @@ class Pointers : public Engine::Component {
     // The tutorial count that shows the whole solution while debugging.
     static constexpr int DEBUG_POINTER_COUNT = 1000;
 
-    Engine::Ref<UI::Game::GameMenu> gameMenu;
+    // Hands whether to offer a hint, and the moves performed, to the in-game menu's hint panel;
+    // the scene assembly wires it to GameMenu::RefreshHintPanel.
+    std::function<void(bool shouldOfferHint, int movesPerformed)> hintPanelRefresh;
     // Gives the two pointer templates; a missing template leaves that pointer unseen, while
     // the guidance itself still applies.
     std::shared_ptr<const Assets::SharedAssets> a;
@@ -60,6 +60,8 @@ class Pointers : public Engine::Component {
     // The first move that left the solution; -1 while none has.
     int firstRogueMoveIndex = -1;
     bool displaySolutionsForDebugging = false;
+
+    void Awake() override;
 
     // At every level start and restart, after the board is built. newLevel is false only for
     // a restart of the level in play; gameStartingUp only for the level the game opens with.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "guidance/SolutionMove.h"
+#include "board/SolutionMove.h"
 
 namespace Game::Solutions {
 

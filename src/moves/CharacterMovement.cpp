@@ -2,17 +2,17 @@
 
 #include <stdexcept>
 
+#include "board/Character.h"
 #include "board/Direction.h"
+#include "board/Egg.h"
+#include "board/SharedAssets.h"
 #include "board/Slot.h"
-#include "moves/Character.h"
-#include "moves/Egg.h"
+#include "moves/GoalReachedLegAnimation.h"
+#include "moves/HatchLegAnimation.h"
 #include "moves/HatchSequence.h"
-#include "presentation/GoalReachedLegAnimation.h"
-#include "presentation/HatchLegAnimation.h"
-#include "presentation/NoopLegAnimation.h"
-#include "presentation/RotationLegAnimation.h"
-#include "presentation/SharedAssets.h"
-#include "presentation/TranslationLegAnimation.h"
+#include "moves/NoopLegAnimation.h"
+#include "moves/RotationLegAnimation.h"
+#include "moves/TranslationLegAnimation.h"
 
 namespace Game::Characters {
 

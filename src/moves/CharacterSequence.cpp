@@ -3,14 +3,14 @@
 #include <string>
 #include <utility>
 
+#include "board/Character.h"
+#include "board/SharedAssets.h"
 #include "board/Slot.h"
-#include "guidance/SolutionMove.h"
-#include "moves/Character.h"
+#include "board/SolutionMove.h"
 #include "moves/CharacterSequenceCommand.h"
+#include "moves/LegSounds.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
-#include "presentation/GameFx.h"
-#include "presentation/SharedAssets.h"
 
 namespace Game::Moves::Sequences {
 
@@ -147,7 +147,7 @@ void CharacterSequence::HandleFatalFall() {
     }
 }
 
-void CharacterSequence::PlayLegAudio(const Core::Leg& leg, Audio::GameFx& fx) {
+void CharacterSequence::PlayLegAudio(const Core::Leg& leg, Core::LegSounds& fx) {
     if (Characters::Character* target = character.Get()) {
         fx.PlayCharacterLegAudio(*target, leg);
     }

@@ -32,7 +32,7 @@ class CharacterSequence : public Sequence {
     std::unique_ptr<Undos::Sequences::SequenceCommand> CreateUndoCommand() const override;
     void UpdateLevelState() override;
     void HandleFatalFall() override;
-    void PlayLegAudio(const Core::Leg& leg, Audio::GameFx& fx) override;
+    void PlayLegAudio(const Core::Leg& leg, Core::LegSounds& fx) override;
 
     Characters::Character* GetCharacter() const { return character.Get(); }
     const Engine::Ref<Characters::Character>& CharacterRef() const { return character; }

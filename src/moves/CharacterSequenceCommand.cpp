@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "board/Character.h"
 #include "board/Direction.h"
 #include "board/Slot.h"
-#include "moves/Character.h"
 #include "moves/CharacterSequence.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"

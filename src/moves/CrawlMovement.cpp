@@ -3,17 +3,17 @@
 #include <stdexcept>
 #include <utility>
 
+#include "board/Character.h"
 #include "board/Direction.h"
+#include "board/SharedAssets.h"
 #include "board/Slot.h"
 #include "board/Wall.h"
-#include "moves/Character.h"
 #include "moves/CharacterSequence.h"
+#include "moves/CrawlLegAnimation.h"
 #include "moves/GroundMovement.h"
 #include "moves/Move.h"
+#include "moves/TranslationLegAnimation.h"
 #include "platform/GameObject.h"
-#include "presentation/CrawlLegAnimation.h"
-#include "presentation/SharedAssets.h"
-#include "presentation/TranslationLegAnimation.h"
 
 namespace Game::Characters {
 

@@ -5,11 +5,11 @@
 
 #include <glm/vec3.hpp>
 
+#include "board/Egg.h"
+#include "board/SharedAssets.h"
 #include "board/Slot.h"
-#include "moves/Egg.h"
 #include "moves/EggPushSequenceCommand.h"
-#include "presentation/GameFx.h"
-#include "presentation/SharedAssets.h"
+#include "moves/LegSounds.h"
 
 namespace Game::Moves::Sequences {
 
@@ -59,7 +59,7 @@ void EggPushSequence::HandleFatalFall() {
     }
 }
 
-void EggPushSequence::PlayLegAudio(const Core::Leg& leg, Audio::GameFx& fx) {
+void EggPushSequence::PlayLegAudio(const Core::Leg& leg, Core::LegSounds& fx) {
     fx.PlayEggPushLegAudio(leg);
 }
 

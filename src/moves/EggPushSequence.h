@@ -24,7 +24,7 @@ class EggPushSequence : public Sequence {
     std::unique_ptr<Undos::Sequences::SequenceCommand> CreateUndoCommand() const override;
     void UpdateLevelState() override;
     void HandleFatalFall() override;
-    void PlayLegAudio(const Core::Leg& leg, Audio::GameFx& fx) override;
+    void PlayLegAudio(const Core::Leg& leg, Core::LegSounds& fx) override;
 
     Characters::Egg* GetEgg() const { return egg.Get(); }
 

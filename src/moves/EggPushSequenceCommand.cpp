@@ -4,8 +4,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "board/Egg.h"
 #include "board/Slot.h"
-#include "moves/Egg.h"
 #include "platform/GameObject.h"
 
 namespace Game::Undos::Sequences {

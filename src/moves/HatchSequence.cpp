@@ -3,12 +3,12 @@
 #include <stdexcept>
 #include <utility>
 
+#include "board/Character.h"
+#include "board/Egg.h"
+#include "board/SharedAssets.h"
 #include "board/Slot.h"
-#include "moves/Character.h"
-#include "moves/Egg.h"
 #include "moves/HatchSequenceCommand.h"
-#include "presentation/GameFx.h"
-#include "presentation/SharedAssets.h"
+#include "moves/LegSounds.h"
 
 namespace Game::Moves::Sequences {
 
@@ -62,7 +62,7 @@ void HatchSequence::HandleFatalFall() {
     throw std::logic_error("HatchSequence does not support fatal fall");
 }
 
-void HatchSequence::PlayLegAudio(const Core::Leg& leg, Audio::GameFx& fx) {
+void HatchSequence::PlayLegAudio(const Core::Leg& leg, Core::LegSounds& fx) {
     fx.PlayHatchLegAudio(leg);
 }
 

@@ -27,7 +27,7 @@ class HatchSequence : public Sequence {
     void UpdateLevelState() override;
     // A hatch never ends off the board; throws std::logic_error.
     void HandleFatalFall() override;
-    void PlayLegAudio(const Core::Leg& leg, Audio::GameFx& fx) override;
+    void PlayLegAudio(const Core::Leg& leg, Core::LegSounds& fx) override;
 
     Characters::Egg* GetEgg() const { return egg.Get(); }
     Characters::Character* GetCharacter() const { return character.Get(); }

@@ -4,9 +4,9 @@
 
 #include <glm/vec3.hpp>
 
+#include "board/Character.h"
+#include "board/Egg.h"
 #include "board/Slot.h"
-#include "moves/Character.h"
-#include "moves/Egg.h"
 #include "platform/GameObject.h"
 
 namespace Game::Undos::Sequences {

@@ -3,14 +3,14 @@
 #include <stdexcept>
 #include <utility>
 
+#include "board/Character.h"
 #include "board/Direction.h"
+#include "board/SharedAssets.h"
 #include "board/Slot.h"
-#include "moves/Character.h"
 #include "moves/FlyingMovement.h"
 #include "moves/HatchSequence.h"
 #include "moves/Move.h"
-#include "presentation/SharedAssets.h"
-#include "presentation/TranslationLegAnimation.h"
+#include "moves/TranslationLegAnimation.h"
 
 namespace Game::Characters {
 

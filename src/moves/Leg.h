@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "board/LegType.h"
 #include "foundation/ProgressTimer.h"
 #include "moves/LegAnimation.h"
-#include "moves/LegType.h"
 #include "platform/Ref.h"
 
 namespace Game::Slots {

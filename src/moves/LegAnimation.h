@@ -1,6 +1,6 @@
 #pragma once
 
-#include "moves/LegType.h"
+#include "board/LegType.h"
 
 namespace Game::Slots {
 class Slot;

@@ -3,17 +3,17 @@
 #include <stdexcept>
 #include <utility>
 
+#include "board/Character.h"
 #include "board/Direction.h"
+#include "board/Egg.h"
+#include "board/SharedAssets.h"
 #include "board/Slot.h"
-#include "moves/Character.h"
 #include "moves/CharacterSequence.h"
-#include "moves/Egg.h"
 #include "moves/EggPushSequence.h"
 #include "moves/GroundMovement.h"
 #include "moves/Move.h"
-#include "presentation/NoopLegAnimation.h"
-#include "presentation/SharedAssets.h"
-#include "presentation/TranslationLegAnimation.h"
+#include "moves/NoopLegAnimation.h"
+#include "moves/TranslationLegAnimation.h"
 
 namespace Game::Characters {
 

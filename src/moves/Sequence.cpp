@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "board/SharedAssets.h"
 #include "moves/SequenceCommand.h"
-#include "presentation/SharedAssets.h"
 
 namespace Game::Moves::Sequences {
 

@@ -16,8 +16,8 @@ class SharedAssets;
 namespace Game::Solutions {
 class SolutionMove;
 }
-namespace Game::Audio {
-class GameFx;
+namespace Game::Moves::Core {
+class LegSounds;
 }
 namespace Game::Undos::Sequences {
 class SequenceCommand;
@@ -65,7 +65,7 @@ class Sequence {
     // Called when the level ends because of a fall.
     virtual void HandleFatalFall() = 0;
     // Plays the sound of a leg that has just started.
-    virtual void PlayLegAudio(const Core::Leg& leg, Audio::GameFx& fx) = 0;
+    virtual void PlayLegAudio(const Core::Leg& leg, Core::LegSounds& fx) = 0;
 
   protected:
     Core::Legs legs;

@@ -1,5 +1,8 @@
 #include "platform/Component.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 
@@ -48,6 +51,13 @@ void Component::Destroy(GameObject* object, DestroyStrategy strategy) const {
 
 void Component::Destroy(Component* component, DestroyStrategy strategy) const {
     scene->Destroy(component, strategy);
+}
+
+void Component::RequireWired(bool wired, const char* component, const char* what) const {
+    if (!wired) {
+        throw std::logic_error((owner != nullptr ? owner->Name() : std::string("?")) + ": " +
+                               component + " needs " + what);
+    }
 }
 
 }  // namespace Engine

@@ -80,6 +80,10 @@ class Component {
                             const glm::quat& rotation) const;
     void Destroy(GameObject* object, DestroyStrategy strategy = DestroyStrategy::SAFE) const;
     void Destroy(Component* component, DestroyStrategy strategy = DestroyStrategy::SAFE) const;
+    // For what the scene assembly must provide: unless `wired`, throws std::logic_error
+    // "<object>: <component> needs <what>", so that a missing piece fails when the scene is
+    // built instead of turning into a silent refusal later. Called from Awake.
+    void RequireWired(bool wired, const char* component, const char* what) const;
 
   private:
     friend class GameObject;

@@ -78,7 +78,10 @@ void WriteFileAtomically(const std::filesystem::path& file,
                                  created.message());
     }
     RemoveStaleTemporaries(directory, file.filename().string());
-    std::string temporary = (directory / ("." + file.filename().string() + ".XXXXXX")).string();
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + string.
+    std::string name = ".";
+    name += file.filename().string() + ".XXXXXX";
+    std::string temporary = (directory / name).string();
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         throw std::runtime_error("Cannot write data file: " + file.string() + ": " +

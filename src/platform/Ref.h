@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -34,8 +35,18 @@ class Ref {
         : life(other.life), target(other.target) {}
 
     T* Get() const { return life && life->alive ? target : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Reaching through an empty handle is a programming fault: read it with Get() where an
+    // empty one is a state (a creature that fell, a pointer that is hidden).
+    T* operator->() const {
+        T* got = Get();
+        assert(got != nullptr && "dereferenced an empty Engine::Ref");
+        return got;
+    }
+    T& operator*() const {
+        T* got = Get();
+        assert(got != nullptr && "dereferenced an empty Engine::Ref");
+        return *got;
+    }
     explicit operator bool() const { return Get() != nullptr; }
     // True while the target exists (same as operator bool).
     bool IsAlive() const { return Get() != nullptr; }

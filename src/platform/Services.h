@@ -11,6 +11,9 @@
 
 namespace Engine {
 
+// Clock ticks are 100 ns: this many make a second.
+inline constexpr std::int64_t TICKS_PER_SECOND = 10'000'000;
+
 // UTC clock in ticks: 100 ns since 0001-01-01 00:00:00 UTC.
 class Clock {
   public:

@@ -6,13 +6,13 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "board/Direction.h"
+#include "board/SharedAssets.h"
 #include "foundation/ScaleAnimation.h"
 #include "guidance/Pointers.h"
-#include "moves/LevelMovement.h"
 #include "moves/Move.h"
 #include "play/GameLogs.h"
+#include "play/LevelMovement.h"
 #include "presentation/GameFx.h"
-#include "presentation/SharedAssets.h"
 #include "ui/Menu.h"
 
 namespace Game::Slots {
@@ -22,6 +22,11 @@ using Tolvik::Data::Spatial::Direction;
 void InputManager::Awake() {
     pointers = GetComponent<Guidance::Pointers>();
     levelMovement = GetComponent<Levels::LevelMovement>();
+    RequireWired(gameMenu.IsAlive(), "InputManager", "the game menu");
+    RequireWired(fx.IsAlive(), "InputManager", "the GameFx");
+    RequireWired(a != nullptr, "InputManager", "the SharedAssets");
+    RequireWired(pointers.IsAlive(), "InputManager", "Pointers on its object");
+    RequireWired(levelMovement.IsAlive(), "InputManager", "a LevelMovement on its object");
     state = State::IDLE;
     fromSlot = nullptr;
 }
@@ -42,18 +47,15 @@ void InputManager::PointerDown(const glm::vec3& position) {
     lastPosition = position;
     // While the guidance forces another creature's move, the swipe goes on without marker or
     // sound; the driver refuses it.
-    if (auto* guidance = pointers.Get(); guidance != nullptr && guidance->ForcedMovesRemaining() &&
-                                         !guidance->SlotMatchesCurrentMove(*cell)) {
+    if (pointers->ForcedMovesRemaining() && !pointers->SlotMatchesCurrentMove(*cell)) {
         return;
     }
     ScaleDownAndForgetAnyExistingSelection();
-    if (a && a->selectionTemplate) {
+    if (a->selectionTemplate) {
         currentSelection = Instantiate(a->selectionTemplate, gameObject(), cell->CopyPosition(),
                                        glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     }
-    if (auto* sounds = fx.Get()) {
-        sounds->Play(sounds->characterSelected);
-    }
+    fx->Play(fx->characterSelected);
 }
 
 void InputManager::PointerMove(const glm::vec3& position) {
@@ -88,17 +90,14 @@ void InputManager::AttemptMoveIfThresholdExceeded(const glm::vec3& position,
 }
 
 void InputManager::AttemptMove(Slot& from, Slot* toSlot) {
-    Levels::LevelMovement* driver = levelMovement.Get();
-    Moves::Core::Move* move = driver != nullptr ? driver->AttemptMove(from, toSlot) : nullptr;
+    Moves::Core::Move* move = levelMovement->AttemptMove(from, toSlot);
     if (move != nullptr) {
         if (Constants::GameLogs::SOLUTION && move->CountsAsMove() && toSlot != nullptr) {
             std::string entry = std::to_string(from.x) + "," + std::to_string(from.z) + "," +
                                 from.GetDirectionToNeighbor(*toSlot).name;
             solutionString = solutionString.empty() ? entry : solutionString + " " + entry;
         }
-        if (auto* menu = gameMenu.Get()) {
-            menu->SetAllButtonsEnabled(false);
-        }
+        gameMenu->SetAllButtonsEnabled(false);
         state = State::BLOCKED;
     } else {
         state = State::IDLE;
@@ -140,9 +139,7 @@ void InputManager::SetBlocked() {
 
 void InputManager::ReturnControl() {
     SetIdle();
-    if (auto* menu = gameMenu.Get()) {
-        menu->SetAllButtonsEnabled(true);
-    }
+    gameMenu->SetAllButtonsEnabled(true);
 }
 
 void InputManager::Undo() {

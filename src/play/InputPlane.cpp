@@ -4,14 +4,16 @@
 
 namespace Game::Slots {
 
+void InputPlane::Awake() {
+    RequireWired(inputManager.IsAlive(), "InputPlane", "the InputManager");
+}
+
 void InputPlane::OnPointerDown(const Engine::PointerEventData& data) {
     if (!data.HitObject(gameObject())) {
         return;
     }
     previousPosition = data.hit.point;
-    if (auto* input = inputManager.Get()) {
-        input->PointerDown(data.hit.point);
-    }
+    inputManager->PointerDown(data.hit.point);
 }
 
 void InputPlane::OnDrag(const Engine::PointerEventData& data) {
@@ -19,17 +21,12 @@ void InputPlane::OnDrag(const Engine::PointerEventData& data) {
         return;
     }
     previousPosition = data.hit.point;
-    if (auto* input = inputManager.Get()) {
-        input->AttemptMoveIfThresholdExceeded(data.hit.point, input->moveDistanceThreshold);
-    }
+    inputManager->AttemptMoveIfThresholdExceeded(data.hit.point,
+                                                 inputManager->moveDistanceThreshold);
 }
 
 void InputPlane::OnPointerUp(const Engine::PointerEventData& data) {
-    auto* input = inputManager.Get();
-    if (input == nullptr) {
-        return;
-    }
-    input->PointerUp(data.HitObject(gameObject()) ? data.hit.point : previousPosition);
+    inputManager->PointerUp(data.HitObject(gameObject()) ? data.hit.point : previousPosition);
 }
 
 }  // namespace Game::Slots

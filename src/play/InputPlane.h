@@ -21,6 +21,7 @@ class InputPlane : public Engine::Component,
     // The last position at which the pointer was over the surface.
     glm::vec3 previousPosition{0.0f};
 
+    void Awake() override;
     void OnPointerDown(const Engine::PointerEventData& data) override;
     void OnDrag(const Engine::PointerEventData& data) override;
     // A release off the surface ends the swipe where the pointer was last seen on it.

@@ -7,17 +7,17 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "board/Character.h"
 #include "board/Direction.h"
+#include "board/SharedAssets.h"
 #include "board/Slot.h"
 #include "foundation/ScaleAnimation.h"
-#include "moves/Character.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "play/InputManager.h"
 #include "play/SlotSelector.h"
 #include "presentation/GameFx.h"
-#include "presentation/SharedAssets.h"
 #include "ui/Menu.h"
 #include "ui/Menus.h"
 

@@ -6,15 +6,15 @@
 #include "board/LevelReader.h"
 #include "guidance/Pointers.h"
 #include "guidance/SolutionFactory.h"
-#include "moves/LevelMovement.h"
-#include "moves/UndoManager.h"
 #include "platform/GameObject.h"
-#include "play/CurrentLevel.h"
 #include "play/InputManager.h"
+#include "play/LevelMovement.h"
+#include "play/UndoManager.h"
 #include "presentation/CameraPositioner.h"
 #include "presentation/LevelIntroAnimation.h"
 #include "presentation/LevelSpecificBackground.h"
 #include "presentation/ThemeSelector.h"
+#include "progress/CurrentLevel.h"
 #include "progress/Progress.h"
 #include "services/GameAnalytics.h"
 #include "ui/GameMenu.h"
@@ -23,32 +23,48 @@
 
 namespace Game::Levels {
 
+void LevelStarter::Awake() {
+    RequireWired(currentLevel.IsAlive(), "LevelStarter", "the CurrentLevel");
+    RequireWired(levelSpecificBackground.IsAlive(), "LevelStarter", "the LevelSpecificBackground");
+    RequireWired(cameraPositioner.IsAlive(), "LevelStarter", "the CameraPositioner");
+    RequireWired(themeSelector.IsAlive(), "LevelStarter", "the ThemeSelector");
+    RequireWired(environmentParticlesParent.IsAlive(), "LevelStarter",
+                 "the environment particles' container");
+    RequireWired(menus.IsAlive(), "LevelStarter", "the Menus");
+    RequireWired(gameMenu.IsAlive(), "LevelStarter", "the GameMenu");
+    RequireWired(progress.IsAlive(), "LevelStarter", "the Progress");
+    RequireWired(analytics.IsAlive(), "LevelStarter", "the GameAnalytics");
+    RequireWired(menus->Get<UI::SkipLevel::SkipLevelMenu>() != nullptr, "LevelStarter",
+                 "a SkipLevelMenu among the Menus");
+    RequireWired(GetComponent<LevelPopulator>() != nullptr, "LevelStarter",
+                 "a LevelPopulator on its object");
+    RequireWired(GetComponent<LevelMovement>() != nullptr, "LevelStarter",
+                 "a LevelMovement on its object");
+    RequireWired(GetComponent<Slots::InputManager>() != nullptr, "LevelStarter",
+                 "an InputManager on its object");
+    RequireWired(GetComponent<Undos::Core::UndoManager>() != nullptr, "LevelStarter",
+                 "an UndoManager on its object");
+    RequireWired(GetComponent<Guidance::Pointers>() != nullptr, "LevelStarter",
+                 "Pointers on its object");
+}
+
 void LevelStarter::Start() {
     SetBackgroundForCurrentLevel();
     StartCurrentLevel(true, true);
     // The tutorial pointer waits behind the welcome screen; with the board already on screen
     // there is nothing to wait for.
-    auto* controller = menus.Get();
-    if (controller != nullptr && gameMenu && controller->GetCurrentMenu() == gameMenu.Get()) {
+    if (menus->GetCurrentMenu() == gameMenu.Get()) {
         ActivateTutorialPointer();
     }
 }
 
 const Assets::Theme& LevelStarter::SelectTheme() const {
-    if (const auto* selector = themeSelector.Get()) {
-        return selector->SelectTheme(currentLevel->id);
-    }
-    if (const auto* populator = GetComponent<LevelPopulator>()) {
-        return populator->theme;
-    }
-    return noTheme;
+    return themeSelector->SelectTheme(currentLevel->id);
 }
 
 void LevelStarter::StartCurrentLevel(bool newLevel, bool gameStartingUp) {
     CurrentLevel& current = *currentLevel;
-    if (auto* events = analytics.Get()) {
-        events->LevelStarted(current);
-    }
+    analytics->LevelStarted(current);
     CancelAnyOngoingMovement();
     level = LevelReader::ReadFromResources(current.id);
     hasLevel = true;
@@ -57,55 +73,38 @@ void LevelStarter::StartCurrentLevel(bool newLevel, bool gameStartingUp) {
     // The old board goes at once, before the new one is built.
     const LevelPopulation population =
         OpenLevel(level.blueprint, theme, DestroyStrategy::IMMEDIATE);
+    // Only a scene that plays the intro carries it (the tools' scenes may stand at once).
     if (auto* intro = GetComponent<LevelIntroAnimation>()) {
         intro->StartAnimation(population);
     }
     CreateEnvironmentParticles(theme);
-    if (auto* menu = gameMenu.Get()) {
-        menu->LevelStarted(level);
-    }
-    if (auto* pointers = GetComponent<Guidance::Pointers>()) {
-        pointers->InitializeForLevel(level, newLevel, gameStartingUp);
-    }
+    gameMenu->LevelStarted(level);
+    GetComponent<Guidance::Pointers>()->InitializeForLevel(level, newLevel, gameStartingUp);
 }
 
 void LevelStarter::SetBackgroundForCurrentLevel() {
-    if (auto* background = levelSpecificBackground.Get()) {
-        background->SetBackgroundForLevel(currentLevel->id, SelectTheme());
-    }
+    levelSpecificBackground->SetBackgroundForLevel(currentLevel->id, SelectTheme());
 }
 
 void LevelStarter::CancelAnyOngoingMovement() {
-    if (auto* driver = GetComponent<LevelMovement>()) {
-        driver->CancelAnyOngoingMovement();
-    }
-    if (auto* input = GetComponent<Slots::InputManager>()) {
-        input->SetIdle();
-    }
+    GetComponent<LevelMovement>()->CancelAnyOngoingMovement();
+    GetComponent<Slots::InputManager>()->SetIdle();
 }
 
 LevelPopulation LevelStarter::OpenLevel(const LevelBlueprint& levelBlueprint,
                                         const Assets::Theme& levelTheme,
                                         DestroyStrategy destroyStrategy) {
     ClearSolution();
-    LevelPopulation population;
-    if (auto* populator = GetComponent<LevelPopulator>()) {
-        population = populator->PopulateFromBlueprint(levelBlueprint, levelTheme, destroyStrategy);
-    }
-    if (auto* undo = GetComponent<Undos::Core::UndoManager>()) {
-        undo->Clear();
-    }
+    const LevelPopulation population = GetComponent<LevelPopulator>()->PopulateFromBlueprint(
+        levelBlueprint, levelTheme, destroyStrategy);
+    GetComponent<Undos::Core::UndoManager>()->Clear();
     SetMovesLeft(levelBlueprint);
-    if (auto* camera = cameraPositioner.Get()) {
-        camera->PositionForLevel(levelBlueprint);
-    }
+    cameraPositioner->PositionForLevel(levelBlueprint);
     return population;
 }
 
 void LevelStarter::ClearSolution() {
-    if (auto* input = GetComponent<Slots::InputManager>()) {
-        input->ClearSolution();
-    }
+    GetComponent<Slots::InputManager>()->ClearSolution();
 }
 
 int LevelStarter::MoveBudget(const LevelBlueprint& levelBlueprint) {
@@ -115,16 +114,11 @@ int LevelStarter::MoveBudget(const LevelBlueprint& levelBlueprint) {
 }
 
 void LevelStarter::SetMovesLeft(const LevelBlueprint& levelBlueprint) {
-    if (auto* menu = gameMenu.Get()) {
-        menu->SetMovesLeft(MoveBudget(levelBlueprint));
-    }
+    gameMenu->SetMovesLeft(MoveBudget(levelBlueprint));
 }
 
 void LevelStarter::CreateEnvironmentParticles(const Assets::Theme& theme) {
     Engine::GameObject* parent = environmentParticlesParent.Get();
-    if (parent == nullptr) {
-        return;
-    }
     for (Engine::GameObject* child : parent->Children()) {
         Destroy(child, DestroyStrategy::SAFE);
     }
@@ -132,24 +126,19 @@ void LevelStarter::CreateEnvironmentParticles(const Assets::Theme& theme) {
         return;
     }
     Engine::GameObject* particles = Instantiate(theme.environmentParticles, parent);
-    if (const auto* camera = cameraPositioner.Get()) {
-        particles->transform().SetPosition(camera->transform().Position());
-    }
+    particles->transform().SetPosition(cameraPositioner->transform().Position());
 }
 
 void LevelStarter::ActivateTutorialPointer() {
-    if (auto* pointers = GetComponent<Guidance::Pointers>()) {
-        pointers->ActivateTutorialPointer();
-    }
+    GetComponent<Guidance::Pointers>()->ActivateTutorialPointer();
 }
 
 void LevelStarter::Restart() {
     currentLevel->Restarted();
-    auto* controller = menus.Get();
-    auto* skip = controller != nullptr ? controller->Get<UI::SkipLevel::SkipLevelMenu>() : nullptr;
+    auto* skip = menus->Get<UI::SkipLevel::SkipLevelMenu>();
     // The offer restarts or skips on the player's choice.
-    if (skip != nullptr && skip->ShouldBeDisplayed()) {
-        controller->Transition(*skip);
+    if (skip->ShouldBeDisplayed()) {
+        menus->Transition(*skip);
         return;
     }
     ConfirmRestart();
@@ -161,10 +150,7 @@ void LevelStarter::ConfirmRestart() {
 
 void LevelStarter::ConfirmRestartInternal() {
     StartCurrentLevel(false, false);
-    auto* controller = menus.Get();
-    if (controller != nullptr && gameMenu) {
-        controller->Transition(*gameMenu);
-    }
+    menus->Transition(*gameMenu);
 }
 
 void LevelStarter::RestartLastLevel() {
@@ -182,8 +168,7 @@ void LevelStarter::StartOrResumeLevel(const LevelId& levelId) {
 }
 
 void LevelStarter::StartAsNewLevel(const LevelId& newLevelId) {
-    const auto* record = progress.Get();
-    if (record == nullptr || !record->IsLevelUnlocked(newLevelId)) {
+    if (!progress->IsLevelUnlocked(newLevelId)) {
         return;
     }
     currentLevel->ChangeTo(newLevelId);
@@ -192,13 +177,9 @@ void LevelStarter::StartAsNewLevel(const LevelId& newLevelId) {
 }
 
 void LevelStarter::ClearFromEditor() {
-    if (auto* populator = GetComponent<LevelPopulator>()) {
-        populator->Clear(DestroyStrategy::IMMEDIATE);
-    }
+    GetComponent<LevelPopulator>()->Clear(DestroyStrategy::IMMEDIATE);
     ClearSolution();
-    if (auto* camera = cameraPositioner.Get()) {
-        camera->Reset();
-    }
+    cameraPositioner->Reset();
 }
 
 }  // namespace Game::Levels

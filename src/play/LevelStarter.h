@@ -3,9 +3,9 @@
 #include "board/DestroyStrategy.h"
 #include "board/Level.h"
 #include "board/LevelPopulation.h"
+#include "board/Theme.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
-#include "presentation/Theme.h"
 
 namespace Engine {
 class GameObject;
@@ -58,6 +58,7 @@ class LevelStarter : public Engine::Component {
     Engine::Ref<Persistence::Progress> progress;
     Engine::Ref<Tracking::GameAnalytics> analytics;
 
+    void Awake() override;
     // The first frame: the background, then the current level as the game starts up.
     void Start() override;
 
@@ -100,8 +101,6 @@ class LevelStarter : public Engine::Component {
 
     Level level;
     bool hasLevel = false;
-    // The look when no theme selector is wired.
-    Assets::Theme noTheme;
 };
 
 }  // namespace Game::Levels

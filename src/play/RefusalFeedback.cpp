@@ -1,10 +1,10 @@
 // Shakes the refused creature, plays the "no" sound and pulses the guided move's pointer.
 #include "play/RefusalFeedback.h"
 
+#include "board/Character.h"
 #include "board/Slot.h"
 #include "guidance/Pointer.h"
 #include "guidance/Pointers.h"
-#include "moves/Character.h"
 #include "platform/Animator.h"
 #include "presentation/GameFx.h"
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "presentation/AssetFormatError.h"
+#include "board/AssetFormatError.h"
 
 namespace Game::Assets {
 

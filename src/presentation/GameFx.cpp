@@ -1,7 +1,7 @@
 #include "presentation/GameFx.h"
 
+#include "board/Character.h"
 #include "board/Slot.h"
-#include "moves/Character.h"
 #include "moves/Leg.h"
 
 namespace Game::Audio {

@@ -3,19 +3,13 @@
 #include <string>
 
 #include "foundation/Fx.h"
-
-namespace Game::Characters {
-class Character;
-}
-namespace Game::Moves::Core {
-class Leg;
-}
+#include "moves/LegSounds.h"
 
 namespace Game::Audio {
 
 // Every sound effect of the game, and which clip belongs to which leg and creature. The
 // clips are named (editor data); the backend finds them by name.
-class GameFx : public Tolvik::Audio::Fx {
+class GameFx : public Tolvik::Audio::Fx, public Moves::Core::LegSounds {
   public:
     std::string allLevelsCompleted = "allLevelsCompleted";
     std::string bounce = "bounce";
@@ -49,11 +43,12 @@ class GameFx : public Tolvik::Audio::Fx {
     std::string crawlCockroach = "crawlCockroach";
 
     // The sound of a creature's leg that has just started.
-    void PlayCharacterLegAudio(const Characters::Character& character, const Moves::Core::Leg& leg);
+    void PlayCharacterLegAudio(const Characters::Character& character,
+                               const Moves::Core::Leg& leg) override;
     // The sound of a pushed egg's leg.
-    void PlayEggPushLegAudio(const Moves::Core::Leg& leg);
+    void PlayEggPushLegAudio(const Moves::Core::Leg& leg) override;
     // The sound of a hatching egg's leg.
-    void PlayHatchLegAudio(const Moves::Core::Leg& leg);
+    void PlayHatchLegAudio(const Moves::Core::Leg& leg) override;
 
     void PlayWalk(const Characters::Character& character);
     void PlayFly(const Characters::Character& character);

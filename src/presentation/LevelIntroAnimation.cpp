@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "board/Character.h"
+#include "board/Egg.h"
 #include "board/Slot.h"
 #include "foundation/ScaleAnimation.h"
-#include "moves/Character.h"
-#include "moves/Egg.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 

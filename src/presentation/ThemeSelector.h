@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "board/LevelId.h"
+#include "board/Theme.h"
 #include "platform/Component.h"
-#include "presentation/Theme.h"
 
 namespace Game::Levels {
 

@@ -3,6 +3,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/Services.h"
+
 namespace Tolvik::Items {
 
 std::int64_t RegeneratingItemStatus::GetRegenerationTime(
@@ -17,7 +19,7 @@ std::int64_t RegeneratingItemStatus::GetRegenerationTime(
                                    : std::numeric_limits<std::int64_t>::min();
     std::int64_t interval = 0;
     std::int64_t time = 0;
-    if (__builtin_mul_overflow(regenerationIntervalSeconds, TICKS_PER_SECOND, &interval) ||
+    if (__builtin_mul_overflow(regenerationIntervalSeconds, Engine::TICKS_PER_SECOND, &interval) ||
         __builtin_add_overflow(depletionTime, interval, &time)) {
         return limit;
     }

@@ -8,8 +8,6 @@ namespace Tolvik::Items {
 // last ran out (ticks; 0 when no such moment is recorded). Part of the progress record.
 class RegeneratingItemStatus {
   public:
-    static constexpr std::int64_t TICKS_PER_SECOND = 10'000'000;
-
     RegeneratingItemStatus() = default;
     RegeneratingItemStatus(std::int32_t remaining, std::int64_t depletionTime)
         : remaining(remaining), depletionTime(depletionTime) {}

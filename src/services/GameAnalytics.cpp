@@ -1,14 +1,12 @@
 #include "services/GameAnalytics.h"
 
 #include "platform/Services.h"
-#include "play/CurrentLevel.h"
+#include "progress/CurrentLevel.h"
 #include "progress/Progress.h"
 
 namespace Game::Tracking {
 
 namespace {
-
-constexpr std::int64_t TICKS_PER_SECOND = 10'000'000;
 
 std::int64_t NowTicks() {
     const auto& clock = Engine::Services::Current().clock;
@@ -17,39 +15,40 @@ std::int64_t NowTicks() {
 
 }  // namespace
 
-std::int64_t GameAnalytics::levelStartedTime = 0;
-std::optional<GameAnalytics::LevelId> GameAnalytics::trackedLevelId;
-bool GameAnalytics::extraMovePurchased = false;
+void GameAnalytics::Awake() {
+    TolvikAnalytics::Awake();
+    RequireWired(progress.IsAlive(), "GameAnalytics", "the Progress");
+    RequireWired(service != nullptr, "GameAnalytics", "an analytics service");
+    RequireWired(run != nullptr, "GameAnalytics", "the run's analytics state");
+}
 
 void GameAnalytics::LevelStarted(const Levels::CurrentLevel& currentLevel) {
     if (!isEnabled) {
         return;
     }
-    auto* record = progress.Get();
-    if (record != nullptr && !record->IsLevelCompleted(currentLevel.id) &&
-        currentLevel.restarts == 0) {
-        levelStartedTime = NowTicks();
-        trackedLevelId = currentLevel.id;
+    if (!progress->IsLevelCompleted(currentLevel.id) && currentLevel.restarts == 0) {
+        run->levelStartedTime = NowTicks();
+        run->trackedLevelId = currentLevel.id;
     }
-    extraMovePurchased = false;
+    run->extraMovePurchased = false;
 }
 
 void GameAnalytics::LevelCompleted(const Levels::CurrentLevel& currentLevel) {
-    auto* record = progress.Get();
-    if (!isEnabled || record == nullptr || record->IsLevelCompleted(currentLevel.id)) {
+    if (!isEnabled || progress->IsLevelCompleted(currentLevel.id)) {
         return;
     }
     AnalyticsParameters parameters;
     parameters["skipped"] = std::int32_t{0};
     parameters["restarts"] = currentLevel.restarts;
-    if (trackedLevelId && *trackedLevelId == currentLevel.id) {
-        parameters["time"] = std::int64_t{(NowTicks() - levelStartedTime) / TICKS_PER_SECOND};
+    if (run->trackedLevelId && *run->trackedLevelId == currentLevel.id) {
+        parameters["time"] =
+            std::int64_t{(NowTicks() - run->levelStartedTime) / Engine::TICKS_PER_SECOND};
     }
     service->LevelComplete(currentLevel.id.AnalyticsIndex(), parameters);
 }
 
 void GameAnalytics::ReportBrokenLevel(const LevelId& levelId, std::int32_t movesLeft) {
-    if (!isEnabled || movesLeft < 1 || extraMovePurchased) {
+    if (!isEnabled || movesLeft < 1 || run->extraMovePurchased) {
         return;
     }
     AnalyticsParameters parameters = CreateLevelIndexParameter(levelId);
@@ -58,7 +57,7 @@ void GameAnalytics::ReportBrokenLevel(const LevelId& levelId, std::int32_t moves
 }
 
 void GameAnalytics::CoinMove(const LevelId& levelId) {
-    extraMovePurchased = true;
+    run->extraMovePurchased = true;
     if (isEnabled) {
         CustomLevelEvent(levelId, "coin_move");
     }

@@ -32,6 +32,15 @@ class TolvikAnalytics : public Engine::Component {
 
 namespace Game::Tracking {
 
+// What the analytics keep between events for the whole run: when the tracked level was
+// started, which level that is, and whether an extra move was bought in it. One per run, held
+// by the scene assembly's setup, so that a rebuilt scene carries on with it.
+struct AnalyticsRun {
+    std::int64_t levelStartedTime = 0;
+    std::optional<Tolvik::Levels::Core::LevelId> trackedLevelId;
+    bool extraMovePurchased = false;
+};
+
 // Sends the game's analytics events to the service it is given.
 class GameAnalytics : public Tolvik::Tracking::TolvikAnalytics {
   public:
@@ -42,6 +51,9 @@ class GameAnalytics : public Tolvik::Tracking::TolvikAnalytics {
 
     Engine::Ref<Persistence::Progress> progress;
     std::shared_ptr<AnalyticsService> service = std::make_shared<NullAnalyticsService>();
+    std::shared_ptr<AnalyticsRun> run = std::make_shared<AnalyticsRun>();
+
+    void Awake() override;
 
     // Starts timing a fresh start of a level not completed yet; clears the bought-move mark.
     void LevelStarted(const Levels::CurrentLevel& currentLevel);
@@ -53,11 +65,6 @@ class GameAnalytics : public Tolvik::Tracking::TolvikAnalytics {
 
     static AnalyticsParameters CreateLevelIndexParameter(const LevelId& levelId);
     void CustomLevelEvent(const LevelId& levelId, const std::string& eventName);
-
-    // Shared by every instance for the whole run.
-    static std::int64_t levelStartedTime;
-    static std::optional<LevelId> trackedLevelId;
-    static bool extraMovePurchased;
 };
 
 }  // namespace Game::Tracking

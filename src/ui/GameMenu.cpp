@@ -1,41 +1,36 @@
 #include "ui/GameMenu.h"
 
-#include <stdexcept>
-
-#include "moves/UndoManager.h"
-#include "play/InputManager.h"
-#include "play/LevelStarter.h"
 #include "ui/MovesLeft.h"
 
 namespace Game::UI::Game {
+
+void GameMenu::Awake() {
+    RequireWired(movesLeft.IsAlive(), "GameMenu", "a MovesLeft");
+    RequireWired(static_cast<bool>(undoClicked), "GameMenu", "an undo listener");
+    RequireWired(static_cast<bool>(restartClicked), "GameMenu", "a restart listener");
+    RequireWired(static_cast<bool>(transitionInDone), "GameMenu", "a transition-in listener");
+    RequireWired(static_cast<bool>(swipeInProgress), "GameMenu", "a swipe-in-progress query");
+}
 
 void GameMenu::LevelStarted(const Levels::Level& level) {
     titleLevel = level.id;
     SetRestartEnabled(false);
 }
 
-MovesLeft& GameMenu::RequireMovesLeft() const {
-    MovesLeft* counter = movesLeft.Get();
-    if (counter == nullptr) {
-        throw std::logic_error("GameMenu has no MovesLeft");
-    }
-    return *counter;
-}
-
 void GameMenu::SetMovesLeft(int levelMoves) {
-    RequireMovesLeft().SetValue(levelMoves);
+    movesLeft->SetValue(levelMoves);
 }
 void GameMenu::IncrementMovesLeft() {
-    RequireMovesLeft().Increment();
+    movesLeft->Increment();
 }
 void GameMenu::DecrementMovesLeft() {
-    RequireMovesLeft().Decrement();
+    movesLeft->Decrement();
 }
 int GameMenu::GetMovesLeft() const {
-    return RequireMovesLeft().GetMovesLeft();
+    return movesLeft->GetMovesLeft();
 }
 bool GameMenu::AnyMovesLeft() const {
-    return RequireMovesLeft().AnyMovesLeft();
+    return movesLeft->AnyMovesLeft();
 }
 
 void GameMenu::ControlReturningAfterMove(bool shouldOfferHint) {
@@ -49,26 +44,19 @@ void GameMenu::RefreshHintPanel(bool shouldOfferHint, int movesPerformed) {
 }
 
 void GameMenu::UndoClicked() {
-    if (auto* undo = undoManager.Get()) {
-        undo->Undo();
-    }
+    undoClicked();
 }
 
 void GameMenu::RestartClicked() {
-    if (auto* starter = levelStarter.Get()) {
-        starter->Restart();
-    }
+    restartClicked();
 }
 
 void GameMenu::TransitionInDone() {
-    if (auto* input = inputManager.Get()) {
-        input->SetIdle();
-    }
+    transitionInDone();
 }
 
 void GameMenu::BackButtonPressed() {
-    auto* input = inputManager.Get();
-    if (input != nullptr && input->GetState() != Slots::InputManager::State::IDLE) {
+    if (swipeInProgress()) {
         return;
     }
     Menu::BackButtonPressed();

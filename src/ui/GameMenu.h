@@ -1,32 +1,39 @@
 #pragma once
 
+#include <functional>
+
 #include "board/Level.h"
+#include "foundation/Callback.h"
 #include "platform/Ref.h"
 #include "ui/Menu.h"
 
-namespace Game::Slots {
-class InputManager;
-}
-namespace Game::Undos::Core {
-class UndoManager;
-}
 namespace Game::Levels {
 class CurrentLevel;
-class LevelStarter;
-}  // namespace Game::Levels
+}
 namespace Game::UI::Game {
 
 class MovesLeft;
 
 // The in-game menu: the level's title, the moves left, undo and restart. The hint panel and
 // the buttons' widgets arrive with the menu screens; the menu keeps their state meanwhile.
+// The level controllers sit above the menus: what the buttons do reaches them through the
+// listeners below, which the scene assembly wires.
 class GameMenu : public Tolvik::UI::Core::Menu {
   public:
+    using Callback = Tolvik::Data::Events::Callback;
+
     Engine::Ref<Levels::CurrentLevel> currentLevel;
-    Engine::Ref<Levels::LevelStarter> levelStarter;
-    Engine::Ref<Slots::InputManager> inputManager;
-    Engine::Ref<Undos::Core::UndoManager> undoManager;
     Engine::Ref<MovesLeft> movesLeft;
+    // The undo button: the undo manager takes the latest move back.
+    Callback undoClicked;
+    // The restart button: the level starter restarts, or offers to skip first.
+    Callback restartClicked;
+    // When the menu has come on screen: the swipe input starts afresh.
+    Callback transitionInDone;
+    // Whether a swipe is under way on the board; the back key waits for it.
+    std::function<bool()> swipeInProgress;
+
+    void Awake() override;
 
     // At every start and restart of a level: the title names it and restart is disabled.
     void LevelStarted(const Levels::Level& level);
@@ -60,8 +67,6 @@ class GameMenu : public Tolvik::UI::Core::Menu {
     const Tolvik::Levels::Core::LevelId& GetTitleLevel() const { return titleLevel; }
 
   private:
-    MovesLeft& RequireMovesLeft() const;
-
     bool restartEnabled = false;
     bool undoEnabled = false;
     bool hintOffered = false;

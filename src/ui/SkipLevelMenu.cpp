@@ -1,26 +1,24 @@
 #include "ui/SkipLevelMenu.h"
 
-#include "play/CurrentLevel.h"
-#include "play/LevelStarter.h"
+#include "progress/CurrentLevel.h"
 #include "progress/Progress.h"
 
 namespace Game::UI::SkipLevel {
 
+void SkipLevelMenu::Awake() {
+    RequireWired(currentLevel.IsAlive(), "SkipLevelMenu", "the CurrentLevel");
+    RequireWired(progress.IsAlive(), "SkipLevelMenu", "the Progress");
+    RequireWired(static_cast<bool>(restartClicked), "SkipLevelMenu", "a restart listener");
+}
+
 bool SkipLevelMenu::ShouldBeDisplayed() const {
-    const auto* level = currentLevel.Get();
-    const auto* record = progress.Get();
-    if (level == nullptr || record == nullptr) {
-        return false;
-    }
     const int every = restartsBeforeDisplaying > 0 ? restartsBeforeDisplaying : 1;
-    return level->restarts % every == 0 && !record->IsLevelCompleted(level->id) &&
-           !record->IsLastLevelInPack(level->id);
+    return currentLevel->restarts % every == 0 && !progress->IsLevelCompleted(currentLevel->id) &&
+           !progress->IsLastLevelInPack(currentLevel->id);
 }
 
 void SkipLevelMenu::RestartClicked() {
-    if (auto* starter = levelStarter.Get()) {
-        starter->ConfirmRestart();
-    }
+    restartClicked();
 }
 
 }  // namespace Game::UI::SkipLevel

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "foundation/Callback.h"
 #include "platform/Ref.h"
 #include "ui/Menu.h"
 
 namespace Game::Levels {
 class CurrentLevel;
-class LevelStarter;
-}  // namespace Game::Levels
+}
 namespace Game::Persistence {
 class Progress;
 }
@@ -21,11 +21,15 @@ namespace Game::UI::SkipLevel {
 class SkipLevelMenu : public Tolvik::UI::Core::Menu {
   public:
     Engine::Ref<Levels::CurrentLevel> currentLevel;
-    Engine::Ref<Levels::LevelStarter> levelStarter;
     Engine::Ref<Persistence::Progress> progress;
     // Every this-many-th restart brings the offer; at least 1.
     int restartsBeforeDisplaying = 3;
     Engine::Ref<Tracking::GameAnalytics> analytics;
+    // The restart button: the level starter restarts without offering to skip; wired by the
+    // scene assembly, since the level controllers sit above the menus.
+    Tolvik::Data::Events::Callback restartClicked;
+
+    void Awake() override;
 
     // Asked on every restart request, after the restart count has grown: on a multiple of
     // restartsBeforeDisplaying, for a level not completed that is not the last of its pack.

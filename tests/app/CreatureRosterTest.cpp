@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/SharedAssetsLoader.h"
-#include "moves/Character.h"
+#include "board/Character.h"
 #include "moves/CrawlMovement.h"
 #include "moves/FlyingMovement.h"
 #include "moves/GroundMovement.h"

@@ -13,7 +13,7 @@
 
 #include "app/SharedAssetsLoader.h"
 #include "board/CharacterType.h"
-#include "moves/Egg.h"
+#include "board/Egg.h"
 #include "platform/Camera.h"
 #include "platform/DirectoryResourceFolder.h"
 #include "platform/GameObject.h"

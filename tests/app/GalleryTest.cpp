@@ -7,8 +7,9 @@
 #include <set>
 
 #include "app/Sprites.h"
-#include "localization/Language.h"
 #include "app/UiStyle.h"
+#include "board/AssetFormatError.h"
+#include "localization/Language.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasDrawList.h"
@@ -21,7 +22,6 @@
 #include "platform/TextMetrics.h"
 #include "platform/raster/SvgRasterizer.h"
 #include "platform/raster/TextRasterizer.h"
-#include "presentation/AssetFormatError.h"
 #include "support/TestServices.h"
 #include "ui/Menus.h"
 

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "app/SharedAssetsLoader.h"
-#include "moves/Character.h"
+#include "board/AssetFormatError.h"
+#include "board/Character.h"
+#include "board/LegConfigurationJson.h"
 #include "moves/GroundMovement.h"
 #include "platform/DirectoryResourceFolder.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "presentation/AssetFormatError.h"
-#include "presentation/LegConfigurationJson.h"
 
 namespace {
 

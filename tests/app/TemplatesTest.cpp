@@ -5,10 +5,10 @@
 #include <set>
 #include <tuple>
 
+#include "board/Character.h"
+#include "board/Egg.h"
 #include "board/Slot.h"
 #include "board/Wall.h"
-#include "moves/Character.h"
-#include "moves/Egg.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"

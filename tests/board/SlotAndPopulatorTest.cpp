@@ -7,18 +7,18 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "board/BoardTestServices.h"
+#include "board/Character.h"
+#include "board/Egg.h"
 #include "board/LevelFormatError.h"
 #include "board/LevelPopulator.h"
 #include "board/Neighbors.h"
+#include "board/SharedAssets.h"
 #include "board/Slot.h"
 #include "board/Wall.h"
-#include "moves/Character.h"
-#include "moves/Egg.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Scene.h"
-#include "presentation/SharedAssets.h"
 
 namespace {
 

@@ -221,8 +221,9 @@ TEST(TextAssets, EachScriptKeepsItsOwnPunctuation) {
 std::string Record(const std::function<std::string(const std::string&)>& text) {
     std::string json = "{";
     for (const Language* language : Language::ALL()) {
-        json += (json.size() > 1 ? "," : "") + ("\"" + language->isoCode + "\":") +
-                text(language->isoCode);
+        json += json.size() > 1 ? "," : "";
+        json += '"';
+        json += language->isoCode + "\":" + text(language->isoCode);
     }
     return json + "}";
 }

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "board/LegTypes.h"
 #include "moves/CharacterMovement.h"
 #include "moves/CharacterSequence.h"
+#include "moves/GoalReachedLegAnimation.h"
 #include "moves/GroundMovement.h"
-#include "moves/LegTypes.h"
 #include "moves/Move.h"
-#include "presentation/GoalReachedLegAnimation.h"
-#include "presentation/NoopLegAnimation.h"
-#include "presentation/RotationLegAnimation.h"
+#include "moves/NoopLegAnimation.h"
+#include "moves/RotationLegAnimation.h"
 #include "support/BoardFixture.h"
 
 namespace {
@@ -30,7 +30,8 @@ using Tolvik::Data::Spatial::Direction;
 std::string Describe(const Sequence& sequence) {
     std::string text;
     for (const auto& leg : sequence.GetLegs().GetAllLegs()) {
-        text += (text.empty() ? "" : " ") + std::string(LegTypes::Name(leg->Type()));
+        text += text.empty() ? "" : " ";
+        text += LegTypes::Name(leg->Type());
     }
     const auto* destination = sequence.GetDestinationSlot();
     return text + " -> " + std::to_string(destination->x) + "," + std::to_string(destination->z);

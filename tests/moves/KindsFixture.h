@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board/CharacterType.h"
+#include "board/LegTypes.h"
 #include "board/Slot.h"
 #include "moves/CrawlMovement.h"
 #include "moves/EggPushSequence.h"
@@ -14,7 +15,6 @@
 #include "moves/GroundMovement.h"
 #include "moves/HatchSequence.h"
 #include "moves/JumpingMovement.h"
-#include "moves/LegTypes.h"
 #include "moves/Move.h"
 #include "moves/PushMovement.h"
 #include "support/BoardFixture.h"
@@ -128,7 +128,8 @@ inline std::string Describe(const Game::Moves::Sequences::Sequence& sequence) {
                        : dynamic_cast<const EggPushSequence*>(&sequence) ? "egg"
                                                                          : "character";
     for (const auto& leg : sequence.GetLegs().GetAllLegs()) {
-        text += " " + std::string(Game::Moves::Core::LegTypes::Name(leg->Type()));
+        text += ' ';
+        text += Game::Moves::Core::LegTypes::Name(leg->Type());
     }
     const Game::Slots::Slot* destination = sequence.GetDestinationSlot();
     return text + " -> " + std::to_string(destination->x) + "," + std::to_string(destination->z);

@@ -8,10 +8,10 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "guidance/SolutionMove.h"
-#include "moves/Character.h"
+#include "board/Character.h"
+#include "board/Egg.h"
+#include "board/SolutionMove.h"
 #include "moves/CharacterSequence.h"
-#include "moves/Egg.h"
 #include "moves/KindsFixture.h"
 #include "platform/GameObject.h"
 #include "support/BoardFixture.h"

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "guidance/SolutionMove.h"
+#include "board/LegTypes.h"
+#include "board/SolutionMove.h"
 #include "moves/CharacterSequence.h"
 #include "moves/Leg.h"
-#include "moves/LegTypes.h"
 #include "moves/Legs.h"
 #include "moves/Move.h"
+#include "moves/NoopLegAnimation.h"
 #include "platform/Animator.h"
-#include "presentation/NoopLegAnimation.h"
 #include "support/BoardFixture.h"
 
 namespace {

@@ -40,9 +40,21 @@ TEST(Ref, ReadsEmptyOnceTheTargetIsGone) {
         EXPECT_FALSE(alive);
     }
     EXPECT_EQ(snailRef.Get(), nullptr);
-    EXPECT_EQ(snailRef.operator->(), nullptr);
     EXPECT_TRUE(snailRef == nullptr);
 }
+
+#ifndef NDEBUG
+// Reaching through a handle whose target is gone is a fault, not a quiet null.
+TEST(RefDeathTest, DereferencingAnEmptyHandleAsserts) {
+    Scene scene;
+    GameObject* object = scene.CreateObject("snail");
+    Ref<Snail> snail = object->AddComponent<Snail>()->Self<Snail>();
+    scene.Destroy(object, DestroyStrategy::IMMEDIATE);
+    EXPECT_DEATH((void)snail->legs, "empty Engine::Ref");
+    EXPECT_DEATH((void)(*snail).legs, "empty Engine::Ref");
+    EXPECT_DEATH((void)Ref<Snail>()->legs, "empty Engine::Ref");
+}
+#endif
 
 TEST(Ref, ComparesByIdentityAndHashes) {
     Scene scene;

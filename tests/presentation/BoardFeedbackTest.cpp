@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "presentation/AssetFormatError.h"
+#include "board/AssetFormatError.h"
 
 namespace {
 

@@ -134,8 +134,7 @@ class DailyProgressTest : public ::testing::Test {
   protected:
     std::shared_ptr<TestDataFolder> folder = std::make_shared<TestDataFolder>();
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>(
-        Engine::UNIX_EPOCH_TICKS +
-        1772454896LL * FakeClock::TICKS_PER_SECOND);  // 2026-03-02 12:34:56
+        Engine::UNIX_EPOCH_TICKS + 1772454896LL * Engine::TICKS_PER_SECOND);  // 2026-03-02 12:34:56
     Engine::ScopedServices services{[this] {
         Engine::Services s = Engine::Services::Current();
         s.dataFolder = folder;

@@ -1,16 +1,8 @@
 #pragma once
 
-// A board built from a small picture, through the real LevelPopulator, with test creature
-// templates that walk. Header-only, so test programs that do not include it need none of the
-// board and moves layers.
-//
-// Picture: one line per row, the top line is the highest z; cells sit at even columns
-// (x = 1, 2, ... from the left, after removing the common indentation) and the odd columns
-// hold ' ' or '|', a wall between the two cells beside it. A line of only ' ' and '-' between
-// two rows puts a wall between the cells above and below each '-'. The lowest row is z = 1.
-//   '.' platform     'G' goal         '_' no platform
-//   s snail  p spider  h grasshopper  l ladybug  b butterfly  m bumblebee  c caterpillar
-//   e beetle  r cockroach  (on a platform)     '0'..'8' an egg of that creature kind
+// A board built from a small picture (see board/BoardPicture.h), through the real
+// LevelPopulator, with test creature templates that walk. Header-only, so test programs that
+// do not include it need none of the board and moves layers.
 //
 //   BoardFixture board(R"(
 //       . . . G
@@ -26,121 +18,35 @@
 #include <string_view>
 #include <vector>
 
+#include "board/BoardPicture.h"
+#include "board/Character.h"
 #include "board/CharacterType.h"
 #include "board/Direction.h"
+#include "board/Egg.h"
+#include "board/LegConfiguration.h"
 #include "board/LevelBlueprint.h"
 #include "board/LevelPopulation.h"
 #include "board/LevelPopulator.h"
+#include "board/SharedAssets.h"
 #include "board/Slot.h"
+#include "board/Theme.h"
 #include "board/Wall.h"
-#include "moves/Character.h"
-#include "moves/Egg.h"
 #include "moves/GroundMovement.h"
 #include "moves/Move.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Scene.h"
-#include "presentation/LegConfiguration.h"
-#include "presentation/SharedAssets.h"
-#include "presentation/Theme.h"
 
 namespace TestSupport {
 
 inline Game::Levels::CharacterType CreatureForLetter(char letter) {
-    using Game::Levels::CharacterType;
-    switch (letter) {
-        case 's':
-            return CharacterType::SNAIL;
-        case 'p':
-            return CharacterType::SPIDER;
-        case 'h':
-            return CharacterType::GRASSHOPPER;
-        case 'l':
-            return CharacterType::LADYBUG;
-        case 'b':
-            return CharacterType::BUTTERFLY;
-        case 'm':
-            return CharacterType::BUMBLEBEE;
-        case 'c':
-            return CharacterType::CATERPILLAR;
-        case 'e':
-            return CharacterType::BEETLE;
-        case 'r':
-            return CharacterType::COCKROACH;
-        default:
-            throw std::invalid_argument(std::string("Unknown cell in board picture: ") + letter);
-    }
+    return Game::Levels::BoardPicture::CreatureForLetter(letter);
 }
 
-// The blueprint of a picture (see the top of this file).
+// The blueprint of a picture.
 inline Game::Levels::LevelBlueprint BlueprintFromPicture(std::string_view picture) {
-    std::vector<std::string> lines;
-    std::istringstream stream{std::string(picture)};
-    for (std::string line; std::getline(stream, line);) {
-        if (line.find_first_not_of(" \t\r") != std::string::npos) {
-            while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) {
-                line.pop_back();
-            }
-            lines.push_back(line);
-        }
-    }
-    std::size_t indent = std::string::npos;
-    for (const auto& line : lines) {
-        indent = std::min(indent, line.find_first_not_of(' '));
-    }
-    for (auto& line : lines) {
-        line = line.substr(indent);
-    }
-    const auto isWallLine = [](const std::string& line) {
-        return line.find('-') != std::string::npos &&
-               line.find_first_not_of(" -") == std::string::npos;
-    };
-    int rows = 0;
-    for (const auto& line : lines) {
-        rows += isWallLine(line) ? 0 : 1;
-    }
-
-    Game::Levels::LevelBlueprint blueprint;
-    int z = rows + 1;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        if (isWallLine(line)) {
-            // Between the row above (z) and the row below (z - 1).
-            for (std::size_t column = 0; column < line.size(); column += 2) {
-                if (line[column] == '-') {
-                    const int x = static_cast<int>(column / 2) + 1;
-                    blueprint.walls.emplace_back(x, z - 1, x, z);
-                }
-            }
-            continue;
-        }
-        --z;
-        for (std::size_t column = 0; column < line.size(); ++column) {
-            const char cell = line[column];
-            const int x = static_cast<int>(column / 2) + 1;
-            if (column % 2 == 1) {
-                if (cell == '|') {
-                    blueprint.walls.emplace_back(x, z, x + 1, z);
-                }
-                continue;
-            }
-            if (cell == '_' || cell == ' ') {
-                continue;
-            }
-            blueprint.platforms.emplace_back(x, z, cell == 'G');
-            if (cell == '.' || cell == 'G') {
-                continue;
-            }
-            if (std::isdigit(static_cast<unsigned char>(cell))) {
-                blueprint.eggs.emplace_back(x, z,
-                                            static_cast<Game::Levels::CharacterType>(cell - '0'));
-            } else {
-                blueprint.characters.emplace_back(x, z, CreatureForLetter(cell));
-            }
-        }
-    }
-    return blueprint;
+    return Game::Levels::BoardPicture::Parse(picture);
 }
 
 // The travel distance each kind walks in these tests (the game's roster values).

@@ -10,15 +10,13 @@ namespace Burrow::Testing {
 // A clock that only moves when told to.
 class FakeClock : public Engine::Clock {
   public:
-    static constexpr std::int64_t TICKS_PER_SECOND = 10000000;
-
     explicit FakeClock(std::int64_t ticks = 0) : ticks(ticks) {}
 
     std::int64_t UtcNowTicks() const override { return ticks; }
     void Set(std::int64_t value) { ticks = value; }
     void Advance(std::int64_t delta) { ticks += delta; }
     void AdvanceSeconds(double seconds) {
-        ticks += static_cast<std::int64_t>(std::llround(seconds * TICKS_PER_SECOND));
+        ticks += static_cast<std::int64_t>(std::llround(seconds * Engine::TICKS_PER_SECOND));
     }
 
   private:

@@ -1,9 +1,9 @@
 #pragma once
 
-// The whole game scene, built by the same assembly as the game, playing one level made from a
-// board picture (see BoardFixture.h). Swipes arrive as pointer events on the board's input
-// plane, as the window's mouse sends them. Header-only, so test programs that do not include
-// it need none of the game's layers.
+// The whole game scene on the tools' headless game, playing one level made from a board
+// picture (see BoardFixture.h). Swipes arrive as pointer events on the board's input plane, as
+// the window's mouse sends them. Header-only, so test programs that do not include it need
+// none of the game's layers.
 
 #include <memory>
 #include <stdexcept>
@@ -15,20 +15,19 @@
 #include "app/GameScene.h"
 #include "app/PlayTemplates.h"
 #include "board/Direction.h"
-#include "board/LevelReader.h"
 #include "board/LevelWriter.h"
 #include "board/Slot.h"
-#include "moves/LevelMovement.h"
-#include "moves/UndoManager.h"
 #include "platform/AudioSource.h"
-#include "platform/DirectoryResourceFolder.h"
 #include "platform/Scene.h"
-#include "play/CurrentLevel.h"
 #include "play/InputManager.h"
+#include "play/LevelMovement.h"
+#include "play/UndoManager.h"
 #include "presentation/GameFx.h"
+#include "progress/CurrentLevel.h"
 #include "progress/Progress.h"
 #include "support/BoardFixture.h"
 #include "support/TestServices.h"
+#include "tools/HeadlessGame.h"
 #include "ui/GameMenu.h"
 #include "ui/Menus.h"
 
@@ -57,10 +56,12 @@ class RecordingAnalytics : public Game::Tracking::AnalyticsService {
                             const Game::Tracking::AnalyticsParameters& parameters) {
         std::string line = name;
         if (index >= 0) {
-            line += " " + std::to_string(index);
+            line += ' ';
+            line += std::to_string(index);
         }
         for (const auto& [key, value] : parameters) {
-            line += " " + key + "=";
+            line += ' ';
+            line += key + "=";
             if (const auto* text = std::get_if<std::string>(&value)) {
                 line += *text;
             } else if (const auto* small = std::get_if<std::int32_t>(&value)) {
@@ -86,16 +87,19 @@ struct SceneLevel {
 class SceneFixture {
   public:
     using Direction = Tolvik::Data::Spatial::Direction;
-    static constexpr float FRAME = 1.0f / 60.0f;
+    static constexpr float FRAME = App::HeadlessGame::FRAME_SECONDS;
 
     // Creatures walk unless `sharedAssets` gives them other movements.
     explicit SceneFixture(const SceneLevel& level, const Direction& facing = Direction::EAST(),
                           std::shared_ptr<Game::Assets::SharedAssets> sharedAssets = nullptr)
-        : scoped(Install()) {
+        : game(services.services),
+          resources(game.Resources()),
+          scene(game.scene),
+          parts(game.parts) {
         Game::Levels::LevelBlueprint blueprint = BlueprintFromPicture(level.picture);
         blueprint.metadata.solutionString = level.solutionString;
         blueprint.metadata.pointerCount = level.pointerCount;
-        resources->Add("Levels/1/1", Game::Levels::LevelWriter::Write(blueprint));
+        game.AddLevelText({1, 1}, Game::Levels::LevelWriter::Write(blueprint));
 
         auto assets = sharedAssets ? std::move(sharedAssets) : TestSharedAssets();
         assets->selectionTemplate = App::Templates::SelectionMarkerTemplate();
@@ -117,19 +121,11 @@ class SceneFixture {
             setup.progressConfiguration.levelPacks.push_back(second);
         }
 
-        parts = App::LoadGameScene(scene, setup);
-        parts.currentLevel->ChangeTo({1, 1});
-        scene.Frame(FRAME);  // the level starts at the first frame
+        game.Start(setup, {1, 1});
         for (Game::Slots::Slot* slot : Cells()) {
             if (slot->HasCharacter()) {
                 BoardFixture::Face(*slot->GetCharacter(), facing);
             }
-        }
-    }
-
-    ~SceneFixture() {
-        if (auto* progress = parts.progress.Get()) {
-            progress->Quit();
         }
     }
 
@@ -151,10 +147,10 @@ class SceneFixture {
 
     // Pointer events on the input plane (nullptr target: off the surface); dispatched at
     // the start of the next frame.
-    void Press(glm::vec3 at) { Queue(Engine::PointerPhase::DOWN, at); }
-    void Drag(glm::vec3 at) { Queue(Engine::PointerPhase::DRAG, at); }
+    void Press(glm::vec3 at) { game.QueuePointer(Engine::PointerPhase::DOWN, at); }
+    void Drag(glm::vec3 at) { game.QueuePointer(Engine::PointerPhase::DRAG, at); }
     void Release(glm::vec3 at, bool onSurface = true) {
-        Queue(Engine::PointerPhase::UP, at, onSurface);
+        game.QueuePointer(Engine::PointerPhase::UP, at, onSurface);
     }
     // A press on the cell, a drag to its neighbour's centre, a release there; one frame.
     void Swipe(int x, int z, const Direction& direction) {
@@ -162,22 +158,15 @@ class SceneFixture {
         Press(from);
         Drag(from + direction.ToVector3());
         Release(from + direction.ToVector3());
-        scene.Frame(FRAME);
+        game.Frame();
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
-            scene.Frame(FRAME);
+            game.Frame();
         }
     }
     // Frames until the driver has no current move; the number of frames.
-    int Settle(int maxFrames = 10000) {
-        int frames = 0;
-        while (parts.levelMovement->GetCurrentMove() != nullptr && frames < maxFrames) {
-            scene.Frame(FRAME);
-            ++frames;
-        }
-        return frames;
-    }
+    int Settle(int maxFrames = 10000) { return game.Settle(maxFrames); }
 
     Game::Levels::LevelMovement& Driver() const { return *parts.levelMovement; }
     Game::Slots::InputManager& Input() const { return *parts.inputManager; }
@@ -188,25 +177,12 @@ class SceneFixture {
     const std::deque<std::string>& Sounds() const { return parts.fx->GetSoundSource()->History(); }
 
     Burrow::Testing::TestServices services;
-    std::shared_ptr<Engine::MemoryResourceFolder> resources =
-        std::make_shared<Engine::MemoryResourceFolder>();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
-
-  private:
-    Engine::Services Install() {
-        services.services.resources = resources;
-        return services.services;
-    }
-    void Queue(Engine::PointerPhase phase, glm::vec3 at, bool onSurface = true) {
-        scene.GetInput().QueuePointerHit(phase, onSurface ? parts.inputPlaneObject.Get() : nullptr,
-                                         at);
-    }
-
-    Engine::ScopedServices scoped;
-
-  public:
-    Engine::Scene scene;
-    App::GameScene parts;
+    App::HeadlessGame game;
+    // Level texts laid over the (empty) resources of the test services.
+    const std::shared_ptr<App::OverlayResourceFolder>& resources;
+    Engine::Scene& scene;
+    App::GameScene& parts;
 };
 
 }  // namespace TestSupport

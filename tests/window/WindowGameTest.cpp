@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/Cli.h"
-#include "app/WindowGame.h"
+#include "app/window/WindowGame.h"
 #include "localization/Language.h"
 #include "localization/LanguageCache.h"
 #include "platform/Application.h"

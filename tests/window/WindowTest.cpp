@@ -13,8 +13,8 @@
 #include "platform/MeshRenderer.h"
 #include "platform/Screen.h"
 #include "platform/sdl/SdlHost.h"
-#include "play/KeySwipeInput.h"
 #include "platform/sdl/SdlWindow.h"
+#include "play/KeySwipeInput.h"
 #include "support/SceneFixture.h"
 #include "support/TestServices.h"
 

@@ -27,7 +27,8 @@ Xvfb::Xvfb(const std::string& screen) {
         if (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock")) {
             continue;
         }
-        const std::string name = ":" + std::to_string(number);
+        std::string name = ":";
+        name += std::to_string(number);
         std::vector<std::string> args = {"Xvfb", name,        "-screen", "0",
                                          screen, "-nolisten", "tcp",     "-noreset"};
         std::vector<char*> argv;

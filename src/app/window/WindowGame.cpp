@@ -1,0 +1,262 @@
+#include "app/window/WindowGame.h"
+
+#include <filesystem>
+#include <future>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/DesktopShortcuts.h"
+#include "app/GalleryScene.h"
+#include "app/GameScene.h"
+#include "app/PlayerMoves.h"
+#include "app/SoundAssets.h"
+#include "app/WindowGameOptions.h"
+#include "localization/LanguageCache.h"
+#include "platform/DirectoryResourceFolder.h"
+#include "platform/FileDataFolder.h"
+#include "platform/FilePreferenceStore.h"
+#include "platform/GameObject.h"
+#include "platform/Light.h"
+#include "platform/Scene.h"
+#include "platform/SystemClock.h"
+#include "platform/audio/MidiRenderer.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlHost.h"
+#include "play/LevelMovement.h"
+#include "presentation/LevelIntroAnimation.h"
+#include "progress/CurrentLevel.h"
+#include "progress/Progress.h"
+#include "ui/GameMenu.h"
+
+namespace App {
+
+namespace {
+
+constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+// A move that has not settled after a minute of play is stuck.
+constexpr int MAX_FRAMES_PER_MOVE = 3600;
+
+Engine::Services WindowServices(const WindowGameOptions& options,
+                                std::shared_ptr<Engine::ResourceFolder> resources) {
+    const std::uint64_t seed =
+        options.seed ? *options.seed
+                     : static_cast<std::uint64_t>(Engine::SystemClock().UtcNowTicks());
+    Engine::Services services = ToolServices(std::move(resources), seed);
+    // Screenshots and counted runs are tools and keep to memory; the game saves to disk.
+    if (!options.IsCounted()) {
+        services.preferences = std::make_shared<Engine::FilePreferenceStore>(
+            Engine::FilePreferenceStore::DefaultFile());
+        services.dataFolder =
+            std::make_shared<Engine::FileDataFolder>(Engine::FileDataFolder::DefaultDirectory());
+    }
+    services.systemLanguage = std::make_shared<Engine::EnvironmentSystemLanguage>();
+    return services;
+}
+
+// The sun: from behind the player's right shoulder, so the creatures' faces are lit.
+void Sun(Engine::Scene& scene) {
+    Engine::GameObject& sun = *scene.CreateObject("Sun");
+    sun.transform().SetLocalEulerAngles({55.0f, 20.0f, 0.0f});
+    auto* light = sun.AddComponent<Engine::Light>();
+    light->color = {1.0f, 0.97f, 0.9f, 1.0f};
+    light->intensity = 0.85f;
+    light->ambientColor = {0.42f, 0.44f, 0.5f, 1.0f};
+}
+
+DesktopShortcuts& Shortcuts(Engine::Scene& scene, const GameScene& parts) {
+    auto* shortcuts = scene.CreateObject("Desktop Shortcuts")->AddComponent<DesktopShortcuts>();
+    shortcuts->menus = parts.menus;
+    shortcuts->gameMenu = parts.gameMenu;
+    shortcuts->undoManager = parts.undoManager;
+    shortcuts->levelStarter = parts.levelStarter;
+    shortcuts->currentLevel = parts.currentLevel;
+    shortcuts->progress = parts.progress;
+    return *shortcuts;
+}
+
+// Plays the swipes as the mouse would, through the input plane, each but the last until it
+// settles: the counted frames start with the last move under way, so a picture can catch it.
+void PlaySwipes(Engine::Scene& scene, const GameScene& parts, const std::string& moves) {
+    const std::vector<ReplaySwipe> swipes = ParseReplayMoves(moves);
+    for (std::size_t i = 0; i < swipes.size(); ++i) {
+        const ReplaySwipe& swipe = swipes[i];
+        if (swipe.undo || swipe.restart) {
+            const std::string refusal =
+                swipe.undo ? PressUndo(scene, parts) : PressRestart(scene, parts);
+            if (!refusal.empty()) {
+                throw UsageError("move " + std::to_string(i + 1) + " (" + swipe.Text() +
+                                 ") is refused: " + refusal);
+            }
+            continue;
+        }
+        if (const std::string refusal = CheckSwipe(parts, swipe); !refusal.empty()) {
+            throw UsageError("move " + std::to_string(i + 1) + " (" + swipe.Text() +
+                             ") is refused: " + refusal);
+        }
+        QueueSwipe(scene, parts, swipe);
+        if (i + 1 == swipes.size()) {
+            return;  // the counted frames play it
+        }
+        scene.Frame(FRAME_SECONDS);
+        for (int frames = 0; parts.levelMovement->GetCurrentMove() != nullptr; ++frames) {
+            if (frames > MAX_FRAMES_PER_MOVE) {
+                throw std::logic_error("the move " + swipe.Text() + " did not settle");
+            }
+            scene.Frame(FRAME_SECONDS);
+        }
+    }
+}
+
+// Keeps the window title on what the menus will show: the level, the moves left, the outcome.
+class TitleHooks : public Engine::Sdl::FrameHooks {
+  public:
+    TitleHooks(const GameScene& parts, const DesktopShortcuts& shortcuts)
+        : parts(parts), shortcuts(&shortcuts) {}
+
+    std::string Title(Engine::Scene& /*scene*/) override {
+        std::ostringstream title;
+        title << "Burrow";
+        if (!parts.currentLevel || !parts.gameMenu) {
+            return title.str();
+        }
+        title << "  -  level " << parts.currentLevel->id.DebugOutput();
+        switch (shortcuts->CurrentScreen()) {
+            case DesktopShortcuts::Screen::PLAYING: {
+                const int moves = parts.gameMenu->GetMovesLeft();
+                title << "  -  " << moves << (moves == 1 ? " move" : " moves") << " left";
+                break;
+            }
+            case DesktopShortcuts::Screen::FELL:
+                title << "  -  fell off: Z undo, R restart";
+                break;
+            case DesktopShortcuts::Screen::OUT_OF_MOVES:
+                title << "  -  out of moves: Z undo, R restart";
+                break;
+            case DesktopShortcuts::Screen::SKIP_OFFER:
+                title << "  -  restarted often: R restart";
+                break;
+            case DesktopShortcuts::Screen::COMPLETED:
+                title << "  -  completed!";
+                break;
+            case DesktopShortcuts::Screen::PACK_COMPLETED:
+                title << "  -  pack " << parts.currentLevel->id.packNo << " completed!";
+                break;
+        }
+        return title.str();
+    }
+
+  private:
+    GameScene parts;
+    const DesktopShortcuts* shortcuts;
+};
+
+// A development screen (the gallery) in the window, or a counted run of it for a picture.
+int RunScreen(Engine::Sdl::SdlHost& host, Engine::Scene& scene, const WindowGameOptions& options,
+              const Engine::ResourceFolder& resources) {
+    LoadGalleryScene(scene, resources);
+    struct ScreenTitle : Engine::Sdl::FrameHooks {
+        std::string name;
+        std::string Title(Engine::Scene&) override { return "Burrow  -  " + name; }
+    } hooks;
+    hooks.name = options.screen;
+    Engine::Sdl::RunOptions run;
+    run.frames = options.frames;
+    run.screenshotPath = options.screenshotPath;
+    run.fixedDeltaTime = FRAME_SECONDS;
+    return host.Run(scene, run, hooks);
+}
+
+}  // namespace
+
+int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& globalOptions) {
+    const WindowGameOptions options = ParseWindowGameOptions(args);
+
+    const std::filesystem::path resourceRoot = ResourceRoot(globalOptions);
+    auto resources = std::make_shared<Engine::DirectoryResourceFolder>(resourceRoot);
+    Engine::ScopedServices scoped(WindowServices(options, resources));
+    // The language is read afresh from these services, with --lang over the stored choice.
+    Tolvik::Assets::Texts::Core::LanguageCache::Reset();
+    if (options.language != nullptr) {
+        Tolvik::Assets::Texts::Core::LanguageCache::SelectForThisRun(*options.language);
+    }
+
+    Engine::Sdl::WindowOptions window;
+    window.width = options.width;
+    window.height = options.height;
+    window.fullscreen = options.fullscreen;
+    // The window first, so the scene is built for the real screen size.
+    // The clips render while the window opens; a picture needs no sound.
+    std::future<Audio::SoundBank> sounds;
+    if (options.screenshotPath.empty()) {
+        sounds = std::async(std::launch::async, [resources] { return LoadSoundBank(*resources); });
+    }
+    Engine::Sdl::SdlHost host(window, !options.screenshotPath.empty());
+    // Sound before the scene, so the music starts with it.
+    std::optional<Engine::Sdl::ScopedSdlAudio> audio;
+    if (sounds.valid()) {
+        audio.emplace(sounds.get(), Audio::FindSoundFont());
+    }
+
+    Engine::Scene scene;
+    scene.MakeActive();
+    if (options.screen != "game") {
+        return RunScreen(host, scene, options, *resources);
+    }
+    const GameScene parts = LoadGameScene(scene, DefaultGameSceneSetup(*resources));
+    // Decided once, at start, from this run's services.
+    Tolvik::Assets::Texts::Core::LanguageCache::GetLanguage();
+    Sun(scene);
+    DesktopShortcuts& shortcuts = Shortcuts(scene, parts);
+    if (options.level) {
+        bool exists = false;
+        try {
+            exists = parts.progress->LevelExists(*options.level);
+        } catch (const std::exception&) {
+            exists = false;  // a pack the records do not know
+        }
+        if (!exists) {
+            throw UsageError("no level " + options.level->DebugOutput() + " in " +
+                             resources->Describe());
+        }
+        // Completing it would record the levels before it as completed too, and the next one
+        // would not open; a counted run saves nothing, so it may show any level.
+        if (!options.IsCounted() && !parts.progress->IsLevelUnlocked(*options.level)) {
+            throw UsageError("level " + options.level->DebugOutput() +
+                             " is not open yet; play on to it, or look at it without saving "
+                             "with --frames N");
+        }
+        parts.currentLevel->ChangeTo(*options.level);
+    }
+    if (options.moves) {
+        scene.Frame(FRAME_SECONDS);  // the level starts at the first frame
+        // The board has grown in before the first swipe, as a player would wait for it.
+        if (const auto* intro = parts.levelIntro.Get()) {
+            const float seconds =
+                intro->delayMax + intro->delayRandomness.Max() + intro->scaleDuration;
+            for (float t = 0.0f; t < seconds; t += FRAME_SECONDS) {
+                scene.Frame(FRAME_SECONDS);
+            }
+        }
+        PlaySwipes(scene, parts, *options.moves);
+    }
+
+    Engine::Sdl::RunOptions run;
+    run.frames = options.frames;
+    run.screenshotPath = options.screenshotPath;
+    run.screenshotEvery = options.screenshotEvery;
+    run.fixedDeltaTime = FRAME_SECONDS;
+    TitleHooks hooks(parts, shortcuts);
+    const int code = host.Run(scene, run, hooks);
+    if (auto* progress = parts.progress.Get()) {
+        progress->Quit();  // the last save is on disk before the window goes
+        // The failure itself was reported when it happened.
+        if (code == 0 && progress->LastSaveFailed()) {
+            return 1;
+        }
+    }
+    return code;
+}
+
+}  // namespace App
