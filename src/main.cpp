@@ -9,6 +9,7 @@
 #include "localization/Language.h"
 #include "platform/TextMetrics.h"
 #include "platform/raster/TextRasterizer.h"
+#include "tools/DailyCommand.h"
 #include "tools/ExportSoundsCommand.h"
 #include "tools/GenerateCommand.h"
 #include "tools/ProgressCommand.h"
@@ -33,6 +34,8 @@ const std::vector<App::Command>& Commands() {
          &App::RunGenerate},
         {"verify", "verify [DIR] [--packs FILE] [--max-states N] [--table [--json]]",
          &App::RunVerify},
+        {"daily", "daily [--date YYYY-MM-DD] [--kinds K,... | --packs N,...] [--json]",
+         &App::RunDaily},
         {"progress", "progress show [--json] | export FILE | import FILE | reset [--yes]",
          &App::RunProgress},
     };
