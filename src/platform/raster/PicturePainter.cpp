@@ -1,6 +1,6 @@
 // Procedural pictures with Cairo. A picture is painted in a unit square, layer over layer
-// (ground, water, stones, grass, leaves, dusk light), then pulled towards its haze colour and
-// blurred, so that it stays soft behind the board. The dice are the picture's own, seeded by
+// (ground, water, stones, grass, leaves, flowers, dusk light), then pulled towards its haze colour
+// and blurred, so that it stays soft behind the board. The dice are the picture's own, seeded by
 // its recipe, so a picture never draws on the game's random source.
 #include "platform/raster/PicturePainter.h"
 
@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <future>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -162,10 +163,10 @@ void Ground(Scene& s) {
     cairo_set_source(cr, gradient);
     cairo_paint(cr);
     cairo_pattern_destroy(gradient);
-    for (int i = 0; i < 28; ++i) {
+    for (int i = 0; i < 16; ++i) {
         const Pt centre{s.dice.Range(-0.1, 1.1), s.dice.Range(-0.1, 1.1)};
         const Rgb c = Vary(Mix(s.dice.Pick(p.ground), lawn, green), s.dice, 0.08);
-        Spot(cr, centre, s.dice.Range(0.08, 0.28), c, 0.35);
+        Spot(cr, centre, s.dice.Range(0.1, 0.3), c, 0.4);
     }
     for (int i = 0; i < 500; ++i) {
         const Pt centre{s.dice.Range(0, 1), s.dice.Range(0, 1)};
@@ -183,7 +184,7 @@ void Water(Scene& s) {
     cairo_t* cr = s.cr;
     const PicturePalette& p = s.palette;
     const Pt centre{s.dice.Range(0.3, 0.7), s.dice.Range(0.3, 0.7)};
-    const double radius = 0.16 + 0.32 * s.recipe.water;
+    const double radius = 0.14 + 0.3 * s.recipe.water;
     s.pond = BlobPoints(centre, radius, 0.22, 10, s.dice, s.dice.Range(0.7, 1.0));
     // A dark, wet bank, widest outside.
     const Rgb bank = Darker(p.ground[1], 0.35);
@@ -228,13 +229,13 @@ void Water(Scene& s) {
             cairo_stroke(cr);
         }
     }
-    if (s.recipe.water > 0.25f) {
-        const int pads = 2 + static_cast<int>(s.recipe.water * 6.0f);
+    if (s.recipe.pads > 0.0f) {
+        const int pads = static_cast<int>(std::lround(s.recipe.pads * 9.0f));
         for (int i = 0; i < pads; ++i) {
             const double a = s.dice.Range(0, TAU);
             const Pt at =
                 centre + Pt{std::cos(a), std::sin(a)} * (radius * s.dice.Range(0.2, 0.75));
-            const double r = s.dice.Range(0.025, 0.05);
+            const double r = s.dice.Range(0.018, 0.036);
             const double notch = s.dice.Range(0, TAU);
             const Rgb pad = Vary(Darker(s.dice.Pick(p.grass), 0.1), s.dice, 0.08);
             cairo_new_path(cr);
@@ -251,10 +252,10 @@ void Water(Scene& s) {
 
 void Stones(Scene& s) {
     cairo_t* cr = s.cr;
-    const int count = static_cast<int>(std::lround(s.recipe.stones * 28.0f));
+    const int count = static_cast<int>(std::lround(s.recipe.stones * 40.0f));
     for (int i = 0; i < count; ++i) {
         const Pt centre{s.dice.Range(0, 1), s.dice.Range(0, 1)};
-        const double r = s.dice.Range(0.018, 0.06) * (0.7 + 0.6 * s.recipe.stones);
+        const double r = s.dice.Range(0.012, 0.042) * (0.7 + 0.6 * s.recipe.stones);
         const std::vector<Pt> outline =
             BlobPoints(centre, r, 0.18, 8, s.dice, s.dice.Range(0.7, 1.0));
         // Lit from the top left: the shadow falls to the bottom right.
@@ -278,7 +279,7 @@ void Grass(Scene& s) {
         return;
     }
     cairo_t* cr = s.cr;
-    const int tufts = 4 + static_cast<int>(std::lround(s.recipe.grass * 170.0f));
+    const int tufts = 4 + static_cast<int>(std::lround(s.recipe.grass * 260.0f));
     for (int i = 0; i < tufts; ++i) {
         const Pt base{s.dice.Range(-0.03, 1.03), s.dice.Range(-0.03, 1.03)};
         if (!s.pond.empty() && Inside(s.pond, base)) {
@@ -289,8 +290,8 @@ void Grass(Scene& s) {
         const Rgb tuft = s.dice.Pick(s.palette.grass);
         for (int b = 0; b < blades; ++b) {
             const double a = s.dice.Range(0, TAU);
-            const double length = s.dice.Range(0.016, 0.05) * size;
-            const double width = s.dice.Range(1.4, 2.6) * s.pixel;
+            const double length = s.dice.Range(0.012, 0.036) * size;
+            const double width = s.dice.Range(1.2, 2.2) * s.pixel;
             const double bend = s.dice.Range(-0.35, 0.35) * length;
             const Pt dir{std::cos(a), std::sin(a)}, side{-std::sin(a), std::cos(a)};
             const Pt tip = base + dir * length + side * (bend * 0.5);
@@ -309,11 +310,11 @@ void Grass(Scene& s) {
 
 void Leaves(Scene& s) {
     cairo_t* cr = s.cr;
-    const int count = static_cast<int>(std::lround(s.recipe.leaves * 75.0f));
+    const int count = static_cast<int>(std::lround(s.recipe.leaves * 120.0f));
     for (int i = 0; i < count; ++i) {
         const Pt centre{s.dice.Range(-0.02, 1.02), s.dice.Range(-0.02, 1.02)};
         const double a = s.dice.Range(0, TAU);
-        const double length = s.dice.Range(0.035, 0.085);
+        const double length = s.dice.Range(0.025, 0.06);
         const double half = length * s.dice.Range(0.2, 0.3);
         const Pt dir{std::cos(a), std::sin(a)}, side{-std::sin(a), std::cos(a)};
         const Pt tip = centre + dir * (length * 0.5), stalk = centre - dir * (length * 0.5);
@@ -325,7 +326,7 @@ void Leaves(Scene& s) {
             QuadTo(cr, tip + shift, centre - side * (half * 2.0) + shift, stalk + shift);
             cairo_close_path(cr);
         };
-        outline({0.006, 0.009});
+        outline({0.004, 0.006});
         cairo_set_source_rgba(cr, 0, 0, 0, 0.16);
         cairo_fill(cr);
         outline({});
@@ -337,6 +338,33 @@ void Leaves(Scene& s) {
         cairo_move_to(cr, stem.x, stem.y);
         cairo_line_to(cr, tip.x, tip.y);
         cairo_stroke(cr);
+    }
+}
+
+// Small blossoms seen from above: five round petals about a bright heart.
+void Flowers(Scene& s) {
+    if (s.recipe.flowers <= 0.0f || s.palette.flowers.empty()) {
+        return;
+    }
+    cairo_t* cr = s.cr;
+    const int count = static_cast<int>(std::lround(s.recipe.flowers * 90.0f));
+    for (int i = 0; i < count; ++i) {
+        const Pt centre{s.dice.Range(0, 1), s.dice.Range(0, 1)};
+        if (!s.pond.empty() && Inside(s.pond, centre)) {
+            continue;
+        }
+        const double r = s.dice.Range(0.0045, 0.009);
+        const double turn = s.dice.Range(0, TAU);
+        const Rgb petal = Vary(s.dice.Pick(s.palette.flowers), s.dice, 0.08);
+        for (int k = 0; k < 5; ++k) {
+            const double a = turn + TAU * k / 5.0;
+            Colour(cr, petal, 0.9);
+            cairo_arc(cr, centre.x + std::cos(a) * r, centre.y + std::sin(a) * r, r * 0.75, 0, TAU);
+            cairo_fill(cr);
+        }
+        Colour(cr, {1.0f, 0.86f, 0.35f}, 0.95);
+        cairo_arc(cr, centre.x, centre.y, r * 0.5, 0, TAU);
+        cairo_fill(cr);
     }
 }
 
@@ -395,8 +423,8 @@ Bitmap FromSurface(cairo_surface_t* surface) {
     return bitmap;
 }
 
-// Pulls every colour byte towards the haze colour: c = haze + (c - haze) * contrast. The
-// pictures are opaque, so premultiplied and plain colour are the same.
+// Pulls every colour byte towards the haze colour: c = haze + (c - haze) * contrast, through
+// a table per channel. The pictures are opaque, so premultiplied and plain colour are the same.
 void LowerContrast(cairo_surface_t* surface, const Rgb& haze, float contrast) {
     cairo_surface_flush(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
@@ -405,21 +433,27 @@ void LowerContrast(cairo_surface_t* surface, const Rgb& haze, float contrast) {
     const int stride = cairo_image_surface_get_stride(surface);
     // Bytes B, G, R, A of the native-endian ARGB word on a little-endian machine.
     const float target[3] = {haze.b * 255.0f, haze.g * 255.0f, haze.r * 255.0f};
+    unsigned char table[3][256];
+    for (int c = 0; c < 3; ++c) {
+        for (int v = 0; v < 256; ++v) {
+            const float pulled = target[c] + (static_cast<float>(v) - target[c]) * contrast;
+            table[c][v] = static_cast<unsigned char>(std::clamp(pulled + 0.5f, 0.0f, 255.0f));
+        }
+    }
     for (int y = 0; y < height; ++y) {
-        unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
-        for (int x = 0; x < width; ++x) {
-            unsigned char* px = row + x * 4;
-            for (int c = 0; c < 3; ++c) {
-                const float v = target[c] + (static_cast<float>(px[c]) - target[c]) * contrast;
-                px[c] = static_cast<unsigned char>(std::clamp(std::lround(v), 0L, 255L));
-            }
+        unsigned char* px = data + static_cast<std::ptrdiff_t>(y) * stride;
+        for (int x = 0; x < width; ++x, px += 4) {
+            px[0] = table[0][px[0]];
+            px[1] = table[1][px[1]];
+            px[2] = table[2][px[2]];
             px[3] = 255;
         }
     }
     cairo_surface_mark_dirty(surface);
 }
 
-// Two passes of a box blur each way, clamped at the picture's edges: close to a Gaussian.
+// Two passes of a box blur each way, clamped at the picture's edges: close to a Gaussian. The
+// four bytes of a pixel are summed side by side.
 void Blur(cairo_surface_t* surface, int radius) {
     if (radius <= 0) {
         return;
@@ -429,34 +463,41 @@ void Blur(cairo_surface_t* surface, int radius) {
     const int width = cairo_image_surface_get_width(surface);
     const int height = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
-    std::vector<unsigned char> line(static_cast<std::size_t>(std::max(width, height)) * 4);
-    const auto pass = [&](int count, int length, auto&& at) {
-        const int window = 2 * radius + 1;
-        for (int i = 0; i < count; ++i) {
-            for (int k = 0; k < length; ++k) {
-                std::copy_n(at(i, k), 4, &line[static_cast<std::size_t>(k) * 4]);
-            }
+    const int window = 2 * radius + 1;
+    std::vector<unsigned char> line(static_cast<std::size_t>(std::max(width, height) + 2 * radius) *
+                                    4);
+    // One line of `length` pixels, `step` bytes apart from `first`.
+    const auto pass = [&](unsigned char* first, int length, std::ptrdiff_t step) {
+        // The line with its ends repeated `radius` times on either side.
+        for (int k = -radius; k < length + radius; ++k) {
+            const unsigned char* px = first + std::clamp(k, 0, length - 1) * step;
+            std::copy_n(px, 4, &line[static_cast<std::size_t>(k + radius) * 4]);
+        }
+        int sum[4] = {0, 0, 0, 0};
+        for (int k = 0; k < window; ++k) {
             for (int c = 0; c < 4; ++c) {
-                int sum = 0;
-                for (int k = -radius; k <= radius; ++k) {
-                    sum += line[static_cast<std::size_t>(std::clamp(k, 0, length - 1)) * 4 + c];
-                }
-                for (int k = 0; k < length; ++k) {
-                    at(i, k)[c] = static_cast<unsigned char>((sum + window / 2) / window);
-                    const int out = std::clamp(k - radius, 0, length - 1);
-                    const int in = std::clamp(k + radius + 1, 0, length - 1);
-                    sum += line[static_cast<std::size_t>(in) * 4 + c] -
-                           line[static_cast<std::size_t>(out) * 4 + c];
+                sum[c] += line[static_cast<std::size_t>(k) * 4 + c];
+            }
+        }
+        for (int k = 0; k < length; ++k) {
+            unsigned char* px = first + k * step;
+            const unsigned char* out = &line[static_cast<std::size_t>(k) * 4];
+            const unsigned char* in = &line[static_cast<std::size_t>(k + window) * 4];
+            for (int c = 0; c < 4; ++c) {
+                px[c] = static_cast<unsigned char>((sum[c] + window / 2) / window);
+                if (k + 1 < length) {
+                    sum[c] += in[c] - out[c];
                 }
             }
         }
     };
-    const auto pixel = [&](int x, int y) {
-        return data + static_cast<std::ptrdiff_t>(y) * stride + x * 4;
-    };
     for (int repeat = 0; repeat < 2; ++repeat) {
-        pass(height, width, [&](int y, int x) { return pixel(x, y); });
-        pass(width, height, [&](int x, int y) { return pixel(x, y); });
+        for (int y = 0; y < height; ++y) {
+            pass(data + static_cast<std::ptrdiff_t>(y) * stride, width, 4);
+        }
+        for (int x = 0; x < width; ++x) {
+            pass(data + static_cast<std::ptrdiff_t>(x) * 4, height, stride);
+        }
     }
     cairo_surface_mark_dirty(surface);
 }
@@ -486,6 +527,7 @@ cairo_surface_t* Picture(const SheetRecipe& sheet, std::size_t index) {
     Stones(scene);
     Grass(scene);
     Leaves(scene);
+    Flowers(scene);
     Dusk(scene);
     Vignette(scene);
     cairo_destroy(cr);
@@ -505,10 +547,16 @@ Bitmap PaintPicture(const SheetRecipe& sheet, std::size_t index) {
 
 Bitmap PaintSheet(const SheetRecipe& sheet) {
     const int size = sheet.pictureSizePixels;
+    // Each picture has its own surface and dice, so they are painted side by side.
+    std::vector<std::future<cairo_surface_t*>> pictures;
+    for (std::size_t i = 0; i < sheet.pictures.size(); ++i) {
+        pictures.push_back(
+            std::async(std::launch::async, [&sheet, i] { return Picture(sheet, i); }));
+    }
     cairo_surface_t* target = NewSurface(size * sheet.columns, size * sheet.rows);
     cairo_t* cr = cairo_create(target);
-    for (std::size_t i = 0; i < sheet.pictures.size(); ++i) {
-        cairo_surface_t* picture = Picture(sheet, i);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        cairo_surface_t* picture = pictures[i].get();
         const int column = static_cast<int>(i) % sheet.columns;
         const int row = static_cast<int>(i) / sheet.columns;
         cairo_set_source_surface(cr, picture, column * size, row * size);

@@ -32,7 +32,8 @@ struct PicturePalette {
     std::vector<Rgb> grass;
     std::vector<Rgb> leaves;
     std::vector<Rgb> stones;
-    std::vector<Rgb> water;  // shallow, then deep
+    std::vector<Rgb> water;    // shallow, then deep
+    std::vector<Rgb> flowers;  // needed only by pictures that show flowers
     Rgb dusk{0.45f, 0.35f, 0.55f};
     Rgb glow{1.0f, 0.9f, 0.55f};
     // What the finished picture is pulled towards, so that it stays low in contrast.
@@ -46,6 +47,8 @@ struct PictureRecipe {
     float leaves = 0.0f;
     float stones = 0.0f;
     float water = 0.0f;
+    float pads = 0.0f;  // lily pads on the water
+    float flowers = 0.0f;
     float dusk = 0.0f;
 };
 

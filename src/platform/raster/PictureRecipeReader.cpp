@@ -120,13 +120,14 @@ class Reader {
     PicturePalette Palette(const Json& object, const std::string& where) const {
         OnlyKeys(object, where,
                  {"groundColors", "grassColors", "leafColors", "stoneColors", "waterColors",
-                  "duskColor", "glowColor", "hazeColor"});
+                  "flowerColors", "duskColor", "glowColor", "hazeColor"});
         PicturePalette palette;
         palette.ground = Colours(object, "groundColors", where, 2);
         palette.grass = Colours(object, "grassColors", where, 1);
         palette.leaves = Colours(object, "leafColors", where, 1);
         palette.stones = Colours(object, "stoneColors", where, 1);
         palette.water = Colours(object, "waterColors", where, 2);
+        palette.flowers = Colours(object, "flowerColors", where, 0);
         palette.dusk = OneColour(object, "duskColor", where, palette.dusk);
         palette.glow = OneColour(object, "glowColor", where, palette.glow);
         palette.haze = OneColour(object, "hazeColor", where, palette.haze);
@@ -134,13 +135,16 @@ class Reader {
     }
 
     PictureRecipe Picture(const Json& object, const std::string& where) const {
-        OnlyKeys(object, where, {"seed", "grass", "leaves", "stones", "water", "dusk"});
+        OnlyKeys(object, where,
+                 {"seed", "grass", "leaves", "stones", "water", "pads", "flowers", "dusk"});
         PictureRecipe picture;
         picture.seed = static_cast<std::uint32_t>(Whole(object, "seed", where, 1, 0, 1 << 30));
         picture.grass = static_cast<float>(Number(object, "grass", where, 0, 0, 1));
         picture.leaves = static_cast<float>(Number(object, "leaves", where, 0, 0, 1));
         picture.stones = static_cast<float>(Number(object, "stones", where, 0, 0, 1));
         picture.water = static_cast<float>(Number(object, "water", where, 0, 0, 1));
+        picture.pads = static_cast<float>(Number(object, "pads", where, 0, 0, 1));
+        picture.flowers = static_cast<float>(Number(object, "flowers", where, 0, 0, 1));
         picture.dusk = static_cast<float>(Number(object, "dusk", where, 0, 0, 1));
         return picture;
     }
@@ -165,8 +169,11 @@ class Reader {
                  "not a list of columns x rows = " + std::to_string(count) + " pictures");
         }
         for (std::size_t i = 0; i < pictures.size(); ++i) {
-            sheet.pictures.push_back(
-                Picture(pictures[i], at + ".pictures[" + std::to_string(i) + "]"));
+            const std::string item = at + ".pictures[" + std::to_string(i) + "]";
+            sheet.pictures.push_back(Picture(pictures[i], item));
+            if (sheet.pictures.back().flowers > 0.0f && sheet.palette.flowers.empty()) {
+                Fail(item + ".flowers", "the palette has no flowerColors");
+            }
         }
         return sheet;
     }
