@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/UiStyle.h"
+#include "foundation/FormatFloat.h"
 #include "platform/BoundedJson.h"
 #include "presentation/AssetFormatError.h"
 
@@ -54,8 +55,8 @@ class Reader {
         const Json& value = object.at(key);
         const double v = value.is_number() ? value.get<double>() : NAN;
         if (!std::isfinite(v) || v < min || v > max) {
-            Fail(where + "." + key, "not a number from " + Json(min).dump() + " to " +
-                                        Json(max).dump() + ": " + value.dump());
+            Fail(where + "." + key, "not a number from " + Tolvik::FormatFloat(min) + " to " +
+                                        Tolvik::FormatFloat(max) + ": " + value.dump());
         }
         return static_cast<float>(v);
     }

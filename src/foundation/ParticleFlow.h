@@ -28,8 +28,10 @@ class ParticleFlow : public Engine::Component {
     float spawnDuration = 0.5f;
     // The radius of the random start offset, as a share of the origin-destination distance.
     float originMaxOffsetMultiplier = 0.2f;
-    Data::Curves::Definition::ProgressCurveDefinition originOffsetCurve;
-    Data::Curves::Definition::ProgressCurveDefinition mainMovementCurve;
+    Data::Curves::Definition::ProgressCurveDefinition originOffsetCurve{
+        Data::Curves::Core::EditorCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f)};
+    Data::Curves::Definition::ProgressCurveDefinition mainMovementCurve{
+        Data::Curves::Core::EditorCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f)};
     std::vector<UI::Core::TransformationDefinition> transformationDefinitions;
     // The running flow.
     std::optional<std::vector<FlowParticle>> particles;

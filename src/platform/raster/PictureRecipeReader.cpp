@@ -1,5 +1,6 @@
 // The picture record's reader: unknown keys are refused, so that a misspelt element does not
 // pass unnoticed, and every number is checked against its range.
+#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <set>
@@ -12,6 +13,12 @@ namespace Engine::Raster {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+std::string Shortest(double value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
 
 class Reader {
   public:
@@ -55,8 +62,8 @@ class Reader {
         }
         const double v = value.get<double>();
         if (!std::isfinite(v) || v < min || v > max) {
-            Fail(where + "." + key, "out of range " + Json(min).dump() + " to " + Json(max).dump() +
-                                        ": " + value.dump());
+            Fail(where + "." + key,
+                 "out of range " + Shortest(min) + " to " + Shortest(max) + ": " + value.dump());
         }
         return v;
     }
