@@ -60,19 +60,20 @@ void Fence(GameObject& body, const WallLook& look) {
     }
 }
 
+// Clipped square and tall, darker at the foot, blossoms on its faces: a maze's hedge.
 void Hedge(GameObject& body, const WallLook& look) {
-    Part(body, "Hedge", MeshKind::ROUNDED_BOX, look.color, {0, -0.05f, 0}, {1.0f, 0.4f, 0.2f});
-    const std::array<float, 4> bumps = {-0.36f, -0.12f, 0.12f, 0.36f};
-    for (std::size_t i = 0; i < bumps.size(); ++i) {
-        Part(body, "Leaves", MeshKind::SPHERE, Shade(look.color, i % 2 == 0 ? 1.12f : 1.0f),
-             {bumps[i], 0.13f, 0}, {0.28f, 0.17f, 0.23f});
-    }
-    // A few blossoms on the top and the sides.
-    const std::array<glm::vec3, 6> blossoms = {
-        glm::vec3{-0.3f, 0.2f, 0.05f}, {0.05f, 0.21f, -0.06f},   {0.32f, 0.19f, 0.04f},
-        {-0.12f, 0.0f, 0.105f},        {0.24f, -0.08f, -0.105f}, {-0.4f, -0.12f, -0.105f}};
+    Part(body, "Foot", MeshKind::BOX, Shade(look.color, 0.7f), {0, -0.2f, 0}, {0.98f, 0.1f, 0.2f});
+    Part(body, "Hedge", MeshKind::ROUNDED_BOX, look.color, {0, 0.01f, 0}, {1.0f, 0.46f, 0.22f},
+         {0, 0, 0}, look.texture);
+    const std::array<glm::vec3, 7> blossoms = {glm::vec3{-0.38f, 0.1f, 0.112f},
+                                               {-0.05f, -0.06f, 0.112f},
+                                               {0.3f, 0.12f, 0.112f},
+                                               {-0.22f, 0.04f, -0.112f},
+                                               {0.16f, -0.08f, -0.112f},
+                                               {0.42f, 0.0f, -0.112f},
+                                               {0.08f, 0.241f, 0.02f}};
     for (const glm::vec3& at : blossoms) {
-        Part(body, "Blossom", MeshKind::SPHERE, look.accentColor, at, glm::vec3(0.065f));
+        Part(body, "Blossom", MeshKind::SPHERE, look.accentColor, at, {0.07f, 0.07f, 0.03f});
     }
 }
 
@@ -121,11 +122,10 @@ void Log(GameObject& body, const WallLook& look) {
          {0.05f, 0.18f, 0.05f}, {25, 0, -30});
 }
 
+// One long drift, heaped higher in the middle.
 void Snowbank(GameObject& body, const WallLook& look) {
-    Part(body, "Drift", MeshKind::ROUNDED_BOX, look.color, {0, -0.08f, 0}, {1.0f, 0.34f, 0.22f});
-    for (const float x : {-0.32f, 0.02f, 0.34f}) {
-        Part(body, "Heap", MeshKind::SPHERE, look.accentColor, {x, 0.08f, 0}, {0.36f, 0.2f, 0.26f});
-    }
+    Part(body, "Drift", MeshKind::ROUNDED_BOX, look.color, {0, -0.1f, 0}, {1.0f, 0.3f, 0.24f});
+    Part(body, "Crest", MeshKind::SPHERE, look.accentColor, {0.03f, 0.05f, 0}, {1.04f, 0.3f, 0.22f});
 }
 
 }  // namespace
