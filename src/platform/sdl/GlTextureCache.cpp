@@ -12,6 +12,39 @@
 
 namespace Engine::Sdl {
 
+namespace {
+
+// The next mipmap level: each pixel the mean of the two by two it covers (an odd last row or
+// column folds into its neighbour); empty below one pixel.
+Raster::Bitmap Halved(const Raster::Bitmap& from) {
+    Raster::Bitmap to;
+    if (from.width <= 1 && from.height <= 1) {
+        return to;
+    }
+    to.width = std::max(1, from.width / 2);
+    to.height = std::max(1, from.height / 2);
+    to.stride = to.width * 4;
+    to.pixels.resize(static_cast<std::size_t>(to.stride) * to.height);
+    for (int y = 0; y < to.height; ++y) {
+        const int y0 = std::min(2 * y, from.height - 1), y1 = std::min(2 * y + 1, from.height - 1);
+        for (int x = 0; x < to.width; ++x) {
+            const int x0 = std::min(2 * x, from.width - 1),
+                      x1 = std::min(2 * x + 1, from.width - 1);
+            const auto at = [&](int px, int py) {
+                return &from.pixels[static_cast<std::size_t>(py) * from.stride + px * 4];
+            };
+            std::uint8_t* out = &to.pixels[static_cast<std::size_t>(y) * to.stride + x * 4];
+            for (int c = 0; c < 4; ++c) {
+                const int sum = at(x0, y0)[c] + at(x1, y0)[c] + at(x0, y1)[c] + at(x1, y1)[c];
+                out[c] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return to;
+}
+
+}  // namespace
+
 GlTextureCache::GlTextureCache() : pictures(std::make_unique<Raster::PictureLibrary>()) {
     // Tiles are seen at a slant; anisotropic filtering keeps their faces sharp there.
     if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
@@ -43,7 +76,14 @@ unsigned GlTextureCache::Upload(const std::string& name, const Raster::Bitmap& b
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_BGRA,
                  GL_UNSIGNED_BYTE, bitmap.pixels.data());
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // The smaller levels are averaged here rather than by glGenerateMipmap: a software driver
+    // compiles a shader for that, which costs more than the averaging.
+    int level = 0;
+    for (Raster::Bitmap smaller = Halved(bitmap); !smaller.IsEmpty(); smaller = Halved(smaller)) {
+        glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, smaller.width, smaller.height, 0, GL_BGRA,
+                     GL_UNSIGNED_BYTE, smaller.pixels.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
