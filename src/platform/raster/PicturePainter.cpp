@@ -157,22 +157,43 @@ void Ground(Scene& s) {
     // Grassy scenes have greener soil between the tufts.
     const Rgb lawn = Darker(p.grass.front(), 0.15);
     const double green = s.recipe.grass * 0.45;
+    // The soil's broad patches have no detail to lose: they are painted at a sixteenth of the
+    // size and laid over the picture smoothly scaled up, which costs far less than painting
+    // their gradients at full size.
+    constexpr int SMALL = 40;
+    cairo_surface_t* patches = cairo_image_surface_create(CAIRO_FORMAT_RGB24, SMALL, SMALL);
+    cairo_t* small = cairo_create(patches);
+    cairo_scale(small, SMALL, SMALL);
     cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 1, 1);
     Stop(gradient, 0.0, Mix(p.ground[0], lawn, green), 1.0);
     Stop(gradient, 1.0, Mix(p.ground[1], lawn, green), 1.0);
-    cairo_set_source(cr, gradient);
-    cairo_paint(cr);
+    cairo_set_source(small, gradient);
+    cairo_paint(small);
     cairo_pattern_destroy(gradient);
     for (int i = 0; i < 16; ++i) {
         const Pt centre{s.dice.Range(-0.1, 1.1), s.dice.Range(-0.1, 1.1)};
         const Rgb c = Vary(Mix(s.dice.Pick(p.ground), lawn, green), s.dice, 0.08);
-        Spot(cr, centre, s.dice.Range(0.1, 0.3), c, 0.4);
+        Spot(small, centre, s.dice.Range(0.1, 0.3), c, 0.4);
     }
-    for (int i = 0; i < 500; ++i) {
-        const Pt centre{s.dice.Range(0, 1), s.dice.Range(0, 1)};
-        const Rgb& c = s.dice.Pick(p.ground);
-        Colour(cr, s.dice.Unit() < 0.5 ? Darker(c, 0.25) : Lighter(c, 0.2), 0.18);
-        cairo_arc(cr, centre.x, centre.y, s.dice.Range(0.7, 1.6) * s.pixel, 0, TAU);
+    cairo_destroy(small);
+    cairo_save(cr);
+    cairo_scale(cr, 1.0 / SMALL, 1.0 / SMALL);
+    cairo_set_source_surface(cr, patches, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(patches);
+    // Fine grit, darker and lighter than the soil: one path each, filled once.
+    for (const bool dark : {true, false}) {
+        cairo_new_path(cr);
+        for (int i = 0; i < 250; ++i) {
+            const Pt centre{s.dice.Range(0, 1), s.dice.Range(0, 1)};
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, centre.x, centre.y, s.dice.Range(0.7, 1.6) * s.pixel, 0, TAU);
+        }
+        const Rgb& c = p.ground[dark ? 1 : 0];
+        Colour(cr, dark ? Darker(c, 0.25) : Lighter(c, 0.2), 0.18);
         cairo_fill(cr);
     }
 }
@@ -287,7 +308,9 @@ void Grass(Scene& s) {
         }
         const int blades = 5 + static_cast<int>(s.dice.Index(8));
         const double size = s.dice.Range(0.6, 1.3);
-        const Rgb tuft = s.dice.Pick(s.palette.grass);
+        const Rgb tuft = Lighter(s.dice.Pick(s.palette.grass), s.dice.Range(0.0, 0.3));
+        // The tuft's blades as one path, filled once.
+        cairo_new_path(cr);
         for (int b = 0; b < blades; ++b) {
             const double a = s.dice.Range(0, TAU);
             const double length = s.dice.Range(0.012, 0.036) * size;
@@ -297,14 +320,13 @@ void Grass(Scene& s) {
             const Pt tip = base + dir * length + side * (bend * 0.5);
             const Pt control = base + dir * (length * 0.55) + side * bend;
             const Pt left = base - side * (width * 0.5), right = base + side * (width * 0.5);
-            cairo_new_path(cr);
             cairo_move_to(cr, left.x, left.y);
             QuadTo(cr, left, control - side * (width * 0.3), tip);
             QuadTo(cr, tip, control + side * (width * 0.3), right);
             cairo_close_path(cr);
-            Colour(cr, Lighter(tuft, s.dice.Range(0.0, 0.3)), 0.85);
-            cairo_fill(cr);
         }
+        Colour(cr, tuft, 0.85);
+        cairo_fill(cr);
     }
 }
 
@@ -356,12 +378,14 @@ void Flowers(Scene& s) {
         const double r = s.dice.Range(0.0045, 0.009);
         const double turn = s.dice.Range(0, TAU);
         const Rgb petal = Vary(s.dice.Pick(s.palette.flowers), s.dice, 0.08);
+        cairo_new_path(cr);
         for (int k = 0; k < 5; ++k) {
             const double a = turn + TAU * k / 5.0;
-            Colour(cr, petal, 0.9);
+            cairo_new_sub_path(cr);
             cairo_arc(cr, centre.x + std::cos(a) * r, centre.y + std::sin(a) * r, r * 0.75, 0, TAU);
-            cairo_fill(cr);
         }
+        Colour(cr, petal, 0.9);
+        cairo_fill(cr);
         Colour(cr, {1.0f, 0.86f, 0.35f}, 0.95);
         cairo_arc(cr, centre.x, centre.y, r * 0.5, 0, TAU);
         cairo_fill(cr);
@@ -391,17 +415,6 @@ void Dusk(Scene& s) {
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
-// The edges a little darker, so the eye rests on the middle, where the board is.
-void Vignette(Scene& s) {
-    cairo_pattern_t* shade = cairo_pattern_create_radial(0.5, 0.5, 0.3, 0.5, 0.5, 0.8);
-    const Rgb edge = Darker(s.palette.haze, 0.5);
-    Stop(shade, 0.0, edge, 0.0);
-    Stop(shade, 1.0, edge, 0.3);
-    cairo_set_source(s.cr, shade);
-    cairo_paint(s.cr);
-    cairo_pattern_destroy(shade);
-}
-
 cairo_surface_t* NewSurface(int width, int height) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
@@ -423,9 +436,10 @@ Bitmap FromSurface(cairo_surface_t* surface) {
     return bitmap;
 }
 
-// Pulls every colour byte towards the haze colour: c = haze + (c - haze) * contrast, through
-// a table per channel. The pictures are opaque, so premultiplied and plain colour are the same.
-void LowerContrast(cairo_surface_t* surface, const Rgb& haze, float contrast) {
+// The last touch, per pixel: the edges a little darker, so the eye rests on the middle where
+// the board is, then every colour pulled towards the haze colour, c = haze + (c - haze) *
+// contrast. The pictures are opaque, so premultiplied and plain colour are the same.
+void Finish(cairo_surface_t* surface, const Rgb& haze, float contrast) {
     cairo_surface_flush(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int width = cairo_image_surface_get_width(surface);
@@ -433,19 +447,22 @@ void LowerContrast(cairo_surface_t* surface, const Rgb& haze, float contrast) {
     const int stride = cairo_image_surface_get_stride(surface);
     // Bytes B, G, R, A of the native-endian ARGB word on a little-endian machine.
     const float target[3] = {haze.b * 255.0f, haze.g * 255.0f, haze.r * 255.0f};
-    unsigned char table[3][256];
-    for (int c = 0; c < 3; ++c) {
-        for (int v = 0; v < 256; ++v) {
-            const float pulled = target[c] + (static_cast<float>(v) - target[c]) * contrast;
-            table[c][v] = static_cast<unsigned char>(std::clamp(pulled + 0.5f, 0.0f, 255.0f));
-        }
-    }
+    const Rgb edge = Darker(haze, 0.5);
+    const float shade[3] = {edge.b * 255.0f, edge.g * 255.0f, edge.r * 255.0f};
     for (int y = 0; y < height; ++y) {
         unsigned char* px = data + static_cast<std::ptrdiff_t>(y) * stride;
+        const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(height) - 0.5f;
         for (int x = 0; x < width; ++x, px += 4) {
-            px[0] = table[0][px[0]];
-            px[1] = table[1][px[1]];
-            px[2] = table[2][px[2]];
+            const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(width) - 0.5f;
+            // From nothing at 0.3 of the side from the middle to 0.3 of the edge colour at 0.8.
+            const float r = std::sqrt(dx * dx + dy * dy);
+            const float dark = 0.3f * std::clamp((r - 0.3f) / 0.5f, 0.0f, 1.0f);
+            for (int c = 0; c < 3; ++c) {
+                const float v =
+                    static_cast<float>(px[c]) + (shade[c] - static_cast<float>(px[c])) * dark;
+                const float pulled = target[c] + (v - target[c]) * contrast;
+                px[c] = static_cast<unsigned char>(std::clamp(pulled + 0.5f, 0.0f, 255.0f));
+            }
             px[3] = 255;
         }
     }
@@ -453,7 +470,8 @@ void LowerContrast(cairo_surface_t* surface, const Rgb& haze, float contrast) {
 }
 
 // Two passes of a box blur each way, clamped at the picture's edges: close to a Gaussian. The
-// four bytes of a pixel are summed side by side.
+// four bytes of a pixel are summed side by side; the vertical pass keeps a running sum per
+// column and walks the rows, so it reads memory in order.
 void Blur(cairo_surface_t* surface, int radius) {
     if (radius <= 0) {
         return;
@@ -464,39 +482,61 @@ void Blur(cairo_surface_t* surface, int radius) {
     const int height = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const int window = 2 * radius + 1;
-    std::vector<unsigned char> line(static_cast<std::size_t>(std::max(width, height) + 2 * radius) *
-                                    4);
-    // One line of `length` pixels, `step` bytes apart from `first`.
-    const auto pass = [&](unsigned char* first, int length, std::ptrdiff_t step) {
-        // The line with its ends repeated `radius` times on either side.
-        for (int k = -radius; k < length + radius; ++k) {
-            const unsigned char* px = first + std::clamp(k, 0, length - 1) * step;
-            std::copy_n(px, 4, &line[static_cast<std::size_t>(k + radius) * 4]);
-        }
-        int sum[4] = {0, 0, 0, 0};
-        for (int k = 0; k < window; ++k) {
-            for (int c = 0; c < 4; ++c) {
-                sum[c] += line[static_cast<std::size_t>(k) * 4 + c];
+    // Dividing by the window as a multiplication: (sum * scale) >> 16.
+    const int scale = (65536 + window / 2) / window;
+    const auto mean = [scale](int sum) {
+        return static_cast<unsigned char>((sum * scale + 32768) >> 16);
+    };
+    const auto row = [&](int y) {
+        return data + static_cast<std::ptrdiff_t>(std::clamp(y, 0, height - 1)) * stride;
+    };
+    std::vector<unsigned char> line(static_cast<std::size_t>(width + 2 * radius) * 4);
+    std::vector<unsigned char> copy(static_cast<std::size_t>(stride) * height);
+    std::vector<int> sums(static_cast<std::size_t>(width) * 4);
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        for (int y = 0; y < height; ++y) {
+            unsigned char* px = row(y);
+            for (int k = -radius; k < width + radius; ++k) {
+                std::copy_n(px + std::clamp(k, 0, width - 1) * 4, 4,
+                            &line[static_cast<std::size_t>(k + radius) * 4]);
             }
-        }
-        for (int k = 0; k < length; ++k) {
-            unsigned char* px = first + k * step;
-            const unsigned char* out = &line[static_cast<std::size_t>(k) * 4];
-            const unsigned char* in = &line[static_cast<std::size_t>(k + window) * 4];
-            for (int c = 0; c < 4; ++c) {
-                px[c] = static_cast<unsigned char>((sum[c] + window / 2) / window);
-                if (k + 1 < length) {
-                    sum[c] += in[c] - out[c];
+            int sum[4] = {0, 0, 0, 0};
+            for (int k = 0; k < window; ++k) {
+                for (int c = 0; c < 4; ++c) {
+                    sum[c] += line[static_cast<std::size_t>(k) * 4 + c];
+                }
+            }
+            for (int x = 0; x < width; ++x) {
+                const unsigned char* out = &line[static_cast<std::size_t>(x) * 4];
+                const unsigned char* in = &line[static_cast<std::size_t>(x + window) * 4];
+                for (int c = 0; c < 4; ++c) {
+                    px[x * 4 + c] = mean(sum[c]);
+                    if (x + 1 < width) {
+                        sum[c] += in[c] - out[c];
+                    }
                 }
             }
         }
-    };
-    for (int repeat = 0; repeat < 2; ++repeat) {
-        for (int y = 0; y < height; ++y) {
-            pass(data + static_cast<std::ptrdiff_t>(y) * stride, width, 4);
+        std::copy_n(data, copy.size(), copy.begin());
+        const auto source = [&](int y) {
+            return copy.data() + static_cast<std::ptrdiff_t>(std::clamp(y, 0, height - 1)) * stride;
+        };
+        std::fill(sums.begin(), sums.end(), 0);
+        for (int k = -radius; k <= radius; ++k) {
+            const unsigned char* src = source(k);
+            for (int i = 0; i < width * 4; ++i) {
+                sums[static_cast<std::size_t>(i)] += src[i];
+            }
         }
-        for (int x = 0; x < width; ++x) {
-            pass(data + static_cast<std::ptrdiff_t>(x) * 4, height, stride);
+        for (int y = 0; y < height; ++y) {
+            unsigned char* px = data + static_cast<std::ptrdiff_t>(y) * stride;
+            const unsigned char* in = source(y + radius + 1);
+            const unsigned char* out = source(y - radius);
+            for (int i = 0; i < width * 4; ++i) {
+                int& sum = sums[static_cast<std::size_t>(i)];
+                px[i] = mean(sum);
+                sum += in[i] - out[i];
+            }
         }
     }
     cairo_surface_mark_dirty(surface);
@@ -519,6 +559,7 @@ cairo_surface_t* Picture(const SheetRecipe& sheet, std::size_t index) {
     const int size = sheet.pictureSizePixels;
     cairo_surface_t* surface = NewSurface(size, size);
     cairo_t* cr = cairo_create(surface);
+    cairo_set_tolerance(cr, 0.4);
     cairo_scale(cr, size, size);
     Scene scene{
         cr, sheet.palette, sheet.pictures[index], Dice(sheet.pictures[index].seed), 1.0 / size, {}};
@@ -529,9 +570,8 @@ cairo_surface_t* Picture(const SheetRecipe& sheet, std::size_t index) {
     Leaves(scene);
     Flowers(scene);
     Dusk(scene);
-    Vignette(scene);
     cairo_destroy(cr);
-    LowerContrast(surface, sheet.palette.haze, sheet.contrast);
+    Finish(surface, sheet.palette.haze, sheet.contrast);
     Blur(surface, sheet.softnessPixels);
     return surface;
 }
