@@ -1,7 +1,6 @@
 // Coin flows and shine: their templates and the objects that carry them, from their record.
 #include "app/FlowTemplates.h"
 
-#include <algorithm>
 #include <initializer_list>
 
 #include <nlohmann/json.hpp>
@@ -67,10 +66,13 @@ void OnlyKeys(const Json& object, const std::string& where,
     if (!object.is_object()) {
         Fail(where, "not an object");
     }
-    for (const auto& [key, value] : object.items()) {
-        if (std::find_if(keys.begin(), keys.end(), [&](const char* k) { return key == k; }) ==
-            keys.end()) {
-            Fail(where, "unknown key \"" + key + "\"");
+    for (const auto& item : object.items()) {
+        bool known = false;
+        for (const char* key : keys) {
+            known = known || item.key() == key;
+        }
+        if (!known) {
+            Fail(where, "unknown key \"" + item.key() + "\"");
         }
     }
 }
