@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const App::PackThemesLook& pack : looks.packs) {
         int last = 0;
         for (const App::ThemeRangeLook& range : pack.ranges) {
-            Fuzz::Check(looks.Find(range.theme) != nullptr, "the range's theme exists", range.theme);
+            Fuzz::Check(looks.Find(range.theme) != nullptr, "the range's theme exists",
+                        range.theme);
             Fuzz::Check(range.levelNo > last, "ranges rise", std::to_string(range.levelNo));
             last = range.levelNo;
         }

@@ -2,8 +2,8 @@
 
 #include "app/PlayTemplates.h"
 #include "app/SharedAssetsLoader.h"
-#include "app/ThemeTemplates.h"
 #include "app/Templates.h"
+#include "app/ThemeTemplates.h"
 #include "app/UiStyle.h"
 #include "app/UiTemplates.h"
 #include "board/LevelPopulator.h"

@@ -65,13 +65,10 @@ void Hedge(GameObject& body, const WallLook& look) {
     Part(body, "Foot", MeshKind::BOX, Shade(look.color, 0.7f), {0, -0.2f, 0}, {0.98f, 0.1f, 0.2f});
     Part(body, "Hedge", MeshKind::ROUNDED_BOX, look.color, {0, 0.01f, 0}, {1.0f, 0.46f, 0.22f},
          {0, 0, 0}, look.texture);
-    const std::array<glm::vec3, 7> blossoms = {glm::vec3{-0.38f, 0.1f, 0.112f},
-                                               {-0.05f, -0.06f, 0.112f},
-                                               {0.3f, 0.12f, 0.112f},
-                                               {-0.22f, 0.04f, -0.112f},
-                                               {0.16f, -0.08f, -0.112f},
-                                               {0.42f, 0.0f, -0.112f},
-                                               {0.08f, 0.241f, 0.02f}};
+    const std::array<glm::vec3, 7> blossoms = {
+        glm::vec3{-0.38f, 0.1f, 0.112f}, {-0.05f, -0.06f, 0.112f}, {0.3f, 0.12f, 0.112f},
+        {-0.22f, 0.04f, -0.112f},        {0.16f, -0.08f, -0.112f}, {0.42f, 0.0f, -0.112f},
+        {0.08f, 0.241f, 0.02f}};
     for (const glm::vec3& at : blossoms) {
         Part(body, "Blossom", MeshKind::SPHERE, look.accentColor, at, {0.07f, 0.07f, 0.03f});
     }
@@ -125,7 +122,8 @@ void Log(GameObject& body, const WallLook& look) {
 // One long drift, heaped higher in the middle.
 void Snowbank(GameObject& body, const WallLook& look) {
     Part(body, "Drift", MeshKind::ROUNDED_BOX, look.color, {0, -0.1f, 0}, {1.0f, 0.3f, 0.24f});
-    Part(body, "Crest", MeshKind::SPHERE, look.accentColor, {0.03f, 0.05f, 0}, {1.04f, 0.3f, 0.22f});
+    Part(body, "Crest", MeshKind::SPHERE, look.accentColor, {0.03f, 0.05f, 0},
+         {1.04f, 0.3f, 0.22f});
 }
 
 }  // namespace

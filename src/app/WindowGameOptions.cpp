@@ -138,9 +138,10 @@ WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args) {
             "--moves needs --frames N: the moves are played before the counted frames");
     }
     if (options.screen != "game" && (options.level || options.moves || options.themePack)) {
-        throw UsageError("--level, --moves and --theme-pack belong to the game screen, not to "
-                         "--screen " +
-                         options.screen);
+        throw UsageError(
+            "--level, --moves and --theme-pack belong to the game screen, not to "
+            "--screen " +
+            options.screen);
     }
     return options;
 }
