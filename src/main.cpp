@@ -56,6 +56,7 @@ void PrintHelp(std::ostream& out) {
            "PNG\n"
         << "                                      (--screenshot-every K: also every Kth frame, "
            "FILE-NNNN.png)\n"
+        << "  burrow ... --theme-pack P           the level in the look of pack P's theme\n"
         << "  burrow --screen gallery [--screenshot FILE --frames N] [--size WxH]\n"
         << "                                      the widget gallery of the user interface\n"
 #endif
