@@ -14,6 +14,7 @@
 #include "tools/ProgressCommand.h"
 #include "tools/ReplayCommand.h"
 #include "tools/SolveCommand.h"
+#include "tools/StatsCommand.h"
 #include "tools/VerifyCommand.h"
 #ifdef BURROW_HAS_WINDOW
 #include "app/window/WindowGame.h"
@@ -35,6 +36,8 @@ const std::vector<App::Command>& Commands() {
          &App::RunVerify},
         {"progress", "progress show [--json] | export FILE | import FILE | reset [--yes]",
          &App::RunProgress},
+        {"stats", "stats [--json]               a summary of your play from the event log",
+         &App::RunStats},
     };
     return commands;
 }
