@@ -68,20 +68,17 @@ bool Count(const Json& line, EventSummary& summary, const CoinPrices& prices) {
             return true;  // its level-skip event counts the skip
         }
         const auto restarts = Whole(*fields, "restarts", 0);
-        if (!restarts) {
+        const auto time = fields->find("time");
+        if (!restarts || (time != fields->end() && !time->is_number_integer())) {
             return false;
         }
         PackStats& stats = summary.packs[pack];
         ++summary.levelsCompleted;
         ++stats.levelsCompleted;
         summary.restarts += *restarts;
-        if (fields->contains("time")) {
+        if (time != fields->end()) {
             // A clock set back while a level was played gives a negative time: none.
-            const auto it = fields->find("time");
-            if (!it->is_number_integer()) {
-                return false;
-            }
-            stats.seconds += std::max<std::int64_t>(0, it->get<std::int64_t>());
+            stats.seconds += std::max<std::int64_t>(0, time->get<std::int64_t>());
             ++stats.levelsTimed;
         }
         return true;
@@ -113,12 +110,9 @@ bool Count(const Json& line, EventSummary& summary, const CoinPrices& prices) {
         ++summary.extraMoves;
         summary.coinsOnExtraMoves += prices.extraMove;
     } else if (name == "level_broken") {
-        if (!Whole(*fields, "moves_left", 1)) {
-            return false;
-        }
-    } else if (name != "rate_yes" && name != "rate_no") {
-        return true;  // a later version's event: well formed, nothing to count here
+        return Whole(*fields, "moves_left", 1).has_value();
     }
+    // The rating answers, and the events of a later version, count nothing here.
     return true;
 }
 
