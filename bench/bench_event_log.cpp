@@ -40,9 +40,9 @@ struct TempFolder {
 
 // What a level completed with moves to spare sends, and a hint: the heaviest burst of a frame.
 void Burst(EventLog& log) {
-    log.LevelComplete(2003, {{"skipped", std::int32_t{0}},
-                             {"restarts", std::int32_t{2}},
-                             {"time", std::int64_t{95}}});
+    log.LevelComplete(
+        2003,
+        {{"skipped", std::int32_t{0}}, {"restarts", std::int32_t{2}}, {"time", std::int64_t{95}}});
     log.CustomEvent("level_broken",
                     {{"level_index", std::int32_t{2003}}, {"moves_left", std::int32_t{1}}});
     log.CustomEvent("coin_hint", {{"level_index", std::int32_t{2004}}});
@@ -67,9 +67,8 @@ BENCHMARK(BM_EventBurstKeptOpen);
 void BM_EventBurstOpenPerEvent(benchmark::State& state) {
     TempFolder temp;
     const std::filesystem::path file = temp.path / EventLog::FILE_NAME;
-    const AnalyticsParameters complete{{"skipped", std::int32_t{0}},
-                                       {"restarts", std::int32_t{2}},
-                                       {"time", std::int64_t{95}}};
+    const AnalyticsParameters complete{
+        {"skipped", std::int32_t{0}}, {"restarts", std::int32_t{2}}, {"time", std::int64_t{95}}};
     Engine::SystemClock clock;
     std::uint64_t bursts = 0;
     auto append = [&](const std::string& line) {
@@ -82,10 +81,11 @@ void BM_EventBurstOpenPerEvent(benchmark::State& state) {
     for (auto _ : state) {
         append(EventLog::Line(EventLog::LEVEL_COMPLETE, 2003, complete, clock.UtcNowTicks()) +
                "\n");
-        append(EventLog::Line("level_broken", std::nullopt,
-                              {{"level_index", std::int32_t{2003}}, {"moves_left", std::int32_t{1}}},
-                              clock.UtcNowTicks()) +
-               "\n");
+        append(
+            EventLog::Line("level_broken", std::nullopt,
+                           {{"level_index", std::int32_t{2003}}, {"moves_left", std::int32_t{1}}},
+                           clock.UtcNowTicks()) +
+            "\n");
         append(EventLog::Line("coin_hint", std::nullopt, {{"level_index", std::int32_t{2004}}},
                               clock.UtcNowTicks()) +
                "\n");
@@ -99,9 +99,8 @@ BENCHMARK(BM_EventBurstOpenPerEvent);
 
 // Only making the lines: what is left when the writes cost nothing.
 void BM_EventLines(benchmark::State& state) {
-    const AnalyticsParameters complete{{"skipped", std::int32_t{0}},
-                                       {"restarts", std::int32_t{2}},
-                                       {"time", std::int64_t{95}}};
+    const AnalyticsParameters complete{
+        {"skipped", std::int32_t{0}}, {"restarts", std::int32_t{2}}, {"time", std::int64_t{95}}};
     Engine::SystemClock clock;
     for (auto _ : state) {
         benchmark::DoNotOptimize(

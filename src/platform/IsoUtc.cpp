@@ -22,11 +22,11 @@ std::string FormatIsoUtc(std::int64_t ticks) {
         std::chrono::sys_days{std::chrono::days{days - DAYS_TO_UNIX_EPOCH}}};
     const std::int64_t milliseconds = inDay / (TICKS_PER_SECOND / 1000);
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ",
-                  static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                  static_cast<unsigned>(date.day()), static_cast<int>(milliseconds / 3'600'000),
-                  static_cast<int>(milliseconds / 60'000 % 60),
-                  static_cast<int>(milliseconds / 1000 % 60), static_cast<int>(milliseconds % 1000));
+    std::snprintf(
+        text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ", static_cast<int>(date.year()),
+        static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+        static_cast<int>(milliseconds / 3'600'000), static_cast<int>(milliseconds / 60'000 % 60),
+        static_cast<int>(milliseconds / 1000 % 60), static_cast<int>(milliseconds % 1000));
     return text;
 }
 

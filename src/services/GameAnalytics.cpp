@@ -42,8 +42,7 @@ void GameAnalytics::LevelCompleted(const Levels::CurrentLevel& currentLevel) {
                                    {"restarts", std::int32_t{currentLevel.restarts}}};
     if (run->trackedLevelId && *run->trackedLevelId == currentLevel.id) {
         parameters.emplace_back(
-            "time",
-            std::int64_t{(NowTicks() - run->levelStartedTime) / Engine::TICKS_PER_SECOND});
+            "time", std::int64_t{(NowTicks() - run->levelStartedTime) / Engine::TICKS_PER_SECOND});
     }
     service->LevelComplete(currentLevel.id.AnalyticsIndex(), parameters);
 }

@@ -153,8 +153,7 @@ constexpr const char* USAGE = "usage: burrow stats [--json]";
 
 }  // namespace
 
-void EventSummary::Add(const std::string& file, const std::string& text,
-                       const CoinPrices& prices) {
+void EventSummary::Add(const std::string& file, const std::string& text, const CoinPrices& prices) {
     files.push_back(file);
     std::size_t start = 0;
     while (start < text.size()) {
@@ -192,23 +191,24 @@ nlohmann::ordered_json EventSummary::ToJson(const std::string& folder) const {
                             {"levelsTimed", stats.levelsTimed},
                             {"secondsPlayed", stats.seconds}});
     }
-    return {{"folder", folder},
-            {"files", files},
-            {"events", events},
-            {"damagedLines", damagedLines},
-            {"levelsCompleted", levelsCompleted},
-            {"levelsSkipped",
-             {{"total", levelsSkipped}, {"skipOffer", skipOffers}, {"openedWithCoins", levelsOpened}}},
-            {"restarts", restarts},
-            {"hints", {{"coin", coinHints}, {"free", freeHints}}},
-            {"extraMoves", extraMoves},
-            {"coinsSpent",
-             {{"total", CoinsSpent()},
-              {"hints", coinsOnHints},
-              {"extraMoves", coinsOnExtraMoves},
-              {"skips", coinsOnSkips},
-              {"openedLevels", coinsOnOpenedLevels}}},
-            {"packs", std::move(packList)}};
+    return {
+        {"folder", folder},
+        {"files", files},
+        {"events", events},
+        {"damagedLines", damagedLines},
+        {"levelsCompleted", levelsCompleted},
+        {"levelsSkipped",
+         {{"total", levelsSkipped}, {"skipOffer", skipOffers}, {"openedWithCoins", levelsOpened}}},
+        {"restarts", restarts},
+        {"hints", {{"coin", coinHints}, {"free", freeHints}}},
+        {"extraMoves", extraMoves},
+        {"coinsSpent",
+         {{"total", CoinsSpent()},
+          {"hints", coinsOnHints},
+          {"extraMoves", coinsOnExtraMoves},
+          {"skips", coinsOnSkips},
+          {"openedLevels", coinsOnOpenedLevels}}},
+        {"packs", std::move(packList)}};
 }
 
 void EventSummary::PrintText(std::ostream& out, const std::string& folder) const {
@@ -219,8 +219,8 @@ void EventSummary::PrintText(std::ostream& out, const std::string& folder) const
     out << "Your play, from the event log in " << folder << ":\n";
     out << "  levels completed: " << levelsCompleted;
     if (levelsSkipped > 0) {
-        out << ", and " << levelsSkipped << " skipped (" << skipOffers
-            << " from the skip offer, " << levelsOpened << " opened with coins)";
+        out << ", and " << levelsSkipped << " skipped (" << skipOffers << " from the skip offer, "
+            << levelsOpened << " opened with coins)";
     }
     out << "\n";
     out << "  restarts:         " << restarts << " before first completions\n";

@@ -25,7 +25,8 @@ using Engine::LineLog;
 std::string Text(const Engine::MemoryDataFolder& folder, const std::string& name) {
     const auto files = folder.Files();
     const auto it = files.find(name);
-    return it == files.end() ? std::string("<none>") : std::string(it->second.begin(), it->second.end());
+    return it == files.end() ? std::string("<none>")
+                             : std::string(it->second.begin(), it->second.end());
 }
 
 // A memory folder whose appends and opens fail on demand, as a full or vanished disk makes

@@ -51,7 +51,8 @@ struct LoggedGame {
     explicit LoggedGame(std::shared_ptr<Engine::DataFolder> folder = nullptr,
                         const std::string& firstLevel = TWO_STEPS) {
         test.clock->Set(MOMENT);
-        test.services.resources = std::make_shared<Engine::DirectoryResourceFolder>(BURROW_SOURCE_ASSETS);
+        test.services.resources =
+            std::make_shared<Engine::DirectoryResourceFolder>(BURROW_SOURCE_ASSETS);
         if (folder) {
             test.services.dataFolder = std::move(folder);
         }
@@ -93,8 +94,10 @@ TEST(AnalyticsLog, ThePlayedLevelsLinesHoldTheEventsFieldsInTheirOrder) {
     logged.test.clock->AdvanceSeconds(35.9);
     logged.Play("1,1,E 2,1,E");
     EXPECT_EQ(logged.game->Phase(), "LEVEL_COMPLETED");
-    EXPECT_EQ(logged.Log(),
-              Lines({R"({"event":"level_complete","fields":{"level_index":1,"skipped":0,"restarts":2,"time":95},"utc":"2026-01-02T03:05:40.900Z"})"}));
+    EXPECT_EQ(
+        logged.Log(),
+        Lines(
+            {R"({"event":"level_complete","fields":{"level_index":1,"skipped":0,"restarts":2,"time":95},"utc":"2026-01-02T03:05:40.900Z"})"}));
 
     logged.game->parts.levelStarter->ChangeToNextLevel();
     logged.game->Frame();
@@ -141,9 +144,11 @@ TEST(AnalyticsLog, ALevelSolvedWithMovesToSpareLogsTheBrokenLevelAfterTheComplet
         {"x":2,"z":1,"goal":true}],"walls":[],"characters":[{"x":1,"z":1,"type":0}],"eggs":[],
         "metadata":{"solutionString":"1,1,N 1,1,E","pointerCount":0}})");
     logged.Play("1,1,E");
-    EXPECT_EQ(logged.Log(),
-              Lines({R"({"event":"level_complete","fields":{"level_index":1,"skipped":0,"restarts":0,"time":0},"utc":"2026-01-02T03:04:05.000Z"})",
-                     R"({"event":"level_broken","fields":{"level_index":1,"moves_left":1},"utc":"2026-01-02T03:04:05.000Z"})"}));
+    EXPECT_EQ(
+        logged.Log(),
+        Lines(
+            {R"({"event":"level_complete","fields":{"level_index":1,"skipped":0,"restarts":0,"time":0},"utc":"2026-01-02T03:04:05.000Z"})",
+             R"({"event":"level_broken","fields":{"level_index":1,"moves_left":1},"utc":"2026-01-02T03:04:05.000Z"})"}));
 }
 
 // Every write fails, as on a full disk. Reads work: the game starts on a fresh record.

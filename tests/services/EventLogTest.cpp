@@ -140,8 +140,8 @@ TEST(EventLog, BurrowAnalyticsOffKeepsNoLogAndMakesNoFile) {
         const char* value;
         bool logs;
     };
-    const Case cases[] = {{nullptr, true}, {"", true}, {"on", true},
-                          {"off", false}, {"OFF", false}, {"Off", false}};
+    const Case cases[] = {{nullptr, true}, {"", true},     {"on", true},
+                          {"off", false},  {"OFF", false}, {"Off", false}};
     for (const Case& c : cases) {
         ScopedEnv env(EventLog::ENVIRONMENT_VARIABLE, c.value);
         auto folder = std::make_shared<Engine::MemoryDataFolder>();

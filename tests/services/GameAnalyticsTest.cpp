@@ -107,7 +107,8 @@ TEST_F(GameAnalyticsTest, ACompletionWithMovesToSpareIsABrokenLevelUnlessAMoveWa
     analytics->CoinMove(current->id);
     Restart();
     analytics->ReportBrokenLevel(current->id, 1);
-    EXPECT_EQ(Events(), Lines({"coin_move level_index=2004", "level_broken level_index=2004 moves_left=1"}));
+    EXPECT_EQ(Events(),
+              Lines({"coin_move level_index=2004", "level_broken level_index=2004 moves_left=1"}));
 }
 
 // Timing follows the last fresh start of a level not completed yet: a restart keeps it, a

@@ -114,7 +114,8 @@ TEST_F(StatsCommandTest, CountsAsDamagedEveryLineThatIsNotAWholeEvent) {
     for (const std::string& line : damaged) {
         text += line + "\n";
     }
-    text += R"({"event":"level_complete","fields":{"level_index":1,"skipped":0,"restarts":0,"time":-30},"utc":"x"})";
+    text +=
+        R"({"event":"level_complete","fields":{"level_index":1,"skipped":0,"restarts":0,"time":-30},"utc":"x"})";
     App::EventSummary summary;
     summary.Add("events.jsonl", text, {});
     EXPECT_EQ(summary.damagedLines, static_cast<int>(damaged.size()));
@@ -140,8 +141,8 @@ TEST_F(StatsCommandTest, ALogFileItCannotReadIsAnErrorNamingIt) {
         App::RunStats({}, App::GlobalOptions{}, out);
         ADD_FAILURE() << "a folder read as a log";
     } catch (const std::runtime_error& error) {
-        EXPECT_EQ(std::string(error.what()), (folder / "events.jsonl").string() +
-                                                 ": not a regular file");
+        EXPECT_EQ(std::string(error.what()),
+                  (folder / "events.jsonl").string() + ": not a regular file");
     }
     fs::remove(folder / "events.jsonl");
     {
@@ -152,9 +153,8 @@ TEST_F(StatsCommandTest, ALogFileItCannotReadIsAnErrorNamingIt) {
         App::RunStats({}, App::GlobalOptions{}, out);
         ADD_FAILURE() << "an oversized log read";
     } catch (const std::runtime_error& error) {
-        EXPECT_EQ(std::string(error.what()).rfind((folder / "events.1.jsonl").string() +
-                                                      ": too large: ",
-                                                  0),
+        EXPECT_EQ(std::string(error.what())
+                      .rfind((folder / "events.1.jsonl").string() + ": too large: ", 0),
                   0u)
             << error.what();
     }

@@ -70,9 +70,9 @@ TEST_F(WindowGame, ALevelNotOpenYetIsRefusedInAGameThatSavesButShownInACountedRu
 TEST_F(WindowGame, ACountedRunKeepsNoEventLog) {
     // Ninety frames: the move plays out and the level is completed.
     try {
-        EXPECT_EQ(App::RunWindowGame({"--level", "1-1", "--moves", "1,1,E", "--frames", "90"},
-                                     options),
-                  0);
+        EXPECT_EQ(
+            App::RunWindowGame({"--level", "1-1", "--moves", "1,1,E", "--frames", "90"}, options),
+            0);
     } catch (const std::runtime_error& error) {
         if (std::string(error.what()).find("Cannot") == 0) {
             GTEST_SKIP() << "no offscreen video here: " << error.what();
