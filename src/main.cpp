@@ -15,6 +15,7 @@
 #include "tools/ProgressCommand.h"
 #include "tools/ReplayCommand.h"
 #include "tools/SolveCommand.h"
+#include "tools/StatsCommand.h"
 #include "tools/VerifyCommand.h"
 #ifdef BURROW_HAS_WINDOW
 #include "app/window/WindowGame.h"
@@ -38,6 +39,8 @@ const std::vector<App::Command>& Commands() {
          &App::RunDaily},
         {"progress", "progress show [--json] | export FILE | import FILE | reset [--yes]",
          &App::RunProgress},
+        {"stats", "stats [--json]               a summary of your play from the event log",
+         &App::RunStats},
     };
     return commands;
 }

@@ -30,6 +30,7 @@
 #include "presentation/ThemeSelector.h"
 #include "progress/CurrentLevel.h"
 #include "progress/Progress.h"
+#include "services/EventLog.h"
 #include "ui/GameMenu.h"
 
 namespace App {
@@ -222,7 +223,13 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
     if (options.screen != "game") {
         return RunScreen(host, scene, options, *resources);
     }
-    const GameScene parts = LoadGameScene(scene, DefaultGameSceneSetup(*resources));
+    GameSceneSetup setup = DefaultGameSceneSetup(*resources);
+    // The player's own event log; counted runs are tools and keep none.
+    if (!options.IsCounted()) {
+        setup.analytics =
+            Game::Tracking::EventLog::ForPlayer(Engine::Services::Current().dataFolder);
+    }
+    const GameScene parts = LoadGameScene(scene, setup);
     // Decided once, at start, from this run's services.
     Tolvik::Assets::Texts::Core::LanguageCache::GetLanguage();
     Sun(scene);
