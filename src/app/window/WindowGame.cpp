@@ -1,5 +1,6 @@
 #include "app/window/WindowGame.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -29,8 +30,10 @@
 #include "platform/sdl/SdlHost.h"
 #include "play/LevelMovement.h"
 #include "presentation/LevelIntroAnimation.h"
+#include "presentation/ThemeSelector.h"
 #include "progress/CurrentLevel.h"
 #include "progress/Progress.h"
+#include "services/EventLog.h"
 #include "ui/GameMenu.h"
 
 namespace App {
@@ -163,6 +166,22 @@ class TitleHooks : public Engine::Sdl::FrameHooks {
     const WindowScene* window;
 };
 
+// The level in view wears the theme that the same level number would wear in `pack`: the
+// pack's ranges go first for the level's own pack.
+void WearThemeOfPack(const GameScene& parts, int pack) {
+    auto* selector = parts.themeSelector.Get();
+    const auto& configurations = selector->packThemeConfigurations;
+    const auto found = std::find_if(configurations.begin(), configurations.end(),
+                                    [pack](const auto& c) { return c.packNo == pack; });
+    if (found == configurations.end()) {
+        throw UsageError("--theme-pack " + std::to_string(pack) +
+                         ": the themes record gives that pack no theme");
+    }
+    Game::Levels::PackThemeConfiguration wearing = *found;
+    wearing.packNo = parts.currentLevel->id.packNo;
+    selector->packThemeConfigurations.insert(selector->packThemeConfigurations.begin(), wearing);
+}
+
 // A development screen (the gallery, the loader) in the window, or a counted run of it.
 int RunScreen(Engine::Sdl::SdlHost& host, Engine::Scene& scene, const WindowGameOptions& options,
               const Engine::ResourceFolder& resources) {
@@ -224,38 +243,22 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
         return RunScreen(host, scene, options, *resources);
     }
     GameSceneSetup setup = DefaultGameSceneSetup(*resources);
+    // The player's own event log; counted runs are tools and keep none.
+    if (!options.IsCounted()) {
+        setup.analytics =
+            Game::Tracking::EventLog::ForPlayer(Engine::Services::Current().dataFolder);
+    }
     // A player's run starts on the welcome screen; a level named on the command line starts
     // straight in play.
     setup.startOnWelcome = options.screen == "welcome" ||
                            (options.screen == "game" && !options.level && !options.moves);
     const auto game = std::make_shared<WindowScene>();
-    const auto build = [setup, game, level = options.level, counted = options.IsCounted(),
-                        describe = resources->Describe()](Engine::Scene& target) {
+    const auto build = [setup, game](Engine::Scene& target) {
         AssembleGameScene(target, setup, &game->parts);
         // Decided once, at start, from this run's services.
         Tolvik::Assets::Texts::Core::LanguageCache::GetLanguage();
         Sun(target);
         game->shortcuts = &Shortcuts(target, game->parts);
-        const GameScene& parts = game->parts;
-        if (level) {
-            bool exists = false;
-            try {
-                exists = parts.progress->LevelExists(*level);
-            } catch (const std::exception&) {
-                exists = false;  // a pack the records do not know
-            }
-            if (!exists) {
-                throw UsageError("no level " + level->DebugOutput() + " in " + describe);
-            }
-            // Completing it would record the levels before it as completed too, and the next
-            // one would not open; a counted run saves nothing, so it may show any level.
-            if (!counted && !parts.progress->IsLevelUnlocked(*level)) {
-                throw UsageError("level " + level->DebugOutput() +
-                                 " is not open yet; play on to it, or look at it without saving "
-                                 "with --frames N");
-            }
-            parts.currentLevel->ChangeTo(*level);
-        }
     };
     scene.RegisterScene(GAME_SCENE_NAME, build);
     const bool withLoader = !options.IsCounted() && options.screen == "game" && !options.level;
@@ -269,9 +272,33 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
         scene.LoadScene(GAME_SCENE_NAME);
     }
     const GameScene& parts = game->parts;
+    // The scene is awake now, its records read.
+    if (options.level) {
+        bool exists = false;
+        try {
+            exists = parts.progress->LevelExists(*options.level);
+        } catch (const std::exception&) {
+            exists = false;  // a pack the records do not know
+        }
+        if (!exists) {
+            throw UsageError("no level " + options.level->DebugOutput() + " in " +
+                             resources->Describe());
+        }
+        // Completing it would record the levels before it as completed too, and the next
+        // one would not open; a counted run saves nothing, so it may show any level.
+        if (!options.IsCounted() && !parts.progress->IsLevelUnlocked(*options.level)) {
+            throw UsageError("level " + options.level->DebugOutput() +
+                             " is not open yet; play on to it, or look at it without saving "
+                             "with --frames N");
+        }
+        parts.currentLevel->ChangeTo(*options.level);
+    }
     if (!withLoader && options.screen != "game" && options.screen != "welcome") {
         scene.Frame(FRAME_SECONDS);  // the level starts behind the menus
         ShowScreen(parts, options.screen);
+    }
+    if (options.themePack) {
+        WearThemeOfPack(parts, *options.themePack);
     }
     if (options.moves) {
         scene.Frame(FRAME_SECONDS);  // the level starts at the first frame
