@@ -78,7 +78,10 @@ void MenuKeyboardFocus::Update(float) {
             Focus(DefaultButton());
         }
         if (pendingLevel && pendingPager) {
-            if (Engine::Button* button = pendingPager->ButtonAt(*pendingLevel)) {
+            // Once it is on its page in view: a button kept from before may still be away.
+            Engine::Button* button = pendingPager->ButtonAt(*pendingLevel);
+            if (button != nullptr && button->gameObject()->ActiveInHierarchy() &&
+                !pendingPager->IsSliding()) {
                 focused = Engine::Ref<Engine::Button>(button);
                 pendingLevel.reset();
             }
