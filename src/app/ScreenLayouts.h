@@ -68,7 +68,7 @@ void ScreenMenus(Engine::Scene& scene, Engine::GameObject& canvas, const GameSce
 void WireScreens(GameScene& parts);
 
 // The screens a window can open on besides play, as the player reaches them: "welcome" is
-// the first menu; "main", "settings", "language" and "rate" follow a transition started here.
+// the first menu; "main-menu", "settings", "language" and "rate" follow a transition started here.
 // False for another name.
 bool ShowScreen(const GameScene& parts, const std::string& name);
 

@@ -239,10 +239,10 @@ bool ShowScreen(const GameScene& parts, const std::string& name) {
     Tolvik::UI::Core::Menus& menus = *parts.menus;
     if (name == "welcome") {
         menus.Transition(*parts.welcomeMenu);
-    } else if (name == "main" || name == "settings" || name == "language") {
+    } else if (name == "main-menu" || name == "settings" || name == "language") {
         parts.mainMenu->RefreshForCurrentLevel();
         menus.Transition(*parts.mainMenu);
-        if (name != "main") {
+        if (name != "main-menu") {
             menus.Transition(*parts.settingsMenu);
         }
         if (name == "language") {

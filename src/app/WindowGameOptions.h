@@ -18,8 +18,10 @@ namespace App {
 //          play: a menu of the game, shown for the level, or a development screen)
 struct WindowGameOptions {
     // The screens a window can open with; later screens add their names here.
-    static constexpr const char* SCREENS[] = {"game",     "gallery",  "welcome", "main",
-                                              "settings", "language", "rate",    "loading"};
+    static constexpr const char* SCREENS[] = {
+        "game", "gallery",
+        // The screens around play (app/ScreenLayouts.h) and the loader.
+        "welcome", "main-menu", "settings", "language", "rate", "loading"};
 
     static constexpr int DEFAULT_WIDTH = 540;
     static constexpr int DEFAULT_HEIGHT = 960;
