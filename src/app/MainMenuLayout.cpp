@@ -113,7 +113,6 @@ void PackButton(const ScreenContext& context, GameObject& cell, MainMenu& menu,
     Ui::Panel(bar, style.Color("panelDark"), 9.0f).raycastTarget = false;
     GameObject& fill = Ui::Region(bar, "Fill", {0.0f, 0.0f}, {1.0f, 1.0f});
     Ui::Rect(fill).pivot = {0.0f, 0.5f};
-    Ui::Rect(fill).anchoredPosition = {-75.0f, 0.0f};
     Ui::Panel(fill, style.Color("star"), 9.0f).raycastTarget = false;
     auto* progressBar = bar.AddComponent<Tolvik::UI::State::ProgressBar>();
     progressBar->fill = &fill;

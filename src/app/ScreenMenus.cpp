@@ -175,10 +175,11 @@ void CoinCounter(const ScreenContext& context) {
     parts.expenditure = spending;
 }
 
-// The keyboard's focus ring, over everything on the canvas.
+// The keyboard's focus ring, over everything on the canvas; pale, unlike the gold edge of the
+// current level.
 void MenuFocus(const ScreenContext& context) {
     GameObject& ringObject = Ui::Placed(context.canvas, "Focus Ring", {0.0f, 0.0f}, {10.0f, 10.0f});
-    Engine::Image& ring = Ui::Frame(ringObject, context.style.Color("star"));
+    Engine::Image& ring = Ui::Frame(ringObject, context.style.Color("textOnDark"));
     ring.sprite = Sprites::OUTLINE;
     ring.raycastTarget = false;
     auto* focus = context.canvas.AddComponent<Tolvik::UI::Core::MenuKeyboardFocus>();

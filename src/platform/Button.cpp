@@ -76,10 +76,11 @@ void Selectable::RefreshTint(bool instant) {
         shownState = state;
         return;
     }
-    if (tintKnown && state == shownState && !instant) {
+    const Color goal = TintFor(state);
+    // The same state at the same tint; new colours for a state show as a state change does.
+    if (tintKnown && state == shownState && !instant && goal == fadeTo) {
         return;
     }
-    const Color goal = TintFor(state);
     shownState = state;
     tintKnown = true;
     if (instant || colors.fadeDuration <= 0.0f) {
@@ -106,7 +107,8 @@ void Selectable::Update(float dt) {
     }
     fadeElapsed += dt;
     const float t = std::min(fadeElapsed / fadeLength, 1.0f);
-    target->tint = fadeFrom + (fadeTo - fadeFrom) * t;
+    // A finished fade lands on the tint itself, not a rounding away from it.
+    target->tint = t >= 1.0f ? fadeTo : fadeFrom + (fadeTo - fadeFrom) * t;
     if (t >= 1.0f) {
         fadeLength = 0.0f;
     }

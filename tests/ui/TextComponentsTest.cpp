@@ -192,6 +192,7 @@ TEST_F(Texts, TheLanguageButtonOfTheCurrentLanguageTakesTheSelectedTint) {
     Build([&](Engine::Scene& s) {
         for (const LanguageEnum language : {LanguageEnum::en, LanguageEnum::ja}) {
             GameObject& object = *s.CreateObject(LanguageEnumName(language));
+            object.AddComponent<Engine::Image>();
             auto* button = object.AddComponent<Engine::Button>();
             button->colors.pressedColor = {0.1f, 0.1f, 0.1f, 1.0f};
             auto* marker = object.AddComponent<Tolvik::Utilities::Core::LanguageButton>();
@@ -212,6 +213,17 @@ TEST_F(Texts, TheLanguageButtonOfTheCurrentLanguageTakesTheSelectedTint) {
     EXPECT_EQ(ja->colors.disabledColor, buttons[1]->selectedColor);
     EXPECT_EQ(ja->colors.pressedColor, Engine::Color(0.1f, 0.1f, 0.1f, 1.0f));
     EXPECT_EQ(en->colors.normalColor, buttons[0]->defaultColor);
+
+    // The mark moves on screen at the next frame, with no pointer over either button.
+    LanguageCache::ChangeSelectedLanguage(Language::EN());
+    for (auto* marker : buttons) {
+        marker->Refresh();
+    }
+    for (int i = 0; i < 30; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(en->GetComponent<Engine::Image>()->tint, buttons[0]->selectedColor);
+    EXPECT_EQ(ja->GetComponent<Engine::Image>()->tint, buttons[1]->defaultColor);
 }
 
 }  // namespace
