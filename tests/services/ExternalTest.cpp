@@ -1,6 +1,8 @@
 // The outside links: the rating page, the social pages, the return signal, the links record
 // and the badges that go once the game is rated or a page visited.
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -149,6 +151,18 @@ TEST_F(Links, TheShippedRecordHasNoPagesAndTheShippedDocuments) {
     for (const auto& media : links.socialMedia) {
         EXPECT_FALSE(media.IsAvailable()) << media.ToString();
     }
+    // The pages are there, and the privacy page says what the game keeps.
+    for (const char* page : {LinksConfiguration::WEBSITE_PAGE, LinksConfiguration::PRIVACY_PAGE}) {
+        std::ifstream file(std::string(BURROW_SOURCE_ASSETS) + "/" + page);
+        ASSERT_TRUE(file) << page;
+        const std::string text((std::istreambuf_iterator<char>(file)), {});
+        EXPECT_NE(text.find("<html lang=\"en\">"), std::string::npos) << page;
+    }
+    std::ifstream privacy(std::string(BURROW_SOURCE_ASSETS) + "/" +
+                          LinksConfiguration::PRIVACY_PAGE);
+    const std::string policy((std::istreambuf_iterator<char>(privacy)), {});
+    EXPECT_NE(policy.find("Nothing leaves your machine"), std::string::npos);
+    EXPECT_NE(policy.find("BURROW_ANALYTICS=off"), std::string::npos);
     links.UseShippedPages("/usr/share/burrow game/assets");
     EXPECT_EQ(links.websiteUrl, "file:///usr/share/burrow%20game/assets/docs/index.html");
     EXPECT_EQ(links.privacyPolicyUrl, "file:///usr/share/burrow%20game/assets/docs/privacy.html");
