@@ -81,6 +81,10 @@ void LocalizedTemplateText::Awake() {
     text = GetComponent<Engine::Text>();
     RequireWired(text.IsAlive(), "LocalizedTemplateText", "a Text on its object");
     RequireWired(localizedTemplate != nullptr, "LocalizedTemplateText", "a template");
+    // Values given while the scene was built show now.
+    if (args) {
+        SetText(LanguageCache::GetLanguage());
+    }
 }
 
 void LocalizedTemplateText::Update(float) {
@@ -95,7 +99,9 @@ void LocalizedTemplateText::Update(float) {
 
 void LocalizedTemplateText::Populate(std::vector<Argument> values) {
     args = std::move(values);
-    SetText(LanguageCache::GetLanguage());
+    if (text) {
+        SetText(LanguageCache::GetLanguage());
+    }
 }
 
 void LocalizedTemplateText::SetText(const Language& language) {
