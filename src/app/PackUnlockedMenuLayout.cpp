@@ -4,10 +4,11 @@
 #include <algorithm>
 #include <string>
 
-#include "app/UiTemplates.h"
 #include "app/MenuContext.h"
+#include "app/UiTemplates.h"
 #include "app/OutcomeLayout.h"
 #include "app/PackBadge.h"
+#include "localization/TextAssets.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "play/LevelStarter.h"
@@ -34,11 +35,15 @@ void PackUnlockedMenuLayout(MenuContext& context) {
                                           {CARD_WIDTH - 120.0f, 90.0f}, {0.0f, -430.0f});
     LocalizedLabel(name, context, "packs.pack1", style.headingSize, 32, style.Color("text"));
     menu->packName = name.GetComponent<Tolvik::Assets::Texts::Components::AssetText>();
+    // Packs without a name of their own (designers' test packs) keep the last name shown.
     for (const auto& pack : context.setup.progressConfiguration.levelPacks) {
+        const std::string key = "packs.pack" + std::to_string(pack.number);
+        if (pack.number < 1 || (context.setup.texts && !context.setup.texts->Has(key))) {
+            continue;
+        }
         menu->packNames.resize(std::max<std::size_t>(menu->packNames.size(),
                                                      static_cast<std::size_t>(pack.number)));
-        menu->packNames[static_cast<std::size_t>(pack.number - 1)] =
-            context.Text("packs.pack" + std::to_string(pack.number));
+        menu->packNames[static_cast<std::size_t>(pack.number - 1)] = context.Text(key);
     }
     CardMessage(card, context, "packUnlocked.message", 530.0f, 120.0f);
 

@@ -65,6 +65,13 @@ WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args) {
             if (!options.level) {
                 throw UsageError("--level needs PACK-LEVEL, such as 1-3, not \"" + value + "\"");
             }
+        } else if (arg == "--theme-pack") {
+            const std::string value = TakeValue(args, i);
+            int pack = 0;
+            if (!ParseNumber(value, pack) || pack < 1) {
+                throw UsageError("--theme-pack needs a pack number from 1, not \"" + value + "\"");
+            }
+            options.themePack = pack;
         } else if (arg == "--frames") {
             const std::string value = TakeValue(args, i);
             if (!ParseNumber(value, options.frames) || options.frames < 1 ||
@@ -140,9 +147,10 @@ WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args) {
                          " sets up the progress it shows, so it runs without saving: it needs "
                          "--frames N");
     }
-    if (!options.PlaysALevel() && (options.level || options.moves)) {
-        throw UsageError("--level and --moves belong to the game screen, not to --screen " +
-                         options.screen);
+    if (!options.PlaysALevel() && (options.level || options.moves || options.themePack)) {
+        throw UsageError(
+            "--level, --moves and --theme-pack belong to the game screen, not to --screen " +
+            options.screen);
     }
     return options;
 }
