@@ -2,6 +2,8 @@
 // and the highlight.
 #include "ui/RegenerationTimer.h"
 
+#include <algorithm>
+
 #include "foundation/Times.h"
 #include "platform/Text.h"
 #include "platform/Transform.h"
@@ -56,11 +58,12 @@ void RegenerationTimer::Update(float dt) {
         Refresh();
     }
     if (active) {
+        // Whole seconds rounded up: with 0.4 s left it reads 1, with exactly 2:05 left 2:05.
+        const std::int64_t ticks = std::max<std::int64_t>(0, Times::RemainingTicksTo(completedTime));
         const std::int64_t seconds =
-            Times::RemainingTicksTo(completedTime) / Times::TICKS_PER_SECOND;
+            ticks / Times::TICKS_PER_SECOND + (ticks % Times::TICKS_PER_SECOND != 0 ? 1 : 0);
         if (seconds != previousSecondsRemaining) {
-            // Rounded up: with 0.4 s left it reads 1.
-            ShowTime(seconds + 1);
+            ShowTime(seconds);
             previousSecondsRemaining = seconds;
         }
     }
