@@ -116,7 +116,7 @@ void TopBar(GameObject& menu, GameMenu& gameMenu, MenuContext& context) {
     LocalizedLabel(Ui::Placed(moves, "Caption", {0.5f, 1.0f}, {270.0f, 50.0f}, {0.0f, -12.0f}),
                    context, "game.movesLeft", style.captionSize, 22, style.Color("textOnDark"));
     GameObject& number =
-        Ui::Placed(moves, "Number", {0.5f, 0.0f}, {220.0f, 96.0f}, {0.0f, 8.0f});
+        Ui::Placed(moves, "Number", {0.5f, 0.0f}, {220.0f, 100.0f}, {0.0f, 6.0f});
     Ui::Label(number, style, "", style.titleSize + 8, style.Color("star"));
     auto* counter = number.AddComponent<Game::UI::Game::MovesLeft>();
     counter->duration = context.look.movesLeftChangeSeconds;

@@ -144,7 +144,7 @@ void CoinAmount(GameObject& object, const MenuContext& context,
     const float coin = static_cast<float>(size) * 1.1f;
     GameObject& icon = Ui::Placed(object, "Coin", {0.5f, 0.5f}, {coin, coin}, {0.0f, 0.0f});
     Engine::Image& image = Ui::Icon(icon, Sprites::COIN);
-    GameObject& text = Ui::Placed(object, "Amount", {0.5f, 0.5f}, {400.0f, coin * 1.2f},
+    GameObject& text = Ui::Placed(object, "Amount", {0.5f, 0.5f}, {400.0f, coin * 1.3f},
                                   {coin * 0.5f + 14.0f, 0.0f}, {0.0f, 0.5f});
     Engine::Text& label = Ui::Label(text, context.style, "", size, color,
                                     Engine::TextAnchor::MIDDLE_LEFT);

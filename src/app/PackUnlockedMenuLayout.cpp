@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/MenuContext.h"
-#include "app/UiTemplates.h"
 #include "app/OutcomeLayout.h"
 #include "app/PackBadge.h"
+#include "app/UiTemplates.h"
 #include "localization/TextAssets.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -31,8 +31,8 @@ void PackUnlockedMenuLayout(MenuContext& context) {
     CardTitle(card, context, "packUnlocked.title");
     menu->packGraphics = &PackBadge(card, context, {0.0f, -290.0f}, 190.0f);
 
-    Engine::GameObject& name = Ui::Placed(card, "Pack Name", {0.5f, 1.0f},
-                                          {CARD_WIDTH - 120.0f, 90.0f}, {0.0f, -430.0f});
+    Engine::GameObject& name =
+        Ui::Placed(card, "Pack Name", {0.5f, 1.0f}, {CARD_WIDTH - 120.0f, 90.0f}, {0.0f, -430.0f});
     LocalizedLabel(name, context, "packs.pack1", style.headingSize, 32, style.Color("text"));
     menu->packName = name.GetComponent<Tolvik::Assets::Texts::Components::AssetText>();
     // Packs without a name of their own (designers' test packs) keep the last name shown.
@@ -41,8 +41,8 @@ void PackUnlockedMenuLayout(MenuContext& context) {
         if (pack.number < 1 || (context.setup.texts && !context.setup.texts->Has(key))) {
             continue;
         }
-        menu->packNames.resize(std::max<std::size_t>(menu->packNames.size(),
-                                                     static_cast<std::size_t>(pack.number)));
+        menu->packNames.resize(
+            std::max<std::size_t>(menu->packNames.size(), static_cast<std::size_t>(pack.number)));
         menu->packNames[static_cast<std::size_t>(pack.number - 1)] = context.Text(key);
     }
     CardMessage(card, context, "packUnlocked.message", 530.0f, 120.0f);

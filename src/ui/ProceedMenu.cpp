@@ -76,8 +76,8 @@ void PackUnlockedMenu::TransitionInStarting() {
     const Assets::LevelPack& pack = progress->GetLevelPackThatWasJustUnlocked();
     packGraphics->ConfigureForUnlocked(pack);
     const auto index = static_cast<std::size_t>(pack.number - 1);
-    if (auto* name = packName.Get(); name != nullptr && index < packNames.size() &&
-                                      packNames[index]) {
+    if (auto* name = packName.Get();
+        name != nullptr && index < packNames.size() && packNames[index]) {
         name->asset = packNames[index];
         name->SetText(Tolvik::Assets::Texts::Core::LanguageCache::GetLanguage());
     }

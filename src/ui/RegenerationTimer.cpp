@@ -59,7 +59,8 @@ void RegenerationTimer::Update(float dt) {
     }
     if (active) {
         // Whole seconds rounded up: with 0.4 s left it reads 1, with exactly 2:05 left 2:05.
-        const std::int64_t ticks = std::max<std::int64_t>(0, Times::RemainingTicksTo(completedTime));
+        const std::int64_t ticks =
+            std::max<std::int64_t>(0, Times::RemainingTicksTo(completedTime));
         const std::int64_t seconds =
             ticks / Times::TICKS_PER_SECOND + (ticks % Times::TICKS_PER_SECOND != 0 ? 1 : 0);
         if (seconds != previousSecondsRemaining) {

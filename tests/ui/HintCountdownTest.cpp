@@ -44,9 +44,9 @@ TEST(RegenerationTimer, CountsDownFromHoursToSecondsAndRefillsTheStockWhenDue) {
     EXPECT_EQ(timer->GetCompletedTime(), emptied + 3600 * Times::TICKS_PER_SECOND);
 
     // Seconds left on the clock, and what the countdown reads then.
-    const std::tuple<double, const char*> readings[] = {
-        {3600.0, "1:00:00"}, {3599.0, "59:59"}, {125.0, "2:05"},
-        {124.4, "2:05"},     {7.0, "7"},        {0.4, "1"}};
+    const std::tuple<double, const char*> readings[] = {{3600.0, "1:00:00"}, {3599.0, "59:59"},
+                                                        {125.0, "2:05"},     {124.4, "2:05"},
+                                                        {7.0, "7"},          {0.4, "1"}};
     for (const auto& [left, shown] : readings) {
         clock.Set(emptied + 3600 * Times::TICKS_PER_SECOND -
                   static_cast<std::int64_t>(left * Times::TICKS_PER_SECOND));
