@@ -69,7 +69,7 @@ InGameStage StageInGameScreen(const GameScene& parts, const std::string& screen,
             stage.level = LevelId(1, progress.GetLevelCountForPack(1));
         } else if (screen == "pack-unlocked") {
             stage.level = LevelThatOpensAPack(progress);
-        } else if (screen == "hints") {
+        } else if (screen == "hints" || screen == "hints-empty") {
             // The first level without tutorial pointers, where a hint is offered at once.
             stage.level = LevelId(1, 6);
         }
@@ -84,8 +84,15 @@ InGameStage StageInGameScreen(const GameScene& parts, const std::string& screen,
 
 void ShowInGameScreen(const GameScene& parts, const std::string& screen, bool movesPlayed) {
     Tolvik::UI::Core::Menus& menus = *parts.menus;
-    if (screen == "hints") {
+    if (screen == "hints" || screen == "hints-empty") {
         Game::UI::Game::GameMenu& gameMenu = *parts.gameMenu;
+        // No free hint left: the countdown to the refill shows.
+        if (screen == "hints-empty") {
+            auto& hints = *parts.progress->VideoHints();
+            while (parts.progress->HasRemaining(hints)) {
+                parts.progress->Consume(hints);
+            }
+        }
         if (gameMenu.IsHintOffered()) {
             gameMenu.HintClicked();
         }

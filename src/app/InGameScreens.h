@@ -18,8 +18,8 @@ namespace App {
 
 struct GameScene;
 
-inline constexpr std::array<const char*, 8> IN_GAME_SCREENS = {
-    "game-menu",       "hints",         "death",          "out-of-moves",
+inline constexpr std::array<const char*, 9> IN_GAME_SCREENS = {
+    "game-menu",       "hints",         "hints-empty",    "death",     "out-of-moves",
     "level-completed", "pack-unlocked", "pack-completed", "skip-level"};
 
 bool IsInGameScreen(std::string_view screen);

@@ -20,8 +20,8 @@ struct WindowGameOptions {
     static constexpr const char* SCREENS[] = {
         "game", "gallery",
         // The in-game and outcome menus over a level in play (app/InGameScreens.h).
-        "game-menu", "hints", "death", "out-of-moves", "level-completed", "pack-unlocked",
-        "pack-completed", "skip-level"};
+        "game-menu", "hints", "hints-empty", "death", "out-of-moves", "level-completed",
+        "pack-unlocked", "pack-completed", "skip-level"};
 
     static constexpr int DEFAULT_WIDTH = 540;
     static constexpr int DEFAULT_HEIGHT = 960;
