@@ -17,7 +17,9 @@ Engine::GameObject& Notice(Engine::GameObject& canvas, const MenuContext& contex
                            Game::UI::Common::ProgressNotices& notices) {
     const UiStyle& style = context.style;
     Engine::GameObject& note =
-        Ui::Placed(canvas, name, {0.5f, 1.0f}, {860.0f, 220.0f}, {0.0f, -330.0f});
+        Ui::Placed(canvas, name, {0.5f, 1.0f}, {860.0f, 176.0f}, {0.0f, -330.0f});
+    // A wide window has the outcome cards up to near its top edge: the notice goes above them.
+    InLandscape(note, {0.5f, 1.0f}, {0.0f, -6.0f});
     Engine::Image& plate = Ui::Panel(note, style.Color("panelDark"), style.panelRadius);
     plate.color.a = 0.95f;
     LocalizedLabel(Ui::Stretched(note, "Text", {40.0f, 24.0f, 40.0f, 24.0f}), context, key,
