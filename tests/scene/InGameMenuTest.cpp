@@ -6,12 +6,14 @@
 #include <string>
 #include <tuple>
 
+#include "board/LevelWriter.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "progress/CurrentLevel.h"
 #include "support/SceneFixture.h"
 #include "ui/HintChoices.h"
 #include "ui/HintPanel.h"
+#include "ui/LevelCompletedMenu.h"
 #include "ui/OutOfMovesMenu.h"
 #include "ui/RegenerationTimer.h"
 #include "ui/SkipLevelMenu.h"
@@ -150,6 +152,64 @@ TEST(InGameMenu, TheSkipIsOfferedAtTheThirdRestartOfALevelNeverCompleted) {
             game.parts.skipLevelMenu->RestartClicked();
             game.Frames(60);
         }
+    }
+}
+
+TEST(InGameMenu, ASkipBoughtCountsTheLevelAsCompletedWithoutCoinsAndMovesOn) {
+    for (const int coins : {49, 50}) {
+        SCOPED_TRACE(coins);
+        SceneFixture game(THREE_MOVES);
+        game.resources->Add("Levels/1/2", Game::Levels::LevelWriter::Write(
+                                              TestSupport::BlueprintFromPicture(". s G")));
+        game.Frames(2);
+        game.Record().AddCoins(coins);
+        for (int restart = 1; restart <= 3; ++restart) {
+            game.Swipe(1, 1, Direction::EAST());
+            game.Settle();
+            game.Frames(2);
+            game.Menu().RestartClicked();
+            game.Frames(60);
+        }
+        auto* skip = dynamic_cast<Game::UI::SkipLevel::SkipLevelMenu*>(game.CurrentMenu());
+        ASSERT_NE(skip, nullptr);
+        const auto before = game.analytics->events.size();
+        ButtonNamed(*skip->gameObject(), "Skip").onClick.Invoke();
+        game.Frames(60);
+        const bool paid = coins >= 50;
+        EXPECT_EQ(game.Record().GetCoins(), paid ? 0 : coins) << "a skip earns nothing";
+        EXPECT_EQ(game.Record().IsLevelCompleted({1, 1}), paid);
+        EXPECT_EQ(game.parts.currentLevel->id, Tolvik::Levels::Core::LevelId(1, paid ? 2 : 1));
+        EXPECT_EQ(game.CurrentMenu() == skip, !paid) << "refused, the offer stays";
+        const std::vector<std::string> events(game.analytics->events.begin() + before,
+                                              game.analytics->events.end());
+        if (paid) {
+            ASSERT_GE(events.size(), 2u);
+            EXPECT_EQ(events[0].rfind("level_skip", 0), 0u) << events[0];
+            EXPECT_NE(events[0].find("menu=skip"), std::string::npos) << events[0];
+            EXPECT_NE(events[1].find("skipped=1"), std::string::npos) << events[1];
+        } else {
+            EXPECT_TRUE(events.empty());
+            EXPECT_EQ(game.Sounds().back(), game.parts.fx->refused);
+        }
+    }
+}
+
+TEST(InGameMenu, OnlyAFirstCompletionShowsAndCountsTheEarnedCoins) {
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again ? "completed before" : "first completion");
+        SceneFixture game({"s G", "1,1,E", 0, 2, false});  // no pack to open
+        if (again) {
+            game.Record().LevelCompleted({1, 1}, false, true);
+        }
+        game.Frames(2);
+        const int coins = game.Record().GetCoins();
+        game.Swipe(1, 1, Direction::EAST());
+        game.Settle();
+        game.Frames(90);
+        auto* completed = dynamic_cast<Game::UI::Proceed::LevelCompletedMenu*>(game.CurrentMenu());
+        ASSERT_NE(completed, nullptr);
+        EXPECT_EQ(completed->earnedCoins->ActiveSelf(), !again);
+        EXPECT_EQ(game.Record().GetCoins(), again ? coins : coins + 10);
     }
 }
 
