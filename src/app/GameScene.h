@@ -92,6 +92,8 @@ class Music;
 namespace App {
 
 struct ScreensConfiguration;
+class DesktopShortcuts;
+struct InGameLook;
 struct UiStyle;
 struct Themes;
 
@@ -125,6 +127,7 @@ struct GameSceneSetup {
     std::shared_ptr<const Tolvik::Externals::LinksConfiguration> links;
     // The game starts on the welcome screen, as a player's run does; otherwise in play.
     bool startOnWelcome = false;
+    std::shared_ptr<const InGameLook> inGameLook;
 };
 
 // The templates and records of the shipped game, read through the resource folder.
@@ -169,6 +172,8 @@ struct GameScene {
     Engine::Ref<Game::UI::Rate::RateMenu> rateMenu;
     Engine::Ref<Tolvik::Externals::External> external;
     Engine::Ref<Tolvik::UI::Core::MenuKeyboardFocus> menuFocus;
+    // The desktop keys, which press the buttons of the menu on screen.
+    Engine::Ref<DesktopShortcuts> shortcuts;
 };
 
 inline constexpr const char* GAME_SCENE_NAME = "Game";

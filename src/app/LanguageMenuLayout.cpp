@@ -13,6 +13,7 @@
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
+#include "ui/AssetText.h"
 #include "ui/LanguageButton.h"
 #include "ui/LanguageMenu.h"
 #include "ui/MenuKeyboardFocus.h"
@@ -78,8 +79,10 @@ void LanguageMenuObject(const ScreenContext& context) {
         Engine::Text& name =
             Ui::FittedLabel(Ui::Stretched(object, "Name", {24.0f, 8.0f, 24.0f, 8.0f}), style, "",
                             style.headingSize, style.captionSize, style.Color("text"));
-        name.text = context.Text("language." + language.isoCode)->Get(language);
-        name.language = language.isoCode;
+        context.Say(name, "language." + language.isoCode)
+            .gameObject()
+            ->GetComponent<Tolvik::Assets::Texts::Components::AssetText>()
+            ->ownLanguage = &language;
         auto* button = object.AddComponent<Engine::Button>();
         button->targetGraphic = &face;
         Ui::Tint(*button, style);

@@ -33,6 +33,9 @@
 #include "ui/MainMenu.h"
 #include "ui/MenuKeyboardFocus.h"
 #include "ui/Menus.h"
+#include "ui/PackCompletedMenu.h"
+#include "ui/PackUnlockedMenu.h"
+#include "ui/ProceedMenu.h"
 #include "ui/RateMenu.h"
 #include "ui/SettingsMenu.h"
 #include "ui/WelcomeMenu.h"
@@ -234,6 +237,34 @@ void WireScreens(GameScene& parts) {
         starter->StartOrResumeLevel(id);
     };
     parts.rateMenu->changeToNextLevel = [starter] { starter->ChangeToNextLevel(); };
+
+    // The ways from play to the main menu: each refreshes it for the level then current.
+    const auto toMainMenu = [main = parts.mainMenu, menus = parts.menus] {
+        main->RefreshForCurrentLevel();
+        menus->Transition(*main);
+    };
+    if (parts.gameMenu) {
+        parts.gameMenu->mainMenuClicked = toMainMenu;
+    }
+    Engine::GameObject& canvas = *parts.menus->gameObject();
+    for (auto* menu : canvas.GetComponentsInChildren<Game::UI::Proceed::PackUnlockedMenu>(true)) {
+        menu->openMainMenu = toMainMenu;
+    }
+    for (auto* menu :
+         canvas.GetComponentsInChildren<Game::UI::PackCompleted::PackCompletedMenu>(true)) {
+        menu->openMainMenu = toMainMenu;
+    }
+    // After a listed level the rating request comes in place of the next level.
+    for (auto* menu : canvas.GetComponentsInChildren<Game::UI::Proceed::ProceedMenu>(true)) {
+        menu->showRatingInstead = [rate = parts.rateMenu,
+                                   menus = parts.menus](const Tolvik::Levels::Core::LevelId& l) {
+            if (!rate->ShouldBeDisplayed(l)) {
+                return false;
+            }
+            menus->Transition(*rate);
+            return true;
+        };
+    }
 }
 
 bool ShowScreen(const GameScene& parts, const std::string& name) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/Cli.h"
+#include "app/InGameScreens.h"
 #include "app/PlayerMoves.h"
 
 namespace App {
@@ -29,6 +30,10 @@ std::optional<Tolvik::Levels::Core::LevelId> ParseLevel(std::string_view text) {
 }
 
 }  // namespace
+
+bool WindowGameOptions::PlaysALevel() const {
+    return screen == "game" || IsInGameScreen(screen);
+}
 
 WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args) {
     WindowGameOptions options;
@@ -137,7 +142,12 @@ WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args) {
         throw UsageError(
             "--moves needs --frames N: the moves are played before the counted frames");
     }
-    if (options.screen != "game" && (options.moves || options.themePack)) {
+    if (IsInGameScreen(options.screen) && !options.IsCounted()) {
+        throw UsageError("--screen " + options.screen +
+                         " sets up the progress it shows, so it runs without saving: it needs "
+                         "--frames N");
+    }
+    if (!options.PlaysALevel() && (options.moves || options.themePack)) {
         throw UsageError("--moves and --theme-pack belong to the game screen, not to --screen " +
                          options.screen);
     }

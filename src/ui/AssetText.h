@@ -14,6 +14,9 @@ namespace Tolvik::Assets::Texts::Components {
 class AssetText : public SimpleText {
   public:
     std::shared_ptr<const Tolvik::Assets::Core::StringableAsset> asset;
+    // Set: the text in this language, with its glyphs, whatever the current one (a language's
+    // own name in the language menu).
+    const Language* ownLanguage = nullptr;
 
     void Awake() override;
 

@@ -33,7 +33,8 @@ class LocalizedTemplateText : public Engine::Component {
     void Awake() override;
     void Update(float dt) override;
 
-    // Fills the template in the current language.
+    // Fills the template in the current language (once awake; values given while the scene is
+    // built show when it wakes).
     void Populate(std::vector<Argument> values);
     void SetText(const Language& language);
 

@@ -30,6 +30,7 @@ class SimpleText : public Engine::Component {
     Engine::Text* GetText() const { return text.Get(); }
 
   protected:
+    // The widget's glyphs are the language's already; a text may choose others.
     virtual void SetSpecificText(Engine::Text& widget, const Language& language) = 0;
 
   private:

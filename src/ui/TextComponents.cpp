@@ -47,8 +47,8 @@ void SimpleText::Update(float) {
 
 void SimpleText::SetText(const Language& language) {
     currentLanguage = &language;
-    SetSpecificText(*text, language);
     text->language = language.isoCode;
+    SetSpecificText(*text, language);
     Tolvik::UI::Positioning::CenterChildren::RefreshAncestors(*gameObject());
 }
 
@@ -58,7 +58,9 @@ void AssetText::Awake() {
 }
 
 void AssetText::SetSpecificText(Engine::Text& widget, const Language& language) {
-    widget.text = asset->Get(language);
+    const Language& shown = ownLanguage != nullptr ? *ownLanguage : language;
+    widget.text = asset->Get(shown);
+    widget.language = shown.isoCode;
 }
 
 void StaticTemplateText::Awake() {
@@ -81,6 +83,10 @@ void LocalizedTemplateText::Awake() {
     text = GetComponent<Engine::Text>();
     RequireWired(text.IsAlive(), "LocalizedTemplateText", "a Text on its object");
     RequireWired(localizedTemplate != nullptr, "LocalizedTemplateText", "a template");
+    // Values given while the scene was built show now.
+    if (args) {
+        SetText(LanguageCache::GetLanguage());
+    }
 }
 
 void LocalizedTemplateText::Update(float) {
@@ -95,7 +101,9 @@ void LocalizedTemplateText::Update(float) {
 
 void LocalizedTemplateText::Populate(std::vector<Argument> values) {
     args = std::move(values);
-    SetText(LanguageCache::GetLanguage());
+    if (text) {
+        SetText(LanguageCache::GetLanguage());
+    }
 }
 
 void LocalizedTemplateText::SetText(const Language& language) {

@@ -82,6 +82,23 @@ TEST_F(Texts, AFixedTextFollowsAChangeOfLanguageOnTheNextFrame) {
     EXPECT_EQ(widget->text, "th undo");
 }
 
+TEST_F(Texts, AFixedTextOfItsOwnLanguageKeepsItsTextAndGlyphsInEveryLanguage) {
+    Engine::Text* widget = nullptr;
+    Build([&](Engine::Scene& s) {
+        GameObject& object = *s.CreateObject("Name");
+        widget = object.AddComponent<Engine::Text>();
+        auto* text = object.AddComponent<AssetText>();
+        text->asset = Asset("language.zh", " name");
+        text->ownLanguage = &Language::ZH();
+    });
+    for (const Language* current : {&Language::EN(), &Language::JA(), &Language::KO()}) {
+        LanguageCache::ChangeSelectedLanguage(*current);
+        Frame();
+        EXPECT_EQ(widget->text, "zh name") << current->isoCode;
+        EXPECT_EQ(widget->language, "zh") << "Chinese glyphs under " << current->isoCode;
+    }
+}
+
 TEST_F(Texts, AStaticTemplateShowsItsValuesTexts) {
     Engine::Text* widget = nullptr;
     Build([&](Engine::Scene& s) {

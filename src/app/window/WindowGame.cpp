@@ -11,6 +11,7 @@
 #include "app/DesktopShortcuts.h"
 #include "app/GalleryScene.h"
 #include "app/GameScene.h"
+#include "app/InGameScreens.h"
 #include "app/LoaderScene.h"
 #include "app/PlayerMoves.h"
 #include "app/ScreenLayouts.h"
@@ -73,17 +74,6 @@ void Sun(Engine::Scene& scene) {
     light->ambientColor = {0.42f, 0.44f, 0.5f, 1.0f};
 }
 
-DesktopShortcuts& Shortcuts(Engine::Scene& scene, const GameScene& parts) {
-    auto* shortcuts = scene.CreateObject("Desktop Shortcuts")->AddComponent<DesktopShortcuts>();
-    shortcuts->menus = parts.menus;
-    shortcuts->gameMenu = parts.gameMenu;
-    shortcuts->undoManager = parts.undoManager;
-    shortcuts->levelStarter = parts.levelStarter;
-    shortcuts->currentLevel = parts.currentLevel;
-    shortcuts->progress = parts.progress;
-    return *shortcuts;
-}
-
 // Plays the swipes as the mouse would, through the input plane, each but the last until it
 // settles: the counted frames start with the last move under way, so a picture can catch it.
 void PlaySwipes(Engine::Scene& scene, const GameScene& parts, const std::string& moves) {
@@ -121,7 +111,6 @@ void PlaySwipes(Engine::Scene& scene, const GameScene& parts, const std::string&
 // once, or by the loader scene in a later frame).
 struct WindowScene {
     GameScene parts;
-    DesktopShortcuts* shortcuts = nullptr;
 };
 
 // Keeps the window title on what the menus will show: the level, the moves left, the outcome.
@@ -133,11 +122,11 @@ class TitleHooks : public Engine::Sdl::FrameHooks {
         std::ostringstream title;
         title << "Burrow";
         const GameScene& parts = window->parts;
-        if (!parts.currentLevel || !parts.gameMenu || window->shortcuts == nullptr) {
+        if (!parts.currentLevel || !parts.gameMenu) {
             return title.str();
         }
         title << "  -  level " << parts.currentLevel->id.DebugOutput();
-        switch (window->shortcuts->CurrentScreen()) {
+        switch (DesktopShortcuts::ScreenOf(parts.menus.Get())) {
             case DesktopShortcuts::Screen::PLAYING: {
                 const int moves = parts.gameMenu->GetMovesLeft();
                 title << "  -  " << moves << (moves == 1 ? " move" : " moves") << " left";
@@ -157,6 +146,8 @@ class TitleHooks : public Engine::Sdl::FrameHooks {
                 break;
             case DesktopShortcuts::Screen::PACK_COMPLETED:
                 title << "  -  pack " << parts.currentLevel->id.packNo << " completed!";
+                break;
+            case DesktopShortcuts::Screen::OTHER:
                 break;
         }
         return title.str();
@@ -258,7 +249,6 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
         // Decided once, at start, from this run's services.
         Tolvik::Assets::Texts::Core::LanguageCache::GetLanguage();
         Sun(target);
-        game->shortcuts = &Shortcuts(target, game->parts);
     };
     scene.RegisterScene(GAME_SCENE_NAME, build);
     const bool withLoader = !options.IsCounted() && options.screen == "game" && !options.level;
@@ -293,14 +283,21 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
         }
         parts.currentLevel->ChangeTo(*options.level);
     }
-    if (!withLoader && options.screen != "game" && options.screen != "welcome") {
+    std::optional<std::string> moves = options.moves;
+    if (IsInGameScreen(options.screen)) {
+        const InGameStage stage = StageInGameScreen(parts, options.screen, options.level);
+        parts.currentLevel->ChangeTo(stage.level);
+        if (!moves) {
+            moves = stage.moves;
+        }
+    } else if (!withLoader && options.screen != "game" && options.screen != "welcome") {
         scene.Frame(FRAME_SECONDS);  // the level starts behind the menus
         ShowScreen(parts, options.screen);
     }
     if (options.themePack) {
         WearThemeOfPack(parts, *options.themePack);
     }
-    if (options.moves) {
+    if (moves || IsInGameScreen(options.screen)) {
         scene.Frame(FRAME_SECONDS);  // the level starts at the first frame
         // The board has grown in before the first swipe, as a player would wait for it.
         if (const auto* intro = parts.levelIntro.Get()) {
@@ -310,7 +307,12 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
                 scene.Frame(FRAME_SECONDS);
             }
         }
-        PlaySwipes(scene, parts, *options.moves);
+        if (moves) {
+            PlaySwipes(scene, parts, *moves);
+        }
+    }
+    if (IsInGameScreen(options.screen)) {
+        ShowInGameScreen(parts, options.screen, options.moves.has_value());
     }
 
     Engine::Sdl::RunOptions run;
