@@ -25,6 +25,7 @@
 #include "ui/MainMenu.h"
 #include "ui/MenuKeyboardFocus.h"
 #include "ui/Menus.h"
+#include "ui/ProceedMenu.h"
 #include "ui/RateMenu.h"
 #include "ui/SettingsMenu.h"
 #include "ui/WelcomeMenu.h"
@@ -276,6 +277,44 @@ TEST(RatingRequest, OnlyAfterAFirstCompletionOfAListedLevelAndNeverOnceRated) {
     EXPECT_TRUE(record.HasRatedGame());
     record.LevelCompleted(LevelId(1, 4));
     EXPECT_FALSE(rate.ShouldBeDisplayed(LevelId(1, 4)));
+}
+
+TEST(RatingRequest, AListedLevelWonInPlayLeadsToTheRequestInPlaceOfTheNextLevel) {
+    for (const bool listed : {true, false}) {
+        Screens screens;
+        if (listed) {
+            screens.game.parts.rateMenu->showAfterLevels = {LevelId(1, 1)};
+        }
+        screens.game.Swipe(2, 1, TestSupport::SceneFixture::Direction::EAST());
+        screens.game.Settle();
+        screens.Settle();
+        // Pack 2 opens with this level: the pack-unlocked menu proceeds as the completed one.
+        auto* won = dynamic_cast<Game::UI::Proceed::ProceedMenu*>(screens.Stack().GetCurrentMenu());
+        ASSERT_NE(won, nullptr) << screens.Stack().GetCurrentMenu()->gameObject()->Name();
+        won->NextLevelClicked();
+        screens.Settle();
+        if (listed) {
+            EXPECT_EQ(screens.Stack().GetCurrentMenu(), screens.game.parts.rateMenu.Get());
+            EXPECT_EQ(screens.game.parts.currentLevel->id, LevelId(1, 1));  // it moves on itself
+            screens.game.parts.rateMenu->DeclineClicked();
+            screens.Settle();
+        }
+        EXPECT_EQ(screens.game.parts.currentLevel->id, LevelId(1, 2));
+        EXPECT_EQ(screens.Stack().GetCurrentMenu(), screens.game.parts.gameMenu.Get());
+    }
+}
+
+TEST(MainMenu, TheInGameMenusHomeButtonLeadsToTheMainMenuAtTheLevelInPlay) {
+    Screens screens(20);
+    screens.Record().LevelCompleted(LevelId(1, 14), false, false);
+    screens.game.parts.currentLevel->ChangeTo(LevelId(1, 15));
+    screens.game.Frames(2);
+    screens.game.parts.gameMenu->MainMenuClicked();
+    screens.Settle();
+    EXPECT_EQ(screens.Stack().GetCurrentMenu(), &screens.Main());
+    ASSERT_NE(screens.Button(1, 15), nullptr) << "the page of the level in play";
+    EXPECT_EQ(screens.Button(1, 15)->GetState(), LevelState::UNLOCKED);
+    EXPECT_TRUE(screens.Edge(1, 15).enabled);
 }
 
 TEST(MenuKeys, TabShowsTheFocusTheArrowsWalkTheLevelsAndEnterStartsOne) {
