@@ -2,6 +2,7 @@
 
 #include "app/CoinCounterLayout.h"
 #include "app/DeathMenuLayout.h"
+#include "app/DebugTools.h"
 #include "app/DesktopShortcuts.h"
 #include "app/GameMenuLayout.h"
 #include "app/InGameLook.h"
@@ -330,6 +331,9 @@ void AssembleGameScene(Engine::Scene& scene, const GameSceneSetup& setup, GameSc
     // The menus' wiring that waits for the level controllers.
     menus.RunAfterAssembly();
     WireScreens(parts);
+    if (setup.debugTools) {
+        DebugTools(scene, *parts.menus->gameObject(), setup, menus.style, parts);
+    }
     if (partsOut != nullptr) {
         *partsOut = parts;
     }

@@ -127,6 +127,8 @@ struct GameSceneSetup {
     std::shared_ptr<const Tolvik::Externals::LinksConfiguration> links;
     // The game starts on the welcome screen, as a player's run does; otherwise in play.
     bool startOnWelcome = false;
+    // The developer's debug menu and Edit object (BURROW_DEBUG=1).
+    bool debugTools = false;
     std::shared_ptr<const InGameLook> inGameLook;
 };
 

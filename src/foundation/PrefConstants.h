@@ -13,6 +13,7 @@ struct PrefConstants {
 struct TolvikTags {
     static constexpr const char* FX = "Fx";
     static constexpr const char* LANGUAGE_OVERRIDE = "Language Override";
+    static constexpr const char* EDIT = "Edit";
 };
 
 }  // namespace Tolvik::Constants

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DebugTools.h"
 #include "board/LevelWriter.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
@@ -371,6 +372,45 @@ TEST(MenuKeys, PageDownAndPageUpTurnTheLevelSelectorsPages) {
     level = focus.Focused()->GetComponent<LevelButton>();
     ASSERT_NE(level, nullptr) << focus.Focused()->gameObject()->Name();
     EXPECT_EQ(level->GetLevelId(), LevelId(1, 1));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DebugTools, OnlyWhenAskedTheirKeysCompleteLevelsAndAddCoinsAndEditFindsTheParts) {
+    for (const bool tools : {false, true}) {
+        SCOPED_TRACE(tools ? "BURROW_DEBUG=1" : "a player's game");
+        TestSupport::SceneFixture game(TestSupport::SceneLevel{". s G", "", 0, 3, true, tools});
+        game.resources->Add("Levels/1/2", Game::Levels::LevelWriter::Write(
+                                              TestSupport::BlueprintFromPicture(". s G")));
+        game.Frames(2);
+        const auto press = [&](KeyCode key) {
+            game.scene.GetInput().QueueKey(key, true);
+            game.Frames(1);
+            game.scene.GetInput().QueueKey(key, false);
+            game.Frames(1);
+        };
+        press(KeyCode::F6);
+        press(KeyCode::F2);
+        if (!tools) {
+            EXPECT_EQ(Game::Debugging::Edit::Get(), nullptr);
+            EXPECT_EQ(game.Record().GetCoins(), 0);
+            EXPECT_EQ(game.parts.currentLevel->id, LevelId(1, 1));
+            continue;
+        }
+        EXPECT_EQ(game.Record().GetCoins(), 100);
+        EXPECT_TRUE(game.Record().IsLevelCompleted(LevelId(1, 1)));
+        EXPECT_EQ(game.parts.currentLevel->id, LevelId(1, 2));
+        ASSERT_NE(Game::Debugging::Edit::Get(), nullptr);
+        EXPECT_EQ(Game::Debugging::Edit::Progress(), game.parts.progress.Get());
+        EXPECT_EQ(Game::Debugging::Edit::SlotsParent(), game.parts.slotsParent.Get());
+        auto* menu = game.scene.FindObjectOfType<Game::Debugging::GameDebugMenu>();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_FALSE(menu->IsShown());
+        press(KeyCode::F1);
+        EXPECT_TRUE(menu->IsShown());
+    }
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ struct SceneLevel {
     int packLevels = 2;
     // A one-level pack 2 that opens with one completed level; without it pack 1 is the last.
     bool secondPack = true;
+    // The developer's debug menu and Edit object, as BURROW_DEBUG=1 gives them.
+    bool debugTools = false;
 };
 
 class SceneFixture {
@@ -69,6 +71,7 @@ class SceneFixture {
         setup.sharedAssets = assets;
         setup.theme = TestTheme();
         setup.analytics = analytics;
+        setup.debugTools = level.debugTools;
         Game::Assets::LevelPack pack;
         pack.number = 1;
         pack.levelCount = level.packLevels;

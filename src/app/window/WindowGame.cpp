@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/DebugTools.h"
 #include "app/DesktopShortcuts.h"
 #include "app/GalleryScene.h"
 #include "app/GameScene.h"
@@ -243,6 +244,7 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
     // straight in play.
     setup.startOnWelcome = options.screen == "welcome" ||
                            (options.screen == "game" && !options.level && !options.moves);
+    setup.debugTools = DebugToolsRequested();
     const auto game = std::make_shared<WindowScene>();
     const auto build = [setup, game](Engine::Scene& target) {
         AssembleGameScene(target, setup, &game->parts);
