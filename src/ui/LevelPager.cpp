@@ -109,15 +109,28 @@ void LevelPager::Update(float dt) {
     Refresh();
 }
 
+namespace {
+
+// An arrow that leads nowhere is faint: its icon fades with its disc.
+void SetArrow(Engine::Button* button, bool usable) {
+    if (button == nullptr) {
+        return;
+    }
+    button->interactable = usable;
+    for (Engine::Image* image : button->GetComponentsInChildren<Engine::Image>(true)) {
+        if (image->gameObject() != button->gameObject()) {
+            image->color.a = usable ? 1.0f : 0.3f;
+        }
+    }
+}
+
+}  // namespace
+
 void LevelPager::Refresh() {
     const int pages = PageCount();
     const int page = TargetPage();
-    if (Engine::Button* button = previousButton.Get()) {
-        button->interactable = page > 0;
-    }
-    if (Engine::Button* button = nextButton.Get()) {
-        button->interactable = page + 1 < pages;
-    }
+    SetArrow(previousButton.Get(), page > 0);
+    SetArrow(nextButton.Get(), page + 1 < pages);
     for (std::size_t i = 0; i < dots.size(); ++i) {
         if (Engine::Image* dot = dots[i].Get()) {
             const int index = static_cast<int>(i);
