@@ -67,6 +67,9 @@ void PrintHelp(std::ostream& out) {
         << "                                      hints-empty, death, out-of-moves,\n"
         << "                                      level-completed, pack-unlocked,\n"
         << "                                      pack-completed or skip-level\n"
+        << "  burrow --screen SCREEN [--screenshot FILE --frames N] [--level P-L] [--size WxH]\n"
+        << "                                      a screen around play: welcome, main-menu,\n"
+        << "                                      settings, language, rate or loading\n"
 #endif
         ;
     for (const auto& command : Commands()) {
