@@ -209,6 +209,27 @@ TEST(LevelSelection, OpeningALevelEarlyTakesItsPriceOnlyFromEnoughCoins) {
     }
 }
 
+TEST(MainMenu, ASocialPageVisitPaysOnceAndRatingPaysNothing) {
+    Screens screens;
+    auto& main = screens.Main();
+    auto& external = *screens.game.parts.external;
+    const auto comeBack = [&] {
+        external.OnApplicationPause(true);
+        external.OnApplicationPause(false);
+    };
+    main.RateClicked();
+    comeBack();
+    EXPECT_TRUE(screens.Record().HasRatedGame());
+    EXPECT_EQ(screens.Record().GetCoins(), 0);
+
+    const int reward = main.rewardAmount->value;
+    ASSERT_GT(reward, 0);
+    main.ReturnedFromSocialMedia();
+    main.ReturnedFromSocialMedia();  // another network, or the same again: nothing more
+    EXPECT_TRUE(screens.Record().HasVisitedSocialMediaPage());
+    EXPECT_EQ(screens.Record().GetCoins(), reward);
+}
+
 TEST(WelcomeScreen, TheMainMenuButtonShowsOnlyWhenAnotherPackIsNew) {
     Screens screens;
     auto& welcome = *screens.game.parts.welcomeMenu;
