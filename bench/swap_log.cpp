@@ -1,0 +1,42 @@
+// A preload library for bench/idle-window: logs the moment of every presented frame of any SDL
+// program (old builds too), one CLOCK_MONOTONIC nanosecond count per line, to $BURROW_SWAP_LOG.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+struct SDL_Window;
+
+namespace {
+
+using SwapFunction = void (*)(SDL_Window*);
+
+int LogFile() {
+    static const int fd = [] {
+        const char* path = std::getenv("BURROW_SWAP_LOG");
+        return path == nullptr ? -1 : open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    }();
+    return fd;
+}
+
+}  // namespace
+
+extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
+    static const auto real = reinterpret_cast<SwapFunction>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
+    real(window);
+    if (const int fd = LogFile(); fd >= 0) {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        char line[32];
+        const int length = std::snprintf(line, sizeof line, "%lld\n",
+                                         static_cast<long long>(now.tv_sec) * 1000000000LL +
+                                             now.tv_nsec);
+        // One write per frame: a killed program loses nothing that was presented.
+        if (write(fd, line, static_cast<std::size_t>(length)) < 0) {
+            return;
+        }
+    }
+}
