@@ -350,8 +350,10 @@ void SdlHost::RenderFrame(Scene& scene) {
     int width = 0;
     int height = 0;
     window->GetDrawableSize(width, height);
+    window->BeginFrame();
     renderer->Render(scene, width, height);
     canvasRenderer->Render(scene, width, height);
+    window->EndFrame();
 }
 
 std::string FrameSequencePath(const std::string& path, int frame) {
