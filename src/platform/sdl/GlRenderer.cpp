@@ -6,10 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 #include <string>
 
+#include "platform/sdl/GlInstancing.h"
+#include "platform/sdl/InstanceBatches.h"
 #include "platform/sdl/MeshBuilder.h"
+#include "platform/sdl/MeshDetail.h"
 
 namespace Engine::Sdl {
 
@@ -112,30 +116,6 @@ unsigned Link(const char* vertex, const char* fragment) {
     return program;
 }
 
-MeshData Generate(GlMesh mesh) {
-    switch (mesh) {
-        case GlMesh::BOX:
-            return MeshBuilder::Box();
-        case GlMesh::ROUNDED_BOX:
-            return MeshBuilder::RoundedBox();
-        case GlMesh::SPHERE:
-            return MeshBuilder::Sphere();
-        case GlMesh::CYLINDER:
-            return MeshBuilder::Cylinder();
-        case GlMesh::CONE:
-            return MeshBuilder::Cone();
-        case GlMesh::TORUS:
-            return MeshBuilder::Torus();
-        case GlMesh::QUAD:
-            return MeshBuilder::Quad();
-        case GlMesh::SLAB:
-            return MeshBuilder::Slab();
-        case GlMesh::COUNT:
-            break;
-    }
-    throw std::invalid_argument("Unknown mesh: " + std::to_string(static_cast<int>(mesh)));
-}
-
 }  // namespace
 
 GlRenderer::GlRenderer() {
@@ -155,9 +135,12 @@ GlRenderer::GlRenderer() {
     background.bottom = glGetUniformLocation(backgroundProgram, "uBottom");
     glGenVertexArrays(1, &emptyVao);
 
-    for (int i = 0; i < static_cast<int>(GlMesh::COUNT); ++i) {
-        const MeshData data = Generate(static_cast<GlMesh>(i));
-        GpuMesh& gpu = meshes[i];
+    static_assert(DETAIL_LEVELS == 4, "the mesh table has a column per level of detail");
+    for (int i = 0; i < static_cast<int>(GlMesh::COUNT) * DETAIL_LEVELS; ++i) {
+        const auto mesh = static_cast<GlMesh>(i / DETAIL_LEVELS);
+        const MeshData data = BuildMesh(mesh, i % DETAIL_LEVELS);
+        GpuMesh& gpu = meshes[static_cast<std::size_t>(i / DETAIL_LEVELS)]
+                             [static_cast<std::size_t>(i % DETAIL_LEVELS)];
         glGenVertexArrays(1, &gpu.vao);
         glGenBuffers(1, &gpu.vbo);
         glGenBuffers(1, &gpu.ibo);
@@ -179,13 +162,17 @@ GlRenderer::GlRenderer() {
         gpu.indexCount = static_cast<int>(data.indices.size());
     }
     glBindVertexArray(0);
+    instancing = std::make_unique<GlInstancing>();
 }
 
 GlRenderer::~GlRenderer() {
-    for (GpuMesh& gpu : meshes) {
-        glDeleteBuffers(1, &gpu.ibo);
-        glDeleteBuffers(1, &gpu.vbo);
-        glDeleteVertexArrays(1, &gpu.vao);
+    instancing.reset();
+    for (auto& levels : meshes) {
+        for (GpuMesh& gpu : levels) {
+            glDeleteBuffers(1, &gpu.ibo);
+            glDeleteBuffers(1, &gpu.vbo);
+            glDeleteVertexArrays(1, &gpu.vao);
+        }
     }
     glDeleteVertexArrays(1, &emptyVao);
     glDeleteProgram(backgroundProgram);
@@ -218,18 +205,53 @@ void GlRenderer::DrawItem(const GlDrawItem& item) {
     glUniformMatrix3fv(lit.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glUniform4fv(lit.colour, 1, glm::value_ptr(item.colour));
     glUniform1i(lit.unlit, item.unlit ? 1 : 0);
-    const GpuMesh& gpu = meshes[static_cast<int>(item.mesh)];
+    const GpuMesh& gpu = Mesh(item.mesh, item.detail);
     if (item.mesh == GlMesh::QUAD) {
         glDisable(GL_CULL_FACE);
     }
     glBindVertexArray(gpu.vao);
     glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    ++stats.drawCalls;
     if (item.mesh == GlMesh::QUAD) {
         glEnable(GL_CULL_FACE);
     }
 }
 
+const GlRenderer::GpuMesh& GlRenderer::Mesh(GlMesh mesh, int detail) const {
+    return meshes[static_cast<std::size_t>(mesh)]
+                 [static_cast<std::size_t>(std::clamp(detail, 0, DETAIL_LEVELS - 1))];
+}
+
+void GlRenderer::DrawBatches(const GlFrame& frame, std::vector<GlDrawItem>::iterator begin,
+                             std::vector<GlDrawItem>::iterator end) {
+    BuildInstanceBatches(std::span<const GlDrawItem>(&*begin, static_cast<std::size_t>(end - begin)),
+                         instances, batches);
+    if (batches.empty()) {
+        return;
+    }
+    instancing->Begin(frame, instances);
+    for (const InstanceBatch& batch : batches) {
+        const GpuMesh& gpu = Mesh(batch.mesh, batch.detail);
+        instancing->Draw(batch, gpu.vao, gpu.indexCount);
+        ++stats.drawCalls;
+    }
+    glUseProgram(litProgram);
+}
+
 void GlRenderer::Draw(const GlFrame& frame, std::vector<GlDrawItem>& items) {
+    stats = {};
+    for (GlDrawItem& item : items) {
+        const float unitPixels =
+            ProjectedUnitPixels(item.model, frame.viewProjection, frame.focalPixels);
+        if (item.detail < 0) {
+            item.detail = DetailLevel(item.mesh, unitPixels);
+        }
+        if (std::abs(glm::determinant(glm::mat3(item.model))) >= 1e-12f) {
+            ++stats.parts;
+            stats.triangles += Mesh(item.mesh, item.detail).indexCount / 3;
+            stats.finestTriangles += Mesh(item.mesh, DETAIL_LEVELS - 1).indexCount / 3;
+        }
+    }
     glViewport(0, 0, frame.width, frame.height);
     glClearColor(frame.backgroundBottom.r, frame.backgroundBottom.g, frame.backgroundBottom.b,
                  1.0f);
@@ -252,8 +274,8 @@ void GlRenderer::Draw(const GlFrame& frame, std::vector<GlDrawItem>& items) {
     // Opaque first; translucent ones after, farthest first, without writing depth.
     const auto translucent = std::stable_partition(
         items.begin(), items.end(), [](const GlDrawItem& item) { return item.colour.a >= 0.999f; });
-    for (auto it = items.begin(); it != translucent; ++it) {
-        DrawItem(*it);
+    if (items.begin() != translucent) {
+        DrawBatches(frame, items.begin(), translucent);
     }
     if (translucent != items.end()) {
         const auto distance2 = [&](const GlDrawItem& item) {

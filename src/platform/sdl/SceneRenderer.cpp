@@ -134,7 +134,9 @@ void SceneRenderer::Render(Scene& scene, int width, int height) {
 
     const Camera* camera = scene.MainCamera();
     if (camera != nullptr) {
-        frame.viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
+        const glm::mat4 projection = camera->ProjectionMatrix();
+        frame.viewProjection = projection * camera->ViewMatrix();
+        frame.focalPixels = projection[1][1] * 0.5f * static_cast<float>(frame.height);
         frame.eye = camera->transform().Position();
         const glm::vec4 bg = camera->backgroundColor;
         frame.backgroundBottom = bg;

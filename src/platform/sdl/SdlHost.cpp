@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -420,6 +422,14 @@ int SdlHost::Run(Scene& scene, const RunOptions& options, FrameHooks& hooks) {
             }
         }
         window->Swap();
+        if (last && std::getenv("BURROW_FRAME_STATS") != nullptr) {
+            const GlFrameStats& stats = renderer->Gl().LastFrame();
+            std::fprintf(stderr,
+                         "renderer: %s, %d samples; last frame: %d parts in %d draw calls, %ld "
+                         "triangles (%ld at the finest detail)\n",
+                         window->Renderer().c_str(), window->Samples(), stats.parts,
+                         stats.drawCalls, stats.triangles, stats.finestTriangles);
+        }
         if (last) {
             scene.NotifyApplicationQuit();
             return 0;
