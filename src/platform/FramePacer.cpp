@@ -17,8 +17,8 @@ FramePacer::Caps FramePacer::FromApplication() {
     return caps;
 }
 
-double FramePacer::FrameInterval(bool visible) const {
-    const int fps = visible ? caps.fps : caps.hiddenFps;
+double FramePacer::FrameInterval(bool visible, bool moving) const {
+    const int fps = !visible ? caps.hiddenFps : moving ? caps.fps : caps.idleFps;
     return 1.0 / std::max(fps, 1);
 }
 

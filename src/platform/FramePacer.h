@@ -20,8 +20,10 @@ class FramePacer {
 
     explicit FramePacer(Caps caps) : caps(caps) {}
 
-    // Seconds from one frame of the game to the next.
-    double FrameInterval(bool visible) const;
+    // Seconds from one frame of the game to the next: at the target rate while something moves,
+    // at the idle rate while only the idle animations play (input wakes the game sooner), at
+    // the hidden rate while nobody sees the window.
+    double FrameInterval(bool visible, bool moving) const;
     // The frame time the game gets for `elapsed` seconds of the clock.
     float DeltaTime(double elapsed) const;
 

@@ -24,13 +24,14 @@ TEST(MeshDetail, TheLevelFollowsTheSizeOnScreen) {
     };
     const Case cases[] = {
         {GlMesh::SPHERE, 4.0f, 0},     // an eye: 8 segments stray by 0.15 px
-        {GlMesh::SPHERE, 8.0f, 0},
-        {GlMesh::SPHERE, 12.0f, 1},
+        {GlMesh::SPHERE, 12.0f, 0},
+        {GlMesh::SPHERE, 16.0f, 1},
         {GlMesh::SPHERE, 40.0f, 2},    // a creature's body
         {GlMesh::SPHERE, 200.0f, 3},   // close up: as finely as ever
         {GlMesh::SPHERE, 0.0f, 3},     // unknown size
         {GlMesh::SPHERE, -5.0f, 3},    // behind the camera
-        {GlMesh::TORUS, 37.0f, 2},     // a goal's rim: its tube needs the sides
+        {GlMesh::TORUS, 37.0f, 1},     // a goal's rim
+        {GlMesh::TORUS, 60.0f, 2},     // its tube needs the sides
         {GlMesh::TORUS, 10.0f, 0},
         {GlMesh::SLAB, 60.0f, 1},      // a tile: a rounding of 9 pixels
         {GlMesh::SLAB, 400.0f, 3},

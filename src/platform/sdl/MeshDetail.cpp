@@ -20,8 +20,9 @@ constexpr std::array<int, DETAIL_LEVELS> TORUS_SEGMENTS = {12, 20, 28, 40};
 constexpr std::array<int, DETAIL_LEVELS> TORUS_SIDES = {6, 8, 10, 14};
 constexpr std::array<int, DETAIL_LEVELS> ROUNDING_STEPS = {1, 2, 3, 4};  // per 45 degrees
 
-// The farthest a chord of a circle may stray from it, in pixels.
-constexpr float TOLERANCE_PIXELS = 0.33f;
+// The farthest a chord of a circle may stray from it, in pixels: half a pixel, which an edge
+// drawn without smoothing cannot show.
+constexpr float TOLERANCE_PIXELS = 0.5f;
 
 // A circle of radius r pixels cut into n segments strays by r (1 - cos(pi / n)).
 bool Fits(int segments, float radiusPixels) {

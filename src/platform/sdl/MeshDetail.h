@@ -21,7 +21,7 @@ MeshData BuildMesh(GlMesh mesh, int level);
 float ProjectedUnitPixels(const glm::mat4& model, const glm::mat4& viewProjection,
                           float focalPixels);
 
-// The coarsest level whose curves stay within a third of a pixel of the true outline for a
+// The coarsest level whose curves stay within half a pixel of the true outline for a
 // mesh of `unitPixels`; the finest for a size that is not positive (unknown).
 int DetailLevel(GlMesh mesh, float unitPixels);
 

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -106,6 +109,12 @@ PadAxis ToPadAxis(Uint8 axis) {
 }  // namespace
 
 SdlHost::SdlHost(const WindowOptions& options, bool offscreen) {
+#if defined(__GLIBC__)
+    // A software GL driver and the X11 presentation take and free buffers of megabytes every
+    // frame; handed back to the kernel each time, they would be faulted in anew each frame.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
     if (offscreen) {
         // A hint of normal priority: SDL_VIDEODRIVER in the environment still wins.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -361,6 +370,7 @@ bool SdlHost::DrawIfDue(Scene& scene, bool visible, bool always, double now) {
     pacer.Settings(FramePacer::FromApplication());
     if (!visible) {
         pacer.ShouldDraw(now, false, false);
+        lastChanged = false;
         return false;
     }
     int width = 0;
@@ -371,6 +381,7 @@ bool SdlHost::DrawIfDue(Scene& scene, bool visible, bool always, double now) {
     const std::uint64_t picture =
         renderer->Prepare(scene, width, height) * 0x9e3779b97f4a7c15ULL ^ canvasRenderer->Prepare(scene);
     const bool changed = !drawnBefore || picture != lastPicture;
+    lastChanged = changed;
     if (!pacer.ShouldDraw(now, true, changed) && !always) {
         return false;
     }
@@ -382,6 +393,25 @@ bool SdlHost::DrawIfDue(Scene& scene, bool visible, bool always, double now) {
     window->EndFrame();
     ++framesDrawn;
     return true;
+}
+
+void SdlHost::WaitForNextFrame(bool visible, Uint64 frameStart) {
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const auto left = [&](double interval) {
+        return interval - static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                              static_cast<double>(frequency);
+    };
+    // While nothing but the idle animations plays, or nobody sees the window, the game's next
+    // frame waits for the slower pace or for the player, whichever comes first...
+    if (!visible || !lastChanged) {
+        if (const double wait = left(pacer.FrameInterval(visible, false)); wait > 0.001) {
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000.0));
+        }
+    }
+    // ... and never comes sooner than the target frame rate allows.
+    if (const double wait = left(pacer.FrameInterval(true, true)); wait > 0.001) {
+        SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    }
 }
 
 std::string FrameSequencePath(const std::string& path, int frame) {
@@ -473,13 +503,7 @@ int SdlHost::Run(Scene& scene, const RunOptions& options, FrameHooks& hooks) {
         // Keep to the frame rate the game asked for (60 by default), also where vsync does
         // not hold the swap back, so a fast frame does not spin the processor.
         if (!counted) {
-            const double wait =
-                pacer.FrameInterval(visible) - seconds(SDL_GetPerformanceCounter() - now);
-            if (wait > 0.001) {
-                const auto ms = static_cast<Uint32>(wait * 1000.0);
-                // Hidden, an event (the window shown again) ends the wait early.
-                visible ? SDL_Delay(ms) : static_cast<void>(SDL_WaitEventTimeout(nullptr, static_cast<int>(ms)));
-            }
+            WaitForNextFrame(visible, now);
         }
     }
 }

@@ -88,6 +88,8 @@ class SdlHost {
     bool PumpEvents(Scene& scene);
     // Draws the frame when it is due (or `always`); returns whether it did.
     bool DrawIfDue(Scene& scene, bool visible, bool always, double now);
+    // Sleeps until the next frame of the game is due, or an event comes while it rests.
+    void WaitForNextFrame(bool visible, std::uint64_t frameStart);
     // Game controllers come and go while the game runs; none of it pauses or stops the game.
     void ControllerAdded(int deviceIndex);
     void ControllerRemoved(int instanceId, Input& input);
@@ -107,6 +109,7 @@ class SdlHost {
     FramePacer pacer{FramePacer::FromApplication()};
     std::uint64_t lastPicture = 0;
     bool drawnBefore = false;
+    bool lastChanged = true;  // the last frame showed more than the idle animations
     long framesDrawn = 0;
 };
 
