@@ -1,7 +1,8 @@
 // Start-up of the desktop game against a bare SDL GL window, side by side: each
 // iteration starts the program as a child process that opens its window with the
-// offscreen video driver, draws one frame, presents it and quits. Wall time from the
-// spawn to the exit, and the child's peak resident memory.
+// offscreen video driver (or another one: BURROW_BENCH_VIDEODRIVER), draws one frame,
+// presents it and quits. Wall time from the spawn to the exit, and the child's peak resident
+// memory.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,11 @@ struct ChildRun {
 };
 
 ChildRun RunChild(const std::vector<std::string>& args) {
-    std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
+    // BURROW_BENCH_VIDEODRIVER=x11 measures under an X server (DISPLAY) instead of offscreen.
+    const char* driver = std::getenv("BURROW_BENCH_VIDEODRIVER");
+    std::vector<std::string> env = {
+        std::string("SDL_VIDEODRIVER=") + (driver != nullptr ? driver : "offscreen"),
+        "SDL_AUDIODRIVER=dummy"};
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string entry = *e;
         if (entry.rfind("SDL_VIDEODRIVER=", 0) != 0 && entry.rfind("SDL_AUDIODRIVER=", 0) != 0) {
