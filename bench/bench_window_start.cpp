@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ namespace {
 
 struct ChildRun {
     double seconds = 0.0;
+    double firstFrame = -1.0;  // from the spawn to the first presented frame, when logged
     long peakKiB = 0;
     bool ok = false;
 };
@@ -38,6 +40,14 @@ ChildRun RunChild(const std::vector<std::string>& args) {
             env.push_back(entry);
         }
     }
+#ifdef BURROW_SWAP_LOG_LIB
+    // The preload library logs each presented frame, so the first frame is timed alike for
+    // every program, whatever it does after it (a sound font's load, the teardown).
+    const std::string log = "/tmp/bench_window_start_" + std::to_string(getpid()) + ".log";
+    unlink(log.c_str());
+    env.push_back("LD_PRELOAD=" BURROW_SWAP_LOG_LIB);
+    env.push_back("BURROW_SWAP_LOG=" + log);
+#endif
     std::vector<char*> argv;
     for (const auto& a : args) {
         argv.push_back(const_cast<char*>(a.c_str()));
@@ -65,21 +75,38 @@ ChildRun RunChild(const std::vector<std::string>& args) {
     }
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     posix_spawn_file_actions_destroy(&actions);
+#ifdef BURROW_SWAP_LOG_LIB
+    if (std::FILE* file = std::fopen(log.c_str(), "r")) {
+        long long nanoseconds = 0;
+        if (std::fscanf(file, "%lld", &nanoseconds) == 1) {
+            const auto since = start.time_since_epoch();  // steady_clock is CLOCK_MONOTONIC
+            run.firstFrame =
+                static_cast<double>(nanoseconds) * 1e-9 - std::chrono::duration<double>(since).count();
+        }
+        std::fclose(file);
+    }
+    unlink(log.c_str());
+#endif
     return run;
 }
 
+// The iteration time is the first frame where the frames are logged, else the whole run;
+// exit_ms is the whole run's mean.
 void Measure(benchmark::State& state, const std::vector<std::string>& args) {
     long peak = 0;
+    double total = 0.0;
     for (auto _ : state) {
         const ChildRun run = RunChild(args);
         if (!run.ok) {
             state.SkipWithError(("did not run cleanly: " + args[0]).c_str());
             return;
         }
-        state.SetIterationTime(run.seconds);
+        state.SetIterationTime(run.firstFrame > 0.0 ? run.firstFrame : run.seconds);
+        total += run.seconds;
         peak = std::max(peak, run.peakKiB);
     }
     state.counters["peak_KiB"] = static_cast<double>(peak);
+    state.counters["exit_ms"] = 1000.0 * total / static_cast<double>(state.iterations());
 }
 
 void BM_BareWindowFirstFrame(benchmark::State& state) {
