@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/sdl/GlInstancing.h"
+#include "platform/sdl/GlTexturedProgram.h"
 #include "platform/sdl/InstanceBatches.h"
 #include "platform/sdl/MeshBuilder.h"
 #include "platform/sdl/MeshDetail.h"
@@ -134,6 +135,7 @@ GlRenderer::GlRenderer() {
     background.top = glGetUniformLocation(backgroundProgram, "uTop");
     background.bottom = glGetUniformLocation(backgroundProgram, "uBottom");
     glGenVertexArrays(1, &emptyVao);
+    textured = std::make_unique<GlTexturedProgram>();
 
     static_assert(DETAIL_LEVELS == 4, "the mesh table has a column per level of detail");
     for (int i = 0; i < static_cast<int>(GlMesh::COUNT) * DETAIL_LEVELS; ++i) {
@@ -175,6 +177,7 @@ GlRenderer::~GlRenderer() {
         }
     }
     glDeleteVertexArrays(1, &emptyVao);
+    textured.reset();
     glDeleteProgram(backgroundProgram);
     glDeleteProgram(litProgram);
 }
@@ -200,11 +203,15 @@ void GlRenderer::DrawItem(const GlDrawItem& item) {
     // The left-handed view makes counter-clockwise triangles appear clockwise; a
     // mirroring scale flips them once more.
     glFrontFace(det > 0 ? GL_CW : GL_CCW);
-    const glm::mat3 normalMatrix = glm::inverseTranspose(linear);
-    glUniformMatrix4fv(lit.model, 1, GL_FALSE, glm::value_ptr(item.model));
-    glUniformMatrix3fv(lit.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4fv(lit.colour, 1, glm::value_ptr(item.colour));
-    glUniform1i(lit.unlit, item.unlit ? 1 : 0);
+    if (item.texture != 0) {
+        textured->Use(item.model, item.colour, item.unlit, item.texture, item.uvTransform);
+    } else {
+        const glm::mat3 normalMatrix = glm::inverseTranspose(linear);
+        glUniformMatrix4fv(lit.model, 1, GL_FALSE, glm::value_ptr(item.model));
+        glUniformMatrix3fv(lit.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform4fv(lit.colour, 1, glm::value_ptr(item.colour));
+        glUniform1i(lit.unlit, item.unlit ? 1 : 0);
+    }
     const GpuMesh& gpu = Mesh(item.mesh, item.detail);
     if (item.mesh == GlMesh::QUAD) {
         glDisable(GL_CULL_FACE);
@@ -214,6 +221,9 @@ void GlRenderer::DrawItem(const GlDrawItem& item) {
     ++stats.drawCalls;
     if (item.mesh == GlMesh::QUAD) {
         glEnable(GL_CULL_FACE);
+    }
+    if (item.texture != 0) {
+        glUseProgram(litProgram);
     }
 }
 
@@ -263,6 +273,7 @@ void GlRenderer::Draw(const GlFrame& frame, std::vector<GlDrawItem>& items) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
 
+    textured->BeginFrame(frame);
     glUseProgram(litProgram);
     glUniformMatrix4fv(lit.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
     glUniform3fv(lit.lightDirection, 1, glm::value_ptr(frame.lightDirection));
@@ -274,8 +285,14 @@ void GlRenderer::Draw(const GlFrame& frame, std::vector<GlDrawItem>& items) {
     // Opaque first; translucent ones after, farthest first, without writing depth.
     const auto translucent = std::stable_partition(
         items.begin(), items.end(), [](const GlDrawItem& item) { return item.colour.a >= 0.999f; });
-    if (items.begin() != translucent) {
-        DrawBatches(frame, items.begin(), translucent);
+    // Textured parts are drawn one by one with their own program; the rest in batches.
+    const auto texturedOpaque = std::stable_partition(
+        items.begin(), translucent, [](const GlDrawItem& item) { return item.texture == 0; });
+    if (items.begin() != texturedOpaque) {
+        DrawBatches(frame, items.begin(), texturedOpaque);
+    }
+    for (auto it = texturedOpaque; it != translucent; ++it) {
+        DrawItem(*it);
     }
     if (translucent != items.end()) {
         const auto distance2 = [&](const GlDrawItem& item) {

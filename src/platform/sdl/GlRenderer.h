@@ -12,6 +12,7 @@
 namespace Engine::Sdl {
 
 class GlInstancing;
+class GlTexturedProgram;
 struct InstanceBatch;
 struct InstanceData;
 
@@ -25,6 +26,10 @@ struct GlDrawItem {
     bool unlit = false;
     // The mesh's level of detail (see MeshDetail); below 0, chosen by its size on screen.
     int detail = -1;
+    // A GL texture laid over the colour (0: none), and its coordinates' scale (x, y) and
+    // offset (z, w); see GlTexturedProgram.
+    unsigned texture = 0;
+    glm::vec4 uvTransform{1.0f, 1.0f, 0.0f, 0.0f};
 };
 
 struct GlFrame {
@@ -93,6 +98,7 @@ class GlRenderer {
     std::vector<InstanceData> instances;
     std::vector<InstanceBatch> batches;
     GlFrameStats stats;
+    std::unique_ptr<GlTexturedProgram> textured;
     unsigned litProgram = 0;
     unsigned backgroundProgram = 0;
     unsigned emptyVao = 0;

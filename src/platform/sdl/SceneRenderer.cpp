@@ -90,6 +90,10 @@ void SceneRenderer::Collect(const GameObject& object, const glm::mat4& parentWor
         item.model = world;
         item.colour = renderer->material.color;
         item.unlit = renderer->material.unlit;
+        if (!renderer->material.texture.empty()) {
+            item.texture = textures.Find(renderer->material.texture);
+            item.uvTransform = {renderer->material.textureScale, renderer->material.textureOffset};
+        }
         items.push_back(item);
         if (watched) {
             signature.Add(static_cast<std::uint32_t>(item.mesh) * 2 + (item.unlit ? 1 : 0));
@@ -194,6 +198,7 @@ std::uint64_t SceneRenderer::Prepare(Scene& scene, int width, int height) {
 
 void SceneRenderer::Draw() {
     gl.Draw(frame, items);
+    textures.EndFrame();
 }
 
 }  // namespace Engine::Sdl

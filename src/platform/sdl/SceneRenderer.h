@@ -8,6 +8,7 @@
 #include "platform/sdl/AnimatorPlayer.h"
 #include "platform/sdl/FrameSignature.h"
 #include "platform/sdl/GlRenderer.h"
+#include "platform/sdl/GlTextureCache.h"
 
 namespace Engine {
 class Animator;
@@ -34,6 +35,7 @@ class SceneRenderer {
     void Draw();
 
     GlRenderer& Gl() { return gl; }
+    GlTextureCache& Textures() { return textures; }
 
   private:
     // `rest` is `parentWorld` without the animators' poses; only what is `watched` (not below
@@ -43,6 +45,7 @@ class SceneRenderer {
     void CollectEffects(Scene& scene);
 
     GlRenderer gl;
+    GlTextureCache textures;
     AnimatorPlayer animators;
     std::vector<GlDrawItem> items;
     GlFrame frame;
