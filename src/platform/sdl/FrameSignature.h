@@ -6,8 +6,9 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 namespace Engine::Sdl {
@@ -15,10 +16,11 @@ namespace Engine::Sdl {
 class FrameSignature {
   public:
     void Add(std::uint32_t word) { hash = (hash ^ word) * 0x100000001b3ULL; }
+    // Values are taken to 1/4096: rounding noise in a transform that is set again every frame
+    // (a world position written back through its parent) must not count as motion.
     void Add(float value) {
-        std::uint32_t word = 0;
-        std::memcpy(&word, &value, sizeof word);
-        Add(word);
+        const float bounded = value == value ? std::clamp(value, -1.0e5f, 1.0e5f) : 0.0f;
+        Add(static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lrint(bounded * 4096.0f))));
     }
     void Add(const glm::vec4& v) {
         for (int i = 0; i < 4; ++i) {

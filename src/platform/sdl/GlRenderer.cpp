@@ -70,7 +70,7 @@ out float vHeight;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
     vHeight = p.y * 0.5 + 0.5;
-    gl_Position = vec4(p, 0.999, 1.0);
+    gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: only where nothing was drawn
 }
 )";
 
@@ -183,15 +183,18 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::DrawBackground(const GlFrame& frame) {
-    glDisable(GL_DEPTH_TEST);
+    // Drawn after the opaque parts, behind them: the depth test spares the pixels they
+    // cover, all of them where a backdrop fills the screen.
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     glUseProgram(backgroundProgram);
     glUniform4fv(background.top, 1, glm::value_ptr(frame.backgroundTop));
     glUniform4fv(background.bottom, 1, glm::value_ptr(frame.backgroundBottom));
     glBindVertexArray(emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
-    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
 }
 
 void GlRenderer::DrawItem(const GlDrawItem& item) {
@@ -265,8 +268,8 @@ void GlRenderer::Draw(const GlFrame& frame, std::vector<GlDrawItem>& items) {
     glViewport(0, 0, frame.width, frame.height);
     glClearColor(frame.backgroundBottom.r, frame.backgroundBottom.g, frame.backgroundBottom.b,
                  1.0f);
+    glClearDepth(1.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawBackground(frame);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -282,23 +285,30 @@ void GlRenderer::Draw(const GlFrame& frame, std::vector<GlDrawItem>& items) {
     glUniform3fv(lit.groundAmbient, 1, glm::value_ptr(frame.groundAmbient));
     glUniform3fv(lit.eye, 1, glm::value_ptr(frame.eye));
 
-    // Opaque first; translucent ones after, farthest first, without writing depth.
+    const auto distance2 = [&](const GlDrawItem& item) {
+        const glm::vec3 offset = glm::vec3(item.model[3]) - frame.eye;
+        return glm::dot(offset, offset);
+    };
+    // Opaque first, then the background gradient behind them; translucent ones after,
+    // farthest first, without writing depth.
     const auto translucent = std::stable_partition(
         items.begin(), items.end(), [](const GlDrawItem& item) { return item.colour.a >= 0.999f; });
-    // Textured parts are drawn one by one with their own program; the rest in batches.
+    // Textured parts are drawn one by one with their own program, nearest first, so that the
+    // depth test spares what a backdrop behind them would cover; the rest in batches.
     const auto texturedOpaque = std::stable_partition(
         items.begin(), translucent, [](const GlDrawItem& item) { return item.texture == 0; });
     if (items.begin() != texturedOpaque) {
         DrawBatches(frame, items.begin(), texturedOpaque);
     }
+    std::stable_sort(texturedOpaque, translucent, [&](const GlDrawItem& a, const GlDrawItem& b) {
+        return distance2(a) < distance2(b);
+    });
     for (auto it = texturedOpaque; it != translucent; ++it) {
         DrawItem(*it);
     }
+    DrawBackground(frame);
+    glUseProgram(litProgram);
     if (translucent != items.end()) {
-        const auto distance2 = [&](const GlDrawItem& item) {
-            const glm::vec3 offset = glm::vec3(item.model[3]) - frame.eye;
-            return glm::dot(offset, offset);
-        };
         std::stable_sort(translucent, items.end(), [&](const GlDrawItem& a, const GlDrawItem& b) {
             return distance2(a) > distance2(b);
         });

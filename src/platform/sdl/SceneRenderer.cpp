@@ -99,6 +99,8 @@ void SceneRenderer::Collect(const GameObject& object, const glm::mat4& parentWor
             signature.Add(static_cast<std::uint32_t>(item.mesh) * 2 + (item.unlit ? 1 : 0));
             signature.Add(rest);
             signature.Add(item.colour);
+            signature.Add(item.texture);
+            signature.Add(item.uvTransform);
         }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
