@@ -141,3 +141,60 @@ TEST(InstanceBatches, PartsSharingAMeshGoIntoOneCallWithTheirOwnMatricesAndColou
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InstanceBatches, TexturedPartsShareACallOnlyWithTheSamePictureAndPlacement) {
+    const glm::vec4 white(1.0f);
+    const glm::vec4 other(0.5f, 0.5f, 0.0f, 0.5f);
+    struct Case {
+        unsigned texture;
+        glm::vec4 uv;
+        float x;
+    };
+    const Case parts[] = {
+        {7, {1, 1, 0, 0}, 0},  // a tile
+        {0, {1, 1, 0, 0}, 1},  // an untextured part of the same mesh
+        {7, {1, 1, 0, 0}, 2},  // another tile: with the first
+        {7, other, 3},         // the same picture placed elsewhere
+        {9, {1, 1, 0, 0}, 4},  // another picture
+        {0, other, 5},         // no picture: its placement does not matter
+    };
+    std::vector<GlDrawItem> items;
+    for (const Case& c : parts) {
+        GlDrawItem item = Part(GlMesh::SLAB, 1, {c.x, 0, 0}, glm::vec3(1.0f), white);
+        item.texture = c.texture;
+        item.uvTransform = c.uv;
+        items.push_back(item);
+    }
+    std::vector<Engine::Sdl::InstanceData> instances;
+    std::vector<Engine::Sdl::InstanceBatch> batches;
+    Engine::Sdl::BuildInstanceBatches(items, instances, batches);
+
+    struct Expected {
+        unsigned texture;
+        glm::vec4 uv;
+        std::vector<float> xs;
+    };
+    const Expected expected[] = {
+        {0, {1, 1, 0, 0}, {1, 5}},
+        {7, other, {3}},
+        {7, {1, 1, 0, 0}, {0, 2}},
+        {9, {1, 1, 0, 0}, {4}},
+    };
+    ASSERT_EQ(batches.size(), std::size(expected));
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        EXPECT_EQ(batches[b].texture, expected[b].texture) << b;
+        if (expected[b].texture != 0) {
+            EXPECT_EQ(batches[b].uvTransform, expected[b].uv) << b;
+        }
+        ASSERT_EQ(batches[b].count, static_cast<int>(expected[b].xs.size())) << b;
+        for (int i = 0; i < batches[b].count; ++i) {
+            EXPECT_FLOAT_EQ(instances[static_cast<std::size_t>(batches[b].first + i)].model[3].x,
+                            expected[b].xs[static_cast<std::size_t>(i)])
+                << b << " " << i;
+        }
+    }
+}
+
+}  // namespace

@@ -14,7 +14,8 @@ namespace Engine::Sdl {
 
 namespace {
 
-const char* const kVertex = R"(#version 330 core
+// Both compiled twice: with TEXTURED defined, the batch's picture multiplies the colours.
+const char* const kVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 iModel0;
@@ -30,7 +31,14 @@ out vec3 vNormal;
 out vec3 vWorld;
 flat out vec4 vColour;
 flat out float vUnlit;
+#ifdef TEXTURED
+uniform vec4 uUvTransform;
+out vec2 vUv;
+#endif
 void main() {
+#ifdef TEXTURED
+    vUv = (aPosition.xz + 0.5) * uUvTransform.xy + uUvTransform.zw;
+#endif
     vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(iNormal0.xyz, iNormal1.xyz, iNormal2.xyz) * aNormal;
@@ -40,7 +48,7 @@ void main() {
 }
 )";
 
-const char* const kFragment = R"(#version 330 core
+const char* const kFragment = R"(
 in vec3 vNormal;
 in vec3 vWorld;
 flat in vec4 vColour;
@@ -51,9 +59,19 @@ uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uEye;
 out vec4 fragColour;
+#ifdef TEXTURED
+in vec2 vUv;
+uniform sampler2D uTexture;
+#endif
 void main() {
+#ifdef TEXTURED
+    vec4 picture = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
+    vec4 colour = vColour * picture;
+#else
+    vec4 colour = vColour;
+#endif
     if (vUnlit > 0.5) {
-        fragColour = vColour;
+        fragColour = colour;
         return;
     }
     vec3 n = normalize(vNormal);
@@ -63,14 +81,16 @@ void main() {
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     vec3 h = normalize(normalize(uEye - vWorld) + toLight);
     float specular = pow(max(dot(n, h), 0.0), 40.0) * 0.18 * step(0.0, diffuse);
-    vec3 rgb = vColour.rgb * (ambient + diffuse * uLightColour) + specular * uLightColour;
-    fragColour = vec4(rgb, vColour.a);
+    vec3 rgb = colour.rgb * (ambient + diffuse * uLightColour) + specular * uLightColour;
+    fragColour = vec4(rgb, colour.a);
 }
 )";
 
-unsigned Compile(GLenum kind, const char* source) {
+unsigned Compile(GLenum kind, const char* source, bool textured) {
     const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {textured ? "#version 330 core\n#define TEXTURED\n" : "#version 330 core\n",
+                           source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -86,50 +106,65 @@ unsigned Compile(GLenum kind, const char* source) {
 }  // namespace
 
 GlInstancing::GlInstancing() {
-    const GLuint vs = Compile(GL_VERTEX_SHADER, kVertex);
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragment);
-    program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        glDeleteProgram(program);
-        throw std::runtime_error("Instanced shader program does not link");
+    for (const bool textured : {false, true}) {
+        Variant& v = variants[textured ? 1 : 0];
+        const GLuint vs = Compile(GL_VERTEX_SHADER, kVertex, textured);
+        const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragment, textured);
+        v.program = glCreateProgram();
+        glAttachShader(v.program, vs);
+        glAttachShader(v.program, fs);
+        glLinkProgram(v.program);
+        glDeleteShader(vs);
+        glDeleteShader(fs);
+        GLint ok = 0;
+        glGetProgramiv(v.program, GL_LINK_STATUS, &ok);
+        if (!ok) {
+            throw std::runtime_error("Instanced shader program does not link");
+        }
+        v.viewProjection = glGetUniformLocation(v.program, "uViewProjection");
+        v.lightDirection = glGetUniformLocation(v.program, "uLightDirection");
+        v.lightColour = glGetUniformLocation(v.program, "uLightColour");
+        v.skyAmbient = glGetUniformLocation(v.program, "uSkyAmbient");
+        v.groundAmbient = glGetUniformLocation(v.program, "uGroundAmbient");
+        v.eye = glGetUniformLocation(v.program, "uEye");
+        v.uvTransform = glGetUniformLocation(v.program, "uUvTransform");
+        v.texture = glGetUniformLocation(v.program, "uTexture");
     }
-    uniforms.viewProjection = glGetUniformLocation(program, "uViewProjection");
-    uniforms.lightDirection = glGetUniformLocation(program, "uLightDirection");
-    uniforms.lightColour = glGetUniformLocation(program, "uLightColour");
-    uniforms.skyAmbient = glGetUniformLocation(program, "uSkyAmbient");
-    uniforms.groundAmbient = glGetUniformLocation(program, "uGroundAmbient");
-    uniforms.eye = glGetUniformLocation(program, "uEye");
     glGenBuffers(1, &buffer);
 }
 
 GlInstancing::~GlInstancing() {
     glDeleteBuffers(1, &buffer);
-    glDeleteProgram(program);
+    for (const Variant& v : variants) {
+        glDeleteProgram(v.program);
+    }
 }
 
 void GlInstancing::Begin(const GlFrame& frame, const std::vector<InstanceData>& instances) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)),
                  instances.data(), GL_STREAM_DRAW);
-    glUseProgram(program);
-    glUniformMatrix4fv(uniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
-    glUniform3fv(uniforms.lightDirection, 1, glm::value_ptr(frame.lightDirection));
-    glUniform3fv(uniforms.lightColour, 1, glm::value_ptr(frame.lightColour));
-    glUniform3fv(uniforms.skyAmbient, 1, glm::value_ptr(frame.skyAmbient));
-    glUniform3fv(uniforms.groundAmbient, 1, glm::value_ptr(frame.groundAmbient));
-    glUniform3fv(uniforms.eye, 1, glm::value_ptr(frame.eye));
+    for (const Variant& v : variants) {
+        glUseProgram(v.program);
+        glUniformMatrix4fv(v.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+        glUniform3fv(v.lightDirection, 1, glm::value_ptr(frame.lightDirection));
+        glUniform3fv(v.lightColour, 1, glm::value_ptr(frame.lightColour));
+        glUniform3fv(v.skyAmbient, 1, glm::value_ptr(frame.skyAmbient));
+        glUniform3fv(v.groundAmbient, 1, glm::value_ptr(frame.groundAmbient));
+        glUniform3fv(v.eye, 1, glm::value_ptr(frame.eye));
+        glUniform1i(v.texture, 0);
+    }
 }
 
 void GlInstancing::Draw(const InstanceBatch& batch, unsigned vao, int indexCount) {
-    glBindVertexArray(vao);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const Variant& v = variants[batch.texture != 0 ? 1 : 0];
+    glUseProgram(v.program);
+    if (batch.texture != 0) {
+        glUniform4fv(v.uvTransform, 1, glm::value_ptr(batch.uvTransform));
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, batch.texture);
+    }
+    glBindVertexArray(vao);    glBindBuffer(GL_ARRAY_BUFFER, buffer);
     const std::size_t base = static_cast<std::size_t>(batch.first) * sizeof(InstanceData);
     constexpr GLsizei stride = sizeof(InstanceData);
     for (int i = 0; i < 8; ++i) {

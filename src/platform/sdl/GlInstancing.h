@@ -1,5 +1,6 @@
 // Draws instance batches with OpenGL 3.3: one call per batch, each part's matrix, normal matrix
-// and colour read per instance, lit as the single parts are.
+// and colour read per instance, lit as the single parts are; a batch with a texture lays its
+// picture over the colours.
 #pragma once
 
 #include <vector>
@@ -23,11 +24,13 @@ class GlInstancing {
     void Draw(const InstanceBatch& batch, unsigned vao, int indexCount);
 
   private:
-    unsigned program = 0;
+    struct Variant {
+        unsigned program = 0;
+        int viewProjection = -1, lightDirection = -1, lightColour = -1, skyAmbient = -1,
+            groundAmbient = -1, eye = -1, uvTransform = -1, texture = -1;
+    };
+    Variant variants[2];  // plain, textured
     unsigned buffer = 0;
-    struct {
-        int viewProjection, lightDirection, lightColour, skyAmbient, groundAmbient, eye;
-    } uniforms{};
 };
 
 }  // namespace Engine::Sdl

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -209,6 +210,7 @@ void GlRenderer::DrawItem(const GlDrawItem& item) {
     if (item.texture != 0) {
         textured->Use(item.model, item.colour, item.unlit, item.texture, item.uvTransform);
     } else {
+        glUseProgram(litProgram);  // a no-op after another untextured part
         const glm::mat3 normalMatrix = glm::inverseTranspose(linear);
         glUniformMatrix4fv(lit.model, 1, GL_FALSE, glm::value_ptr(item.model));
         glUniformMatrix3fv(lit.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
@@ -225,9 +227,6 @@ void GlRenderer::DrawItem(const GlDrawItem& item) {
     if (item.mesh == GlMesh::QUAD) {
         glEnable(GL_CULL_FACE);
     }
-    if (item.texture != 0) {
-        glUseProgram(litProgram);
-    }
 }
 
 const GlRenderer::GpuMesh& GlRenderer::Mesh(GlMesh mesh, int detail) const {
@@ -242,8 +241,24 @@ void GlRenderer::DrawBatches(const GlFrame& frame, std::vector<GlDrawItem>::iter
     if (batches.empty()) {
         return;
     }
+    // The batch with the nearest part first: the depth test then spares what a backdrop
+    // behind the board would cover, which on a software renderer is most of a frame's work.
+    batchOrder.clear();
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        float nearest = std::numeric_limits<float>::max();
+        const InstanceBatch& batch = batches[b];
+        for (int i = batch.first; i < batch.first + batch.count; ++i) {
+            const glm::vec3 offset =
+                glm::vec3(instances[static_cast<std::size_t>(i)].model[3]) - frame.eye;
+            nearest = std::min(nearest, glm::dot(offset, offset));
+        }
+        batchOrder.emplace_back(nearest, static_cast<int>(b));
+    }
+    std::stable_sort(batchOrder.begin(), batchOrder.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     instancing->Begin(frame, instances);
-    for (const InstanceBatch& batch : batches) {
+    for (const auto& [nearest, b] : batchOrder) {
+        const InstanceBatch& batch = batches[static_cast<std::size_t>(b)];
         const GpuMesh& gpu = Mesh(batch.mesh, batch.detail);
         instancing->Draw(batch, gpu.vao, gpu.indexCount);
         ++stats.drawCalls;
@@ -289,22 +304,12 @@ void GlRenderer::Draw(const GlFrame& frame, std::vector<GlDrawItem>& items) {
         const glm::vec3 offset = glm::vec3(item.model[3]) - frame.eye;
         return glm::dot(offset, offset);
     };
-    // Opaque first, then the background gradient behind them; translucent ones after,
-    // farthest first, without writing depth.
+    // Opaque first, in batches, then the background gradient behind them; translucent ones
+    // after, farthest first, without writing depth.
     const auto translucent = std::stable_partition(
         items.begin(), items.end(), [](const GlDrawItem& item) { return item.colour.a >= 0.999f; });
-    // Textured parts are drawn one by one with their own program, nearest first, so that the
-    // depth test spares what a backdrop behind them would cover; the rest in batches.
-    const auto texturedOpaque = std::stable_partition(
-        items.begin(), translucent, [](const GlDrawItem& item) { return item.texture == 0; });
-    if (items.begin() != texturedOpaque) {
-        DrawBatches(frame, items.begin(), texturedOpaque);
-    }
-    std::stable_sort(texturedOpaque, translucent, [&](const GlDrawItem& a, const GlDrawItem& b) {
-        return distance2(a) < distance2(b);
-    });
-    for (auto it = texturedOpaque; it != translucent; ++it) {
-        DrawItem(*it);
+    if (items.begin() != translucent) {
+        DrawBatches(frame, items.begin(), translucent);
     }
     DrawBackground(frame);
     glUseProgram(litProgram);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Engine::Sdl {
@@ -97,6 +98,7 @@ class GlRenderer {
     std::unique_ptr<GlInstancing> instancing;
     std::vector<InstanceData> instances;
     std::vector<InstanceBatch> batches;
+    std::vector<std::pair<float, int>> batchOrder;  // nearest distance squared, batch
     GlFrameStats stats;
     std::unique_ptr<GlTexturedProgram> textured;
     unsigned litProgram = 0;

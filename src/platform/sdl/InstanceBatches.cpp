@@ -21,6 +21,26 @@ int KeyOf(GlMesh mesh, int detail, bool mirrored) {
     return (static_cast<int>(mesh) * 64 + detail) * 2 + (mirrored ? 1 : 0);
 }
 
+bool SameTexture(const GlDrawItem& a, const GlDrawItem& b) {
+    return a.texture == b.texture && (a.texture == 0 || a.uvTransform == b.uvTransform);
+}
+
+// Untextured first, then by texture and placement.
+bool TextureBefore(const GlDrawItem& a, const GlDrawItem& b) {
+    if (a.texture != b.texture) {
+        return a.texture < b.texture;
+    }
+    if (a.texture == 0) {
+        return false;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (a.uvTransform[i] != b.uvTransform[i]) {
+            return a.uvTransform[i] < b.uvTransform[i];
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void BuildInstanceBatches(std::span<const GlDrawItem> items, std::vector<InstanceData>& instances,
@@ -36,15 +56,30 @@ void BuildInstanceBatches(std::span<const GlDrawItem> items, std::vector<Instanc
         }
         order.push_back({KeyOf(items[i].mesh, items[i].detail, det < 0.0f), static_cast<int>(i), det});
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    std::stable_sort(order.begin(), order.end(), [&](const Keyed& a, const Keyed& b) {
+        if (a.key != b.key) {
+            return a.key < b.key;
+        }
+        return TextureBefore(items[static_cast<std::size_t>(a.index)],
+                             items[static_cast<std::size_t>(b.index)]);
+    });
+    const GlDrawItem* previous = nullptr;
     for (const Keyed& k : order) {
         const GlDrawItem& item = items[static_cast<std::size_t>(k.index)];
         const bool mirrored = k.determinant < 0.0f;
         if (batches.empty() || batches.back().mesh != item.mesh ||
-            batches.back().detail != item.detail || batches.back().mirrored != mirrored) {
-            batches.push_back({item.mesh, item.detail, mirrored, static_cast<int>(instances.size()), 0});
+            batches.back().detail != item.detail || batches.back().mirrored != mirrored ||
+            !SameTexture(*previous, item)) {
+            InstanceBatch batch;
+            batch.mesh = item.mesh;
+            batch.detail = item.detail;
+            batch.mirrored = mirrored;
+            batch.texture = item.texture;
+            batch.uvTransform = item.uvTransform;
+            batch.first = static_cast<int>(instances.size());
+            batches.push_back(batch);
         }
+        previous = &item;
         InstanceData data;
         data.model = item.model;
         const glm::mat3 normal = glm::inverseTranspose(glm::mat3(item.model));
