@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -169,6 +170,8 @@ GlRenderer::GlRenderer() {
 }
 
 GlRenderer::~GlRenderer() {
+    glDeleteFramebuffers(1, &backdropCopy.framebuffer);
+    glDeleteTextures(1, &backdropCopy.texture);
     instancing.reset();
     for (auto& levels : meshes) {
         for (GpuMesh& gpu : levels) {
@@ -235,11 +238,14 @@ const GlRenderer::GpuMesh& GlRenderer::Mesh(GlMesh mesh, int detail) const {
 }
 
 void GlRenderer::DrawBatches(const GlFrame& frame, std::vector<GlDrawItem>::iterator begin,
-                             std::vector<GlDrawItem>::iterator end) {
-    BuildInstanceBatches(std::span<const GlDrawItem>(&*begin, static_cast<std::size_t>(end - begin)),
-                         instances, batches);
-    if (batches.empty()) {
-        return;
+                             std::vector<GlDrawItem>::iterator end,
+                             std::vector<GlDrawItem>::iterator itemsEnd) {
+    instances.clear();
+    batches.clear();
+    if (begin != end) {
+        BuildInstanceBatches(
+            std::span<const GlDrawItem>(&*begin, static_cast<std::size_t>(end - begin)), instances,
+            batches);
     }
     // The batch with the nearest part first: the depth test then spares what a backdrop
     // behind the board would cover, which on a software renderer is most of a frame's work.
@@ -256,14 +262,134 @@ void GlRenderer::DrawBatches(const GlFrame& frame, std::vector<GlDrawItem>::iter
     }
     std::stable_sort(batchOrder.begin(), batchOrder.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    instancing->Begin(frame, instances);
+    if (!batches.empty()) {
+        instancing->Begin(frame, instances);
+    }
+    GLint target = 0;
+    GLint readTarget = 0;
+    GLint sampleBuffers = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readTarget);
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+    // A copy cannot go into a multisampled target; a GPU draws the backdrop cheaply anyway.
+    const int backdrop = sampleBuffers == 0 ? FindBackdrop(frame, end, itemsEnd) : -1;
+    if (backdrop >= 0) {
+        CopyBackdrop(frame, batches[static_cast<std::size_t>(backdrop)], target, readTarget);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     for (const auto& [nearest, b] : batchOrder) {
+        if (b == backdrop) {
+            continue;
+        }
         const InstanceBatch& batch = batches[static_cast<std::size_t>(b)];
         const GpuMesh& gpu = Mesh(batch.mesh, batch.detail);
         instancing->Draw(batch, gpu.vao, gpu.indexCount);
         ++stats.drawCalls;
     }
+    if (backdrop < 0) {
+        DrawBackground(frame);
+    }
     glUseProgram(litProgram);
+}
+
+int GlRenderer::FindBackdrop(const GlFrame& frame, std::vector<GlDrawItem>::iterator translucent,
+                             std::vector<GlDrawItem>::iterator end) const {
+    if (batchOrder.empty()) {
+        return -1;
+    }
+    // The farthest batch, if it is one unlit textured quad (or several) behind every other part.
+    const auto [farthest, b] = batchOrder.back();
+    const InstanceBatch& batch = batches[static_cast<std::size_t>(b)];
+    if (batch.texture == 0 || batch.mesh != GlMesh::QUAD) {
+        return -1;
+    }
+    for (int i = batch.first; i < batch.first + batch.count; ++i) {
+        if (instances[static_cast<std::size_t>(i)].normal[0].w < 0.5f) {
+            return -1;  // lit: it changes with the light
+        }
+    }
+    const auto distance2 = [&](const glm::mat4& model) {
+        const glm::vec3 offset = glm::vec3(model[3]) - frame.eye;
+        return glm::dot(offset, offset);
+    };
+    for (std::size_t i = 0; i < instances.size(); ++i) {
+        const bool inside = static_cast<int>(i) >= batch.first &&
+                            static_cast<int>(i) < batch.first + batch.count;
+        if (!inside && distance2(instances[i].model) >= farthest) {
+            return -1;
+        }
+    }
+    for (auto it = translucent; it != end; ++it) {
+        if (distance2(it->model) >= farthest) {
+            return -1;
+        }
+    }
+    return b;
+}
+
+void GlRenderer::CopyBackdrop(const GlFrame& frame, const InstanceBatch& backdrop, int target,
+                              int readTarget) {
+    // Exact bits: the copy must be the picture this frame would draw.
+    std::uint64_t key = 0xcbf29ce484222325ULL;
+    const auto add = [&key](const float* values, int count) {
+        for (int i = 0; i < count; ++i) {
+            std::uint32_t word = 0;
+            std::memcpy(&word, &values[i], sizeof word);
+            key = (key ^ word) * 0x100000001b3ULL;
+        }
+    };
+    const float size[] = {static_cast<float>(frame.width), static_cast<float>(frame.height),
+                          static_cast<float>(backdrop.texture),
+                          static_cast<float>(frame.textureUploads)};
+    add(size, 4);
+    add(glm::value_ptr(frame.viewProjection), 16);
+    add(glm::value_ptr(frame.backgroundTop), 4);
+    add(glm::value_ptr(frame.backgroundBottom), 4);
+    add(glm::value_ptr(backdrop.uvTransform), 4);
+    for (int i = backdrop.first; i < backdrop.first + backdrop.count; ++i) {
+        const InstanceData& part = instances[static_cast<std::size_t>(i)];
+        add(glm::value_ptr(part.model), 16);
+        add(glm::value_ptr(part.colour), 4);
+    }
+    auto& copy = backdropCopy;
+    if (copy.framebuffer == 0) {
+        glGenFramebuffers(1, &copy.framebuffer);
+        glGenTextures(1, &copy.texture);
+    }
+    if (copy.width != frame.width || copy.height != frame.height) {
+        glBindTexture(GL_TEXTURE_2D, copy.texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, frame.width, frame.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy.framebuffer);
+        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                               copy.texture, 0);
+        copy.width = frame.width;
+        copy.height = frame.height;
+        copy.valid = false;
+    }
+    if (!copy.valid || copy.key != key) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy.framebuffer);
+        glDisable(GL_DEPTH_TEST);
+        DrawBackground(frame);
+        const GpuMesh& gpu = Mesh(backdrop.mesh, backdrop.detail);
+        instancing->Draw(backdrop, gpu.vao, gpu.indexCount);
+        ++stats.drawCalls;
+        glEnable(GL_DEPTH_TEST);
+        copy.key = key;
+        copy.valid = true;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, copy.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
+    glBlitFramebuffer(0, 0, frame.width, frame.height, 0, 0, frame.width, frame.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readTarget));
 }
 
 void GlRenderer::Draw(const GlFrame& frame, std::vector<GlDrawItem>& items) {
@@ -284,7 +410,6 @@ void GlRenderer::Draw(const GlFrame& frame, std::vector<GlDrawItem>& items) {
     glClearColor(frame.backgroundBottom.r, frame.backgroundBottom.g, frame.backgroundBottom.b,
                  1.0f);
     glClearDepth(1.0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -308,11 +433,7 @@ void GlRenderer::Draw(const GlFrame& frame, std::vector<GlDrawItem>& items) {
     // after, farthest first, without writing depth.
     const auto translucent = std::stable_partition(
         items.begin(), items.end(), [](const GlDrawItem& item) { return item.colour.a >= 0.999f; });
-    if (items.begin() != translucent) {
-        DrawBatches(frame, items.begin(), translucent);
-    }
-    DrawBackground(frame);
-    glUseProgram(litProgram);
+    DrawBatches(frame, items.begin(), translucent, items.end());
     if (translucent != items.end()) {
         std::stable_sort(translucent, items.end(), [&](const GlDrawItem& a, const GlDrawItem& b) {
             return distance2(a) > distance2(b);

@@ -50,6 +50,9 @@ struct GlFrame {
     glm::vec3 groundAmbient{0.22f, 0.2f, 0.18f};
     glm::vec4 backgroundTop{0.55f, 0.75f, 0.62f, 1.0f};
     glm::vec4 backgroundBottom{0.2f, 0.38f, 0.3f, 1.0f};
+    // How many pictures had been uploaded when the frame was put together: a kept picture of
+    // the backdrop is drawn again when this changes.
+    std::uint64_t textureUploads = 0;
 };
 
 // What the last frame cost the driver.
@@ -89,9 +92,16 @@ class GlRenderer {
 
     void DrawBackground(const GlFrame& frame);
     void DrawItem(const GlDrawItem& item);
+    // Clears the target, then draws the opaque parts in [begin, end) and the background
+    // behind them; [end, itemsEnd) are the translucent ones, drawn later.
     void DrawBatches(const GlFrame& frame, std::vector<GlDrawItem>::iterator begin,
-                     std::vector<GlDrawItem>::iterator end);
+                     std::vector<GlDrawItem>::iterator end,
+                     std::vector<GlDrawItem>::iterator itemsEnd);
     const GpuMesh& Mesh(GlMesh mesh, int detail) const;
+    int FindBackdrop(const GlFrame& frame, std::vector<GlDrawItem>::iterator translucent,
+                     std::vector<GlDrawItem>::iterator end) const;
+    void CopyBackdrop(const GlFrame& frame, const InstanceBatch& backdrop, int target,
+                      int readTarget);
 
     // By mesh, then level of detail.
     std::array<std::array<GpuMesh, 4>, static_cast<int>(GlMesh::COUNT)> meshes{};
@@ -100,6 +110,17 @@ class GlRenderer {
     std::vector<InstanceBatch> batches;
     std::vector<std::pair<float, int>> batchOrder;  // nearest distance squared, batch
     GlFrameStats stats;
+    // On a single-sampled target, the background gradient and a picture behind everything
+    // (the backdrop) are drawn once into a texture and copied into each frame until they
+    // change: a software renderer copies that in a fraction of the time it takes to draw it.
+    struct {
+        unsigned framebuffer = 0;
+        unsigned texture = 0;
+        int width = 0;
+        int height = 0;
+        std::uint64_t key = 0;
+        bool valid = false;
+    } backdropCopy;
     std::unique_ptr<GlTexturedProgram> textured;
     unsigned litProgram = 0;
     unsigned backgroundProgram = 0;

@@ -70,6 +70,7 @@ unsigned GlTextureCache::Upload(const std::string& name, const Raster::Bitmap& b
         glDeleteTextures(1, &found->second.id);
         textures.erase(found);
     }
+    ++uploads;
     Entry entry;
     entry.lastUsed = frame;
     glGenTextures(1, &entry.id);

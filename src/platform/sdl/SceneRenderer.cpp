@@ -187,6 +187,7 @@ std::uint64_t SceneRenderer::Prepare(Scene& scene, int width, int height) {
     } else {
         frame.lightDirection = glm::normalize(glm::vec3(0.4f, -1.0f, 0.3f));
     }
+    frame.textureUploads = textures.Uploads();
     signature.Add(frame.viewProjection);
     signature.Add(frame.backgroundBottom);
     signature.Add(glm::vec4(frame.lightDirection, 0.0f));
