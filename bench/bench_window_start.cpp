@@ -25,6 +25,7 @@ struct ChildRun {
     double seconds = 0.0;
     double firstFrame = -1.0;  // from the spawn to the first presented frame, when logged
     long peakKiB = 0;
+    long firstFramePeakKiB = -1;  // the peak memory up to the first presented frame, when logged
     bool ok = false;
 };
 
@@ -78,7 +79,9 @@ ChildRun RunChild(const std::vector<std::string>& args) {
 #ifdef BURROW_SWAP_LOG_LIB
     if (std::FILE* file = std::fopen(log.c_str(), "r")) {
         long long nanoseconds = 0;
-        if (std::fscanf(file, "%lld", &nanoseconds) == 1) {
+        long peak = -1;
+        if (std::fscanf(file, "%lld %ld", &nanoseconds, &peak) >= 1) {
+            run.firstFramePeakKiB = peak;
             const auto since = start.time_since_epoch();  // steady_clock is CLOCK_MONOTONIC
             run.firstFrame =
                 static_cast<double>(nanoseconds) * 1e-9 - std::chrono::duration<double>(since).count();
@@ -94,6 +97,7 @@ ChildRun RunChild(const std::vector<std::string>& args) {
 // exit_ms is the whole run's mean.
 void Measure(benchmark::State& state, const std::vector<std::string>& args) {
     long peak = 0;
+    long firstFramePeak = -1;
     double total = 0.0;
     for (auto _ : state) {
         const ChildRun run = RunChild(args);
@@ -104,8 +108,12 @@ void Measure(benchmark::State& state, const std::vector<std::string>& args) {
         state.SetIterationTime(run.firstFrame > 0.0 ? run.firstFrame : run.seconds);
         total += run.seconds;
         peak = std::max(peak, run.peakKiB);
+        firstFramePeak = std::max(firstFramePeak, run.firstFramePeakKiB);
     }
     state.counters["peak_KiB"] = static_cast<double>(peak);
+    if (firstFramePeak >= 0) {
+        state.counters["first_frame_peak_KiB"] = static_cast<double>(firstFramePeak);
+    }
     state.counters["exit_ms"] = 1000.0 * total / static_cast<double>(state.iterations());
 }
 

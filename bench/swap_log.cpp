@@ -1,5 +1,6 @@
 // A preload library for bench/idle-window: logs the moment of every presented frame of any SDL
-// program (old builds too), one CLOCK_MONOTONIC nanosecond count per line, to $BURROW_SWAP_LOG.
+// program (old builds too), one CLOCK_MONOTONIC nanosecond count per line, to $BURROW_SWAP_LOG;
+// the first line also gives the peak resident memory so far, in KiB.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -22,6 +23,23 @@ int LogFile() {
     return fd;
 }
 
+// VmHWM of /proc/self/status, or -1.
+long PeakKiB() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr) {
+        return -1;
+    }
+    char line[256];
+    long peak = -1;
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+        if (std::sscanf(line, "VmHWM: %ld", &peak) == 1) {
+            break;
+        }
+    }
+    std::fclose(status);
+    return peak;
+}
+
 }  // namespace
 
 extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
@@ -30,10 +48,12 @@ extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
     if (const int fd = LogFile(); fd >= 0) {
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
-        char line[32];
-        const int length = std::snprintf(line, sizeof line, "%lld\n",
-                                         static_cast<long long>(now.tv_sec) * 1000000000LL +
-                                             now.tv_nsec);
+        static bool first = true;
+        char line[48];
+        const long long stamp = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+        const int length = first ? std::snprintf(line, sizeof line, "%lld %ld\n", stamp, PeakKiB())
+                                 : std::snprintf(line, sizeof line, "%lld\n", stamp);
+        first = false;
         // One write per frame: a killed program loses nothing that was presented.
         if (write(fd, line, static_cast<std::size_t>(length)) < 0) {
             return;
