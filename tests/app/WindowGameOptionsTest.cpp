@@ -60,6 +60,12 @@ TEST(WindowGameOptions, AScreenOtherThanTheGame) {
         {"--frames", "60", "--screen", "death", "--level", "1-6", "--moves", "1,1,W"});
     EXPECT_EQ(death.screen, "death");
     EXPECT_TRUE(death.PlaysALevel());
+    // A screen around play, in a window that saves or counted, over a level of choice.
+    const auto main = ParseWindowGameOptions({"--screen", "main-menu", "--level", "2-3"});
+    EXPECT_EQ(main.screen, "main-menu");
+    EXPECT_FALSE(main.IsCounted());
+    ASSERT_TRUE(main.level.has_value());
+    EXPECT_EQ(*main.level, Tolvik::Levels::Core::LevelId(2, 3));
 }
 
 TEST(WindowGameOptions, ThemePackDressesTheLevelInAnotherPacksTheme) {
@@ -105,6 +111,8 @@ TEST(WindowGameOptions, BadCommandLinesNameTheProblem) {
         {{"--theme-pack", "0"}, "--theme-pack needs a pack number"},
         {{"--theme-pack", "five"}, "--theme-pack"},
         {{"--screen", "gallery", "--theme-pack", "2"}, "--screen gallery"},
+        {{"--screen", "loading", "--level", "1-1"}, "--screen loading"},
+        {{"--screen", "settings", "--frames", "9", "--moves", "1,1,E"}, "--screen settings"},
         // It sets up the progress it shows, so it never saves.
         {{"--screen", "level-completed"}, "--screen level-completed sets up the progress"},
     };
