@@ -66,8 +66,12 @@ void LevelStarter::StartCurrentLevel(bool newLevel, bool gameStartingUp) {
     CurrentLevel& current = *currentLevel;
     analytics->LevelStarted(current);
     CancelAnyOngoingMovement();
-    level = LevelReader::ReadFromResources(current.id);
-    hasLevel = true;
+    std::string text = LevelReader::ReadTextFromResources(current.id);
+    if (!hasLevel || !(level.id == current.id) || text != levelText) {
+        level = Level{current.id, LevelReader::Parse(text, LevelReader::SourceName(current.id))};
+        levelText = std::move(text);
+        hasLevel = true;
+    }
     // A copy: the populator takes the theme as its own.
     const Assets::Theme theme = SelectTheme();
     // The old board goes at once, before the new one is built.

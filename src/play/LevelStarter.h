@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "board/DestroyStrategy.h"
 #include "board/Level.h"
 #include "board/LevelPopulation.h"
@@ -101,6 +103,9 @@ class LevelStarter : public Engine::Component {
 
     Level level;
     bool hasLevel = false;
+    // The text `level` was read from: a start whose file reads the same keeps the blueprint,
+    // which a fresh parse would give again.
+    std::string levelText;
 };
 
 }  // namespace Game::Levels
