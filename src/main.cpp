@@ -9,11 +9,13 @@
 #include "localization/Language.h"
 #include "platform/TextMetrics.h"
 #include "platform/raster/TextRasterizer.h"
+#include "tools/DailyCommand.h"
 #include "tools/ExportSoundsCommand.h"
 #include "tools/GenerateCommand.h"
 #include "tools/ProgressCommand.h"
 #include "tools/ReplayCommand.h"
 #include "tools/SolveCommand.h"
+#include "tools/StatsCommand.h"
 #include "tools/VerifyCommand.h"
 #ifdef BURROW_HAS_WINDOW
 #include "app/window/WindowGame.h"
@@ -33,8 +35,12 @@ const std::vector<App::Command>& Commands() {
          &App::RunGenerate},
         {"verify", "verify [DIR] [--packs FILE] [--max-states N] [--table [--json]]",
          &App::RunVerify},
+        {"daily", "daily [--date YYYY-MM-DD] [--kinds K,... | --packs N,...] [--json]",
+         &App::RunDaily},
         {"progress", "progress show [--json] | export FILE | import FILE | reset [--yes]",
          &App::RunProgress},
+        {"stats", "stats [--json]               a summary of your play from the event log",
+         &App::RunStats},
     };
     return commands;
 }
@@ -53,6 +59,7 @@ void PrintHelp(std::ostream& out) {
            "PNG\n"
         << "                                      (--screenshot-every K: also every Kth frame, "
            "FILE-NNNN.png)\n"
+        << "  burrow ... --theme-pack P           the level in the look of pack P's theme\n"
         << "  burrow --screen gallery [--screenshot FILE --frames N] [--size WxH]\n"
         << "                                      the widget gallery of the user interface\n"
 #endif

@@ -3,6 +3,7 @@
 #include "app/PlayTemplates.h"
 #include "app/SharedAssetsLoader.h"
 #include "app/Templates.h"
+#include "app/ThemeTemplates.h"
 #include "app/UiStyle.h"
 #include "app/UiTemplates.h"
 #include "board/LevelPopulator.h"
@@ -12,6 +13,7 @@
 #include "platform/Camera.h"
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
+#include "platform/MeshRenderer.h"
 #include "platform/Scene.h"
 #include "play/DirectionCues.h"
 #include "play/InputManager.h"
@@ -22,6 +24,7 @@
 #include "play/RefusalFeedback.h"
 #include "play/SlotSelector.h"
 #include "play/UndoManager.h"
+#include "presentation/BackgroundFit.h"
 #include "presentation/CameraPositioner.h"
 #include "presentation/GameFx.h"
 #include "presentation/LevelIntroAnimation.h"
@@ -50,7 +53,9 @@ GameSceneSetup DefaultGameSceneSetup(const Engine::ResourceFolder& resources) {
     setup.sharedAssets = LoadSharedAssets(resources);
     setup.progressConfiguration = Game::Persistence::ProgressConfiguration::Load(resources);
     setup.analytics = std::make_shared<Game::Tracking::NullAnalyticsService>();
-    setup.theme = Templates::DefaultTheme();
+    auto themes = std::make_shared<const Themes>(LoadThemes(resources));
+    setup.theme = themes->defaultTheme;
+    setup.themes = std::move(themes);
     setup.playLevelIntro = true;
     setup.uiStyle = LoadUiStyle(resources);
     if (const auto text = resources.ReadText(Game::Assets::BoardFeedback::RECORD)) {
@@ -269,15 +274,33 @@ void LevelObject(Engine::Scene& scene, const GameSceneSetup& setup,
 }
 
 // The looks of the levels, the background behind the board and the holder of the theme's
-// ambient effect. The background's picture sheet comes with the themes; until then it has no
-// renderer and shows nothing.
-void LookObjects(Engine::Scene& scene, const GameSceneSetup& setup, GameScene& parts) {
+// ambient effect. The background is a picture far in front of the camera that fills its view;
+// without themes it has no renderer and shows nothing.
+void LookObjects(Engine::Scene& scene, const GameSceneSetup& setup,
+                 const Ref<Game::Cameras::CameraPositioner>& cameraPositioner, GameScene& parts) {
     GameObject& themes = *scene.CreateObject("Themes");
     auto* selector = themes.AddComponent<Game::Levels::ThemeSelector>();
     selector->defaultTheme = setup.theme;
     parts.themeSelector = selector;
-    GameObject& background = *scene.CreateObject("Background");
-    parts.background = background.AddComponent<Game::Levels::LevelSpecificBackground>();
+    GameObject* camera = cameraPositioner && cameraPositioner->theCamera
+                             ? cameraPositioner->theCamera->gameObject()
+                             : nullptr;
+    GameObject& background =
+        camera != nullptr ? *camera->CreateChild("Background") : *scene.CreateObject("Background");
+    if (setup.themes) {
+        selector->packThemeConfigurations = setup.themes->packThemeConfigurations;
+        // The renderer first: the background copies its framing of the first picture on waking.
+        background.AddComponent<Engine::MeshRenderer>(Engine::MeshKind::QUAD,
+                                                      setup.theme.backgroundMaterial);
+        background.AddComponent<Game::Levels::BackgroundFit>()->distanceUnits =
+            setup.themes->background.distanceUnits;
+    }
+    auto* picture = background.AddComponent<Game::Levels::LevelSpecificBackground>();
+    if (setup.themes) {
+        picture->uCount = setup.themes->background.uCount;
+        picture->vCount = setup.themes->background.vCount;
+    }
+    parts.background = picture;
     parts.environmentParticlesParent = scene.CreateObject("Environment Particles");
 }
 
@@ -310,7 +333,7 @@ void AssembleGameScene(Engine::Scene& scene, const GameSceneSetup& setup, GameSc
     MusicObject(scene, parts);
     const auto cameraPositioner = CameraRig(scene);
     Canvas(scene, setup, parts);
-    LookObjects(scene, setup, parts);
+    LookObjects(scene, setup, cameraPositioner, parts);
     LevelObject(scene, setup, cameraPositioner, parts);
     InputPlaneObject(scene, parts);
     KeySwipes(setup, parts);

@@ -60,6 +60,7 @@ class Music;
 namespace App {
 
 struct UiStyle;
+struct Themes;
 
 // What differs between the window, the tools and the tests that build the game scene. The
 // process services (data folder, random source, resources) come from Engine::Services.
@@ -71,6 +72,9 @@ struct GameSceneSetup {
     std::shared_ptr<Game::Tracking::AnalyticsRun> analyticsRun =
         std::make_shared<Game::Tracking::AnalyticsRun>();
     Game::Assets::Theme theme;
+    // The themes of the packs and the background's picture grid; none: every level wears
+    // `theme` and there is no background picture.
+    std::shared_ptr<const Themes> themes;
     // Start the current level at the first frame, as the game does.
     bool startLevelOnFirstFrame = true;
     // Boards grow into view at each level start, as in the game; off, they stand at once.

@@ -21,6 +21,7 @@
 #include "platform/TrailRenderer.h"
 #include "presentation/CameraHeadingFollower.h"
 #include "presentation/EggMark.h"
+#include "presentation/ShadowClamp.h"
 
 namespace App::Templates {
 
@@ -71,11 +72,13 @@ GameObject& Pivot(GameObject& parent, const char* name, glm::vec3 position,
     return pivot;
 }
 
-// A soft dark patch under a creature, so it reads as standing on the tile or above it.
+// A soft dark patch under a creature, so it reads as standing on the tile or above it; it
+// stays on the board while the creature flies or jumps.
 void Shadow(GameObject& root, float width, float length) {
     GameObject& shadow = Part(root, "Shadow", MeshKind::CYLINDER, {0, 0, 0, 0.25f}, {0, 0.006f, 0},
                               {width, 0.004f, length});
     shadow.GetComponent<MeshRenderer>()->material.unlit = true;
+    shadow.AddComponent<Game::Characters::ShadowClamp>();
 }
 
 // Thin legs fanned out on both sides from just behind `forward`, tips down on the tile.

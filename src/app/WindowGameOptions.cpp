@@ -60,6 +60,13 @@ WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args) {
             if (!options.level) {
                 throw UsageError("--level needs PACK-LEVEL, such as 1-3, not \"" + value + "\"");
             }
+        } else if (arg == "--theme-pack") {
+            const std::string value = TakeValue(args, i);
+            int pack = 0;
+            if (!ParseNumber(value, pack) || pack < 1) {
+                throw UsageError("--theme-pack needs a pack number from 1, not \"" + value + "\"");
+            }
+            options.themePack = pack;
         } else if (arg == "--frames") {
             const std::string value = TakeValue(args, i);
             if (!ParseNumber(value, options.frames) || options.frames < 1 ||
@@ -130,9 +137,11 @@ WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args) {
         throw UsageError(
             "--moves needs --frames N: the moves are played before the counted frames");
     }
-    if (options.screen != "game" && (options.level || options.moves)) {
-        throw UsageError("--level and --moves belong to the game screen, not to --screen " +
-                         options.screen);
+    if (options.screen != "game" && (options.level || options.moves || options.themePack)) {
+        throw UsageError(
+            "--level, --moves and --theme-pack belong to the game screen, not to "
+            "--screen " +
+            options.screen);
     }
     return options;
 }

@@ -13,7 +13,7 @@ namespace App {
 // The options of `burrow` without a command: the desktop game in a window.
 //   burrow [--windowed | --fullscreen] [--size WxH] [--level P-L] [--seed N] [--lang CODE]
 //   burrow --screenshot FILE --frames N [--level P-L] [--moves "..."] [--size WxH] [--seed N]
-//          [--screenshot-every K]
+//          [--screenshot-every K] [--theme-pack P]
 //   burrow [--screenshot FILE --frames N] --screen NAME   (a screen other than the game's)
 struct WindowGameOptions {
     // The screens a window can open with; later screens add their names here.
@@ -30,6 +30,9 @@ struct WindowGameOptions {
     int height = DEFAULT_HEIGHT;
     // The level to start instead of the player's current one.
     std::optional<Tolvik::Levels::Core::LevelId> level;
+    // Every level wears the theme it would wear in this pack: a look at a pack's theme before
+    // its levels exist.
+    std::optional<int> themePack;
     // A counted run: this many frames, then the program ends (after the screenshot, if any).
     int frames = 0;
     std::string screenshotPath;

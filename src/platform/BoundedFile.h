@@ -19,6 +19,8 @@ struct FileCap {
 
 // Saves, exports and preferences.
 inline constexpr FileCap SAVE_FILE_CAP{std::size_t{1} << 20, "save file"};
+// The event log; it rotates at 1 MiB, and twice that leaves room for two games writing at once.
+inline constexpr FileCap EVENT_LOG_CAP{std::size_t{2} << 20, "log file"};
 // Level files and asset records.
 inline constexpr FileCap ASSET_FILE_CAP{std::size_t{4} << 20, "level or asset file"};
 

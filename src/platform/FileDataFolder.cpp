@@ -1,6 +1,7 @@
 #include "platform/FileDataFolder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -62,6 +63,51 @@ void RemoveStaleTemporaries(const std::filesystem::path& directory, const std::s
         }
     }
 }
+
+// An open file descriptor appended to; closed with the handle.
+class FileAppendFile : public AppendFile {
+  public:
+    explicit FileAppendFile(std::filesystem::path file) : file(std::move(file)) {
+        fd = ::open(this->file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            throw std::runtime_error("Cannot open data file: " + this->file.string() + ": " +
+                                     ErrorText(errno));
+        }
+        struct stat status {};
+        if (::fstat(fd, &status) != 0) {
+            const int error = errno;
+            ::close(fd);
+            throw std::runtime_error("Cannot open data file: " + this->file.string() + ": " +
+                                     ErrorText(error));
+        }
+        size = static_cast<std::uint64_t>(status.st_size);
+    }
+    ~FileAppendFile() override { ::close(fd); }
+    FileAppendFile(const FileAppendFile&) = delete;
+    FileAppendFile& operator=(const FileAppendFile&) = delete;
+
+    void Append(std::string_view bytes) override {
+        std::size_t written = 0;
+        while (written < bytes.size()) {
+            const ssize_t result = ::write(fd, bytes.data() + written, bytes.size() - written);
+            if (result < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                throw std::runtime_error("Cannot append to data file: " + file.string() + ": " +
+                                         ErrorText(errno));
+            }
+            written += static_cast<std::size_t>(result);
+            size += static_cast<std::uint64_t>(result);
+        }
+    }
+    std::uint64_t Size() const override { return size; }
+
+  private:
+    std::filesystem::path file;
+    int fd = -1;
+    std::uint64_t size = 0;
+};
 
 }  // namespace
 
@@ -162,6 +208,17 @@ void FileDataFolder::Remove(const std::string& name) {
         throw std::runtime_error("Cannot remove data file: " + path.string() + ": " +
                                  error.message());
     }
+}
+
+std::unique_ptr<AppendFile> FileDataFolder::OpenAppend(const std::string& name) {
+    const std::filesystem::path path = PathOf(name);
+    std::error_code created;
+    std::filesystem::create_directories(directory, created);
+    if (created) {
+        throw std::runtime_error("Cannot create data folder: " + directory.string() + ": " +
+                                 created.message());
+    }
+    return std::make_unique<FileAppendFile>(path);
 }
 
 void FileDataFolder::Rename(const std::string& from, const std::string& to) {

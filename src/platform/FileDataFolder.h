@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ class FileDataFolder : public DataFolder {
     void Copy(const std::string& from, const std::string& to) override;
     void Remove(const std::string& name) override;
     void Rename(const std::string& from, const std::string& to) override;
+    // Keeps the file open (O_APPEND); made, with the folder, when missing.
+    std::unique_ptr<AppendFile> OpenAppend(const std::string& name) override;
     std::string Describe() const override { return directory.string(); }
 
     const std::filesystem::path& Directory() const { return directory; }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ class MemoryDataFolder : public DataFolder {
     void Copy(const std::string& from, const std::string& to) override;
     void Remove(const std::string& name) override;
     void Rename(const std::string& from, const std::string& to) override;
+    std::unique_ptr<AppendFile> OpenAppend(const std::string& name) override;
     std::string Describe() const override { return ""; }
 
     // A copy of every file by name.

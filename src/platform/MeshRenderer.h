@@ -17,7 +17,10 @@ enum class MeshKind { BOX = 0, ROUNDED_BOX, SPHERE, CYLINDER, CONE, TORUS, QUAD,
 
 struct Material {
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
-    // Texture name, empty for none.
+    // Texture name, empty for none: a picture of the picture record, laid over the colour.
+    // Its coordinates come from the mesh's own x-z plane, (x + 0.5, z + 0.5), so a quad shows
+    // the whole picture; they are then multiplied by textureScale and offset by textureOffset.
+    // v runs north (+z), and v = 1 is the picture's top.
     std::string texture;
     glm::vec2 textureOffset{0.0f};
     glm::vec2 textureScale{1.0f};

@@ -1,5 +1,7 @@
 #include "platform/Services.h"
 
+#include <utility>
+
 #include "platform/DirectoryResourceFolder.h"
 #include "platform/MemoryDataFolder.h"
 #include "platform/MemoryPreferenceStore.h"
@@ -9,6 +11,30 @@
 namespace Engine {
 
 namespace {
+
+// Appends by reading the whole file and writing it back: correct on any folder, and slow.
+class RewritingAppendFile : public AppendFile {
+  public:
+    RewritingAppendFile(DataFolder& folder, std::string name)
+        : folder(folder), name(std::move(name)) {
+        if (!folder.Exists(this->name)) {
+            folder.WriteAll(this->name, {});
+        }
+        size = folder.ReadAll(this->name).size();
+    }
+    void Append(std::string_view bytes) override {
+        std::vector<std::uint8_t> content = folder.ReadAll(name);
+        content.insert(content.end(), bytes.begin(), bytes.end());
+        folder.WriteAll(name, content);
+        size = content.size();
+    }
+    std::uint64_t Size() const override { return size; }
+
+  private:
+    DataFolder& folder;
+    std::string name;
+    std::uint64_t size = 0;
+};
 
 // Fills every unset service with an in-memory default.
 Services Complete(Services services) {
@@ -34,6 +60,10 @@ Services Complete(Services services) {
 }
 
 }  // namespace
+
+std::unique_ptr<AppendFile> DataFolder::OpenAppend(const std::string& name) {
+    return std::make_unique<RewritingAppendFile>(*this, name);
+}
 
 Services& Services::Current() {
     static Services current = Complete({});

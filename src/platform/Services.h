@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/SystemLanguage.h"
@@ -47,6 +48,18 @@ class PreferenceStore {
     virtual void Save() = 0;
 };
 
+// A file of the data folder held open to grow at its end, so that a log costs one write per
+// line and no open. Appends throw std::runtime_error on failure. A handle may not outlive the
+// folder that opened it.
+class AppendFile {
+  public:
+    virtual ~AppendFile() = default;
+    // Writes all of `bytes` at the end of the file.
+    virtual void Append(std::string_view bytes) = 0;
+    // The file's size in bytes as this handle knows it: at the open, plus what it wrote.
+    virtual std::uint64_t Size() const = 0;
+};
+
 // The app's private data folder. Names are plain file names inside it.
 // Reads and writes throw std::runtime_error on failure.
 class DataFolder {
@@ -60,6 +73,10 @@ class DataFolder {
     virtual void Copy(const std::string& from, const std::string& to) = 0;
     virtual void Remove(const std::string& name) = 0;
     virtual void Rename(const std::string& from, const std::string& to) = 0;
+    // The file opened for appending, made empty when it does not exist. Appends are not
+    // flushed to disk one by one: a log, not a save. The fallback rewrites the whole file at
+    // every append; the real folders keep it open.
+    virtual std::unique_ptr<AppendFile> OpenAppend(const std::string& name);
     // Where the folder lives, for messages; empty for folders that live in memory.
     virtual std::string Describe() const = 0;
 };

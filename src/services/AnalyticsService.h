@@ -1,15 +1,17 @@
+// The analytics service the game reports to, and one that drops every event.
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace Game::Tracking {
 
 using AnalyticsValue = std::variant<std::int32_t, std::int64_t, std::string>;
-using AnalyticsParameters = std::map<std::string, AnalyticsValue>;
+// Named values in the order the event gives them; a log keeps that order.
+using AnalyticsParameters = std::vector<std::pair<std::string, AnalyticsValue>>;
 
 // The analytics service the game reports to. The game ignores every result.
 class AnalyticsService {

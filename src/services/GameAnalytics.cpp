@@ -1,3 +1,4 @@
+// The game's analytics events, sent to the service the scene assembly gives.
 #include "services/GameAnalytics.h"
 
 #include "platform/Services.h"
@@ -37,12 +38,11 @@ void GameAnalytics::LevelCompleted(const Levels::CurrentLevel& currentLevel) {
     if (!isEnabled || progress->IsLevelCompleted(currentLevel.id)) {
         return;
     }
-    AnalyticsParameters parameters;
-    parameters["skipped"] = std::int32_t{0};
-    parameters["restarts"] = currentLevel.restarts;
+    AnalyticsParameters parameters{{"skipped", std::int32_t{0}},
+                                   {"restarts", std::int32_t{currentLevel.restarts}}};
     if (run->trackedLevelId && *run->trackedLevelId == currentLevel.id) {
-        parameters["time"] =
-            std::int64_t{(NowTicks() - run->levelStartedTime) / Engine::TICKS_PER_SECOND};
+        parameters.emplace_back(
+            "time", std::int64_t{(NowTicks() - run->levelStartedTime) / Engine::TICKS_PER_SECOND});
     }
     service->LevelComplete(currentLevel.id.AnalyticsIndex(), parameters);
 }
@@ -52,14 +52,46 @@ void GameAnalytics::ReportBrokenLevel(const LevelId& levelId, std::int32_t moves
         return;
     }
     AnalyticsParameters parameters = CreateLevelIndexParameter(levelId);
-    parameters["moves_left"] = movesLeft;
+    parameters.emplace_back("moves_left", movesLeft);
     service->CustomEvent("level_broken", parameters);
+}
+
+void GameAnalytics::LevelSkipped(const LevelId& levelId, const std::string& menu) {
+    if (!isEnabled) {
+        return;
+    }
+    service->LevelSkip(levelId.AnalyticsIndex(), {{"menu", menu}});
+    service->LevelComplete(levelId.AnalyticsIndex(), {{"skipped", std::int32_t{1}}});
+}
+
+void GameAnalytics::CoinHint(const LevelId& levelId) {
+    if (isEnabled) {
+        CustomLevelEvent(levelId, "coin_hint");
+    }
+}
+
+void GameAnalytics::VideoHint(const LevelId& levelId) {
+    if (isEnabled) {
+        CustomLevelEvent(levelId, "video_hint");
+    }
 }
 
 void GameAnalytics::CoinMove(const LevelId& levelId) {
     run->extraMovePurchased = true;
     if (isEnabled) {
         CustomLevelEvent(levelId, "coin_move");
+    }
+}
+
+void GameAnalytics::RateYes(const LevelId& levelId) {
+    if (isEnabled) {
+        CustomLevelEvent(levelId, "rate_yes");
+    }
+}
+
+void GameAnalytics::RateNo(const LevelId& levelId) {
+    if (isEnabled) {
+        CustomLevelEvent(levelId, "rate_no");
     }
 }
 

@@ -1,3 +1,4 @@
+// The game's analytics events: what is reported, with which values, at which moment.
 #pragma once
 
 #include <cstdint>
@@ -61,7 +62,18 @@ class GameAnalytics : public Tolvik::Tracking::TolvikAnalytics {
     void LevelCompleted(const Levels::CurrentLevel& currentLevel);
     // "level_broken" when the level was solved with moves to spare and none was bought.
     void ReportBrokenLevel(const LevelId& levelId, std::int32_t movesLeft);
+    // A level recorded as completed without being played: from the skip menu (MENU_SKIP, the
+    // current level) or bought open in the level selection (MENU_MAIN, the level before the
+    // opened one). The level-skip event, then the level-complete event with "skipped" 1.
+    void LevelSkipped(const LevelId& levelId, const std::string& menu);
+    // The in-game menu's hints: paid with coins, or drawn from the free stock.
+    void CoinHint(const LevelId& levelId);
+    void VideoHint(const LevelId& levelId);
+    // An extra move bought: marks the attempt (also when reporting is off), then "coin_move".
     void CoinMove(const LevelId& levelId);
+    // The rating request's answers.
+    void RateYes(const LevelId& levelId);
+    void RateNo(const LevelId& levelId);
 
     static AnalyticsParameters CreateLevelIndexParameter(const LevelId& levelId);
     void CustomLevelEvent(const LevelId& levelId, const std::string& eventName);

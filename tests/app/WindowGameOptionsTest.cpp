@@ -57,6 +57,11 @@ TEST(WindowGameOptions, AScreenOtherThanTheGame) {
     EXPECT_TRUE(options.IsCounted());
 }
 
+TEST(WindowGameOptions, ThemePackDressesTheLevelInAnotherPacksTheme) {
+    EXPECT_FALSE(ParseWindowGameOptions({}).themePack.has_value());
+    EXPECT_EQ(ParseWindowGameOptions({"--level", "1-4", "--theme-pack", "6"}).themePack, 6);
+}
+
 TEST(WindowGameOptions, BadCommandLinesNameTheProblem) {
     const struct {
         std::vector<std::string> args;
@@ -92,6 +97,9 @@ TEST(WindowGameOptions, BadCommandLinesNameTheProblem) {
         {{"--screen", "menu"}, "game, gallery"},
         {{"--screen"}, "needs a value"},
         {{"--screen", "gallery", "--level", "1-1"}, "--screen gallery"},
+        {{"--theme-pack", "0"}, "--theme-pack needs a pack number"},
+        {{"--theme-pack", "five"}, "--theme-pack"},
+        {{"--screen", "gallery", "--theme-pack", "2"}, "--screen gallery"},
     };
     for (const auto& c : cases) {
         try {

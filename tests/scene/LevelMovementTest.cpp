@@ -220,7 +220,7 @@ TEST(LevelMovement, ClosingTheLastGoalRecordsTheCompletionThenOpensTheMenuAtTheE
     }
     ASSERT_NE(game.Driver().GetCurrentMove(), nullptr);
     EXPECT_EQ(game.analytics->events,
-              (std::vector<std::string>{"level_complete 1 restarts=0 skipped=0 time=0"}));
+              (std::vector<std::string>{"level_complete 1 skipped=0 restarts=0 time=0"}));
     EXPECT_TRUE(game.Record().IsLevelCompleted({1, 1}));
     EXPECT_TRUE(Heard(game, "fireworks"));
     EXPECT_FALSE(Heard(game, "levelCompleted"));

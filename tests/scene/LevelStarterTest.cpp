@@ -109,7 +109,7 @@ TEST(LevelStarter, RestartingTwiceThenCompletingReportsTwoRestarts) {
     game.Swipe(1, 1, Direction::EAST());
     game.Settle();
     ASSERT_FALSE(game.analytics->events.empty());
-    EXPECT_EQ(game.analytics->events.back().rfind("level_complete 1 restarts=2 ", 0), 0u)
+    EXPECT_EQ(game.analytics->events.back().rfind("level_complete 1 skipped=0 restarts=2 ", 0), 0u)
         << game.analytics->events.back();
 }
 

@@ -66,6 +66,23 @@ TEST_F(WindowGame, ALevelNotOpenYetIsRefusedInAGameThatSavesButShownInACountedRu
     }
 }
 
+// A counted run is a tool: a level completed in it is in no log of the player's.
+TEST_F(WindowGame, ACountedRunKeepsNoEventLog) {
+    // Ninety frames: the move plays out and the level is completed.
+    try {
+        EXPECT_EQ(
+            App::RunWindowGame({"--level", "1-1", "--moves", "1,1,E", "--frames", "90"}, options),
+            0);
+    } catch (const std::runtime_error& error) {
+        if (std::string(error.what()).find("Cannot") == 0) {
+            GTEST_SKIP() << "no offscreen video here: " << error.what();
+        }
+        throw;
+    }
+    EXPECT_FALSE(std::filesystem::exists(home.Path() / "data" / "burrow" / "events.jsonl"));
+    EXPECT_FALSE(std::filesystem::exists(home.Path() / "data" / "burrow"));
+}
+
 }  // namespace
 
 // The desktop's locale sets the language; --lang changes it for one run and stores nothing.

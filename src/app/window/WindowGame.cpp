@@ -1,5 +1,6 @@
 #include "app/window/WindowGame.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -26,8 +27,10 @@
 #include "platform/sdl/SdlHost.h"
 #include "play/LevelMovement.h"
 #include "presentation/LevelIntroAnimation.h"
+#include "presentation/ThemeSelector.h"
 #include "progress/CurrentLevel.h"
 #include "progress/Progress.h"
+#include "services/EventLog.h"
 #include "ui/GameMenu.h"
 
 namespace App {
@@ -152,6 +155,22 @@ class TitleHooks : public Engine::Sdl::FrameHooks {
     const DesktopShortcuts* shortcuts;
 };
 
+// The level in view wears the theme that the same level number would wear in `pack`: the
+// pack's ranges go first for the level's own pack.
+void WearThemeOfPack(const GameScene& parts, int pack) {
+    auto* selector = parts.themeSelector.Get();
+    const auto& configurations = selector->packThemeConfigurations;
+    const auto found = std::find_if(configurations.begin(), configurations.end(),
+                                    [pack](const auto& c) { return c.packNo == pack; });
+    if (found == configurations.end()) {
+        throw UsageError("--theme-pack " + std::to_string(pack) +
+                         ": the themes record gives that pack no theme");
+    }
+    Game::Levels::PackThemeConfiguration wearing = *found;
+    wearing.packNo = parts.currentLevel->id.packNo;
+    selector->packThemeConfigurations.insert(selector->packThemeConfigurations.begin(), wearing);
+}
+
 // A development screen (the gallery) in the window, or a counted run of it for a picture.
 int RunScreen(Engine::Sdl::SdlHost& host, Engine::Scene& scene, const WindowGameOptions& options,
               const Engine::ResourceFolder& resources) {
@@ -204,7 +223,13 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
     if (options.screen != "game") {
         return RunScreen(host, scene, options, *resources);
     }
-    const GameScene parts = LoadGameScene(scene, DefaultGameSceneSetup(*resources));
+    GameSceneSetup setup = DefaultGameSceneSetup(*resources);
+    // The player's own event log; counted runs are tools and keep none.
+    if (!options.IsCounted()) {
+        setup.analytics =
+            Game::Tracking::EventLog::ForPlayer(Engine::Services::Current().dataFolder);
+    }
+    const GameScene parts = LoadGameScene(scene, setup);
     // Decided once, at start, from this run's services.
     Tolvik::Assets::Texts::Core::LanguageCache::GetLanguage();
     Sun(scene);
@@ -228,6 +253,9 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
                              "with --frames N");
         }
         parts.currentLevel->ChangeTo(*options.level);
+    }
+    if (options.themePack) {
+        WearThemeOfPack(parts, *options.themePack);
     }
     if (options.moves) {
         scene.Frame(FRAME_SECONDS);  // the level starts at the first frame

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/sdl/GlTexturedProgram.h"
 #include "platform/sdl/MeshBuilder.h"
 
 namespace Engine::Sdl {
@@ -154,6 +155,7 @@ GlRenderer::GlRenderer() {
     background.top = glGetUniformLocation(backgroundProgram, "uTop");
     background.bottom = glGetUniformLocation(backgroundProgram, "uBottom");
     glGenVertexArrays(1, &emptyVao);
+    textured = std::make_unique<GlTexturedProgram>();
 
     for (int i = 0; i < static_cast<int>(GlMesh::COUNT); ++i) {
         const MeshData data = Generate(static_cast<GlMesh>(i));
@@ -188,6 +190,7 @@ GlRenderer::~GlRenderer() {
         glDeleteVertexArrays(1, &gpu.vao);
     }
     glDeleteVertexArrays(1, &emptyVao);
+    textured.reset();
     glDeleteProgram(backgroundProgram);
     glDeleteProgram(litProgram);
 }
@@ -213,11 +216,15 @@ void GlRenderer::DrawItem(const GlDrawItem& item) {
     // The left-handed view makes counter-clockwise triangles appear clockwise; a
     // mirroring scale flips them once more.
     glFrontFace(det > 0 ? GL_CW : GL_CCW);
-    const glm::mat3 normalMatrix = glm::inverseTranspose(linear);
-    glUniformMatrix4fv(lit.model, 1, GL_FALSE, glm::value_ptr(item.model));
-    glUniformMatrix3fv(lit.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4fv(lit.colour, 1, glm::value_ptr(item.colour));
-    glUniform1i(lit.unlit, item.unlit ? 1 : 0);
+    if (item.texture != 0) {
+        textured->Use(item.model, item.colour, item.unlit, item.texture, item.uvTransform);
+    } else {
+        const glm::mat3 normalMatrix = glm::inverseTranspose(linear);
+        glUniformMatrix4fv(lit.model, 1, GL_FALSE, glm::value_ptr(item.model));
+        glUniformMatrix3fv(lit.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform4fv(lit.colour, 1, glm::value_ptr(item.colour));
+        glUniform1i(lit.unlit, item.unlit ? 1 : 0);
+    }
     const GpuMesh& gpu = meshes[static_cast<int>(item.mesh)];
     if (item.mesh == GlMesh::QUAD) {
         glDisable(GL_CULL_FACE);
@@ -226,6 +233,9 @@ void GlRenderer::DrawItem(const GlDrawItem& item) {
     glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
     if (item.mesh == GlMesh::QUAD) {
         glEnable(GL_CULL_FACE);
+    }
+    if (item.texture != 0) {
+        glUseProgram(litProgram);
     }
 }
 
@@ -241,6 +251,7 @@ void GlRenderer::Draw(const GlFrame& frame, std::vector<GlDrawItem>& items) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
 
+    textured->BeginFrame(frame);
     glUseProgram(litProgram);
     glUniformMatrix4fv(lit.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
     glUniform3fv(lit.lightDirection, 1, glm::value_ptr(frame.lightDirection));

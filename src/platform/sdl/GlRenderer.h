@@ -6,9 +6,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Engine::Sdl {
+
+class GlTexturedProgram;
 
 // The generated shapes, in the order of the engine's mesh catalogue.
 enum class GlMesh { BOX = 0, ROUNDED_BOX, SPHERE, CYLINDER, CONE, TORUS, QUAD, SLAB, COUNT };
@@ -18,6 +21,10 @@ struct GlDrawItem {
     glm::mat4 model{1.0f};  // object to world, in the scene's left-handed frame
     glm::vec4 colour{1.0f};
     bool unlit = false;
+    // A GL texture laid over the colour (0: none), and its coordinates' scale (x, y) and
+    // offset (z, w); see GlTexturedProgram.
+    unsigned texture = 0;
+    glm::vec4 uvTransform{1.0f, 1.0f, 0.0f, 0.0f};
 };
 
 struct GlFrame {
@@ -63,6 +70,7 @@ class GlRenderer {
     void DrawItem(const GlDrawItem& item);
 
     std::array<GpuMesh, static_cast<int>(GlMesh::COUNT)> meshes{};
+    std::unique_ptr<GlTexturedProgram> textured;
     unsigned litProgram = 0;
     unsigned backgroundProgram = 0;
     unsigned emptyVao = 0;

@@ -85,6 +85,10 @@ void SceneRenderer::Collect(const GameObject& object, const glm::mat4& parentWor
         item.model = world;
         item.colour = renderer->material.color;
         item.unlit = renderer->material.unlit;
+        if (!renderer->material.texture.empty()) {
+            item.texture = textures.Find(renderer->material.texture);
+            item.uvTransform = {renderer->material.textureScale, renderer->material.textureOffset};
+        }
         items.push_back(item);
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
@@ -153,6 +157,7 @@ void SceneRenderer::Render(Scene& scene, int width, int height) {
         frame.lightDirection = glm::normalize(glm::vec3(0.4f, -1.0f, 0.3f));
     }
     gl.Draw(frame, items);
+    textures.EndFrame();
 }
 
 }  // namespace Engine::Sdl

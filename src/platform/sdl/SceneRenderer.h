@@ -6,6 +6,7 @@
 
 #include "platform/sdl/AnimatorPlayer.h"
 #include "platform/sdl/GlRenderer.h"
+#include "platform/sdl/GlTextureCache.h"
 
 namespace Engine {
 class Animator;
@@ -26,12 +27,14 @@ class SceneRenderer {
     void Render(Scene& scene, int width, int height);
 
     GlRenderer& Gl() { return gl; }
+    GlTextureCache& Textures() { return textures; }
 
   private:
     void Collect(const GameObject& object, const glm::mat4& parentWorld, const Animator* animator);
     void CollectEffects(Scene& scene);
 
     GlRenderer gl;
+    GlTextureCache textures;
     AnimatorPlayer animators;
     std::vector<GlDrawItem> items;
 };

@@ -1,0 +1,127 @@
+// Paints a named picture on first use, uploads it with mipmaps and keeps it while it is drawn.
+#include "platform/sdl/GlTextureCache.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <exception>
+#include <iostream>
+
+#include "platform/raster/Bitmap.h"
+#include "platform/raster/PictureLibrary.h"
+
+namespace Engine::Sdl {
+
+namespace {
+
+// The next mipmap level: each pixel the mean of the two by two it covers (an odd last row or
+// column folds into its neighbour); empty below one pixel.
+Raster::Bitmap Halved(const Raster::Bitmap& from) {
+    Raster::Bitmap to;
+    if (from.width <= 1 && from.height <= 1) {
+        return to;
+    }
+    to.width = std::max(1, from.width / 2);
+    to.height = std::max(1, from.height / 2);
+    to.stride = to.width * 4;
+    to.pixels.resize(static_cast<std::size_t>(to.stride) * to.height);
+    for (int y = 0; y < to.height; ++y) {
+        const int y0 = std::min(2 * y, from.height - 1), y1 = std::min(2 * y + 1, from.height - 1);
+        for (int x = 0; x < to.width; ++x) {
+            const int x0 = std::min(2 * x, from.width - 1),
+                      x1 = std::min(2 * x + 1, from.width - 1);
+            const auto at = [&](int px, int py) {
+                return &from.pixels[static_cast<std::size_t>(py) * from.stride + px * 4];
+            };
+            std::uint8_t* out = &to.pixels[static_cast<std::size_t>(y) * to.stride + x * 4];
+            for (int c = 0; c < 4; ++c) {
+                const int sum = at(x0, y0)[c] + at(x1, y0)[c] + at(x0, y1)[c] + at(x1, y1)[c];
+                out[c] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return to;
+}
+
+}  // namespace
+
+GlTextureCache::GlTextureCache() : pictures(std::make_unique<Raster::PictureLibrary>()) {
+    // Tiles are seen at a slant; anisotropic filtering keeps their faces sharp there.
+    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
+        GLfloat largest = 1.0f;
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &largest);
+        maxAnisotropy = std::min(largest, 4.0f);
+    }
+}
+
+GlTextureCache::~GlTextureCache() {
+    for (auto& [name, entry] : textures) {
+        glDeleteTextures(1, &entry.id);
+    }
+}
+
+unsigned GlTextureCache::Upload(const std::string& name, const Raster::Bitmap& bitmap) {
+    if (const auto found = textures.find(name); found != textures.end()) {
+        glDeleteTextures(1, &found->second.id);
+        textures.erase(found);
+    }
+    Entry entry;
+    entry.lastUsed = frame;
+    glGenTextures(1, &entry.id);
+    glBindTexture(GL_TEXTURE_2D, entry.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, bitmap.stride / 4);
+    // Cairo's native-endian ARGB words are B, G, R, A bytes here; the rows go in top first, so
+    // texture coordinate t = 0 is the picture's top.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_BGRA,
+                 GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    // The smaller levels are averaged here rather than by glGenerateMipmap: a software driver
+    // compiles a shader for that, which costs more than the averaging.
+    int level = 0;
+    for (Raster::Bitmap smaller = Halved(bitmap); !smaller.IsEmpty(); smaller = Halved(smaller)) {
+        glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, smaller.width, smaller.height, 0, GL_BGRA,
+                     GL_UNSIGNED_BYTE, smaller.pixels.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (maxAnisotropy > 1.0f) {
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, maxAnisotropy);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return (textures[name] = entry).id;
+}
+
+unsigned GlTextureCache::Find(const std::string& name) {
+    if (const auto found = textures.find(name); found != textures.end()) {
+        found->second.lastUsed = frame;
+        return found->second.id;
+    }
+    if (failed.count(name) != 0) {
+        return 0;
+    }
+    try {
+        return Upload(name, pictures->Render(name));
+    } catch (const std::exception& error) {
+        failed.insert(name);
+        std::cerr << "burrow: " << error.what() << "\n";
+        return 0;
+    }
+}
+
+void GlTextureCache::EndFrame() {
+    for (auto it = textures.begin(); it != textures.end();) {
+        if (frame - it->second.lastUsed > UNUSED_FRAMES) {
+            glDeleteTextures(1, &it->second.id);
+            it = textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    ++frame;
+}
+
+}  // namespace Engine::Sdl

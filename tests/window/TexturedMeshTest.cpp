@@ -1,0 +1,133 @@
+// Textured meshes in the 3D renderer: a picture on a quad stands upright with u to the right and
+// v up, the material's scale and offset pick a part of it, the colour tints it, and a picture
+// that cannot be found leaves the plain colour and is reported once.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+
+#include <glm/vec3.hpp>
+#include <stdexcept>
+
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Scene.h"
+#include "platform/raster/Bitmap.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlHost.h"
+#include "support/TestServices.h"
+
+namespace {
+
+using Engine::GameObject;
+
+constexpr int WIDTH = 540;
+constexpr int HEIGHT = 960;
+
+// Four solid quarters: red top left, green top right, blue bottom left, yellow bottom right.
+Engine::Raster::Bitmap Quarters() {
+    constexpr int SIDE = 64;
+    Engine::Raster::Bitmap bitmap;
+    bitmap.width = bitmap.height = SIDE;
+    bitmap.stride = SIDE * 4;
+    bitmap.pixels.resize(static_cast<std::size_t>(SIDE) * bitmap.stride);
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x) {
+            const bool right = x >= SIDE / 2, bottom = y >= SIDE / 2;
+            // R, G, B of each quarter.
+            const glm::ivec3 c = !bottom
+                                     ? (right ? glm::ivec3(0, 255, 0) : glm::ivec3(255, 0, 0))
+                                     : (right ? glm::ivec3(255, 255, 0) : glm::ivec3(0, 0, 255));
+            std::uint8_t* px = &bitmap.pixels[static_cast<std::size_t>(y) * bitmap.stride + x * 4];
+            // B, G, R, A: Cairo's words on a little-endian machine.
+            px[0] = static_cast<std::uint8_t>(c.b);
+            px[1] = static_cast<std::uint8_t>(c.g);
+            px[2] = static_cast<std::uint8_t>(c.r);
+            px[3] = 255;
+        }
+    }
+    return bitmap;
+}
+
+class TexturedMesh : public testing::Test {
+  protected:
+    void SetUp() override {
+        try {
+            host = std::make_unique<Engine::Sdl::SdlHost>(
+                Engine::Sdl::WindowOptions{"test", WIDTH, HEIGHT}, true);
+        } catch (const std::runtime_error& error) {
+            GTEST_SKIP() << "no offscreen video here: " << error.what();
+        }
+        renderer = std::make_unique<Engine::Sdl::SceneRenderer>();
+        renderer->Textures().Upload("quarters", Quarters());
+        GameObject& camera = *scene.CreateObject("Camera");
+        camera.SetTag(Engine::Camera::MAIN_CAMERA_TAG);
+        camera.AddComponent<Engine::Camera>()->backgroundColor = {0, 0, 0, 1};
+        // A quad facing the camera two units ahead, its north edge up, wider than the view.
+        GameObject& quad = *camera.CreateChild("Picture");
+        quad.transform().SetLocalPosition({0.0f, 0.0f, 2.0f});
+        quad.transform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+        quad.transform().SetLocalScale({2.6f, 1.0f, 2.6f});
+        Engine::Material material;
+        material.texture = "quarters";
+        material.unlit = true;
+        picture = quad.AddComponent<Engine::MeshRenderer>(Engine::MeshKind::QUAD, material);
+    }
+    void TearDown() override { renderer.reset(); }
+    // The colour at a share of the screen's width and height from the top left.
+    glm::ivec3 At(float across, float down) {
+        if (pixels.empty()) {
+            renderer->Render(scene, WIDTH, HEIGHT);
+            pixels = renderer->Gl().ReadPixels(WIDTH, HEIGHT);
+        }
+        const int x = static_cast<int>(across * WIDTH), y = static_cast<int>(down * HEIGHT);
+        const std::size_t i = (static_cast<std::size_t>(y) * WIDTH + x) * 4;
+        return {pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+
+    std::unique_ptr<Engine::Sdl::SdlHost> host;
+    std::unique_ptr<Engine::Sdl::SceneRenderer> renderer;
+    Engine::Scene scene;
+    Engine::MeshRenderer* picture = nullptr;
+    std::vector<std::uint8_t> pixels;
+};
+
+TEST_F(TexturedMesh, APictureStandsUprightWithUToTheRightAndVUp) {
+    EXPECT_EQ(At(0.3f, 0.4f), glm::ivec3(255, 0, 0));
+    EXPECT_EQ(At(0.7f, 0.4f), glm::ivec3(0, 255, 0));
+    EXPECT_EQ(At(0.3f, 0.6f), glm::ivec3(0, 0, 255));
+    EXPECT_EQ(At(0.7f, 0.6f), glm::ivec3(255, 255, 0));
+}
+
+TEST_F(TexturedMesh, ScaleAndOffsetFrameOnePictureOfASheet) {
+    // The top right quarter of a two by two sheet: u from 0.5, v from 0.5 (v runs up).
+    picture->material.textureScale = {0.5f, 0.5f};
+    picture->material.textureOffset = {0.5f, 0.5f};
+    for (const auto& [across, down] : {std::pair{0.2f, 0.2f}, {0.8f, 0.8f}, {0.5f, 0.5f}}) {
+        EXPECT_EQ(At(across, down), glm::ivec3(0, 255, 0)) << across << "," << down;
+    }
+}
+
+TEST_F(TexturedMesh, TheColourTintsThePicture) {
+    picture->material.color = {0.5f, 1.0f, 1.0f, 1.0f};
+    const glm::ivec3 red = At(0.3f, 0.4f);
+    EXPECT_NEAR(red.r, 128, 1);
+    EXPECT_EQ(red.g, 0);
+    EXPECT_EQ(At(0.7f, 0.6f), glm::ivec3(red.r, 255, 0));
+}
+
+TEST_F(TexturedMesh, APictureNotFoundLeavesThePlainColourAndIsReportedOnce) {
+    Burrow::Testing::TestServices services;  // an empty resource folder: no picture record
+    Engine::ScopedServices scoped(services.services);
+    picture->material.texture = "nowhere";
+    picture->material.color = {0.0f, 0.0f, 1.0f, 1.0f};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(At(0.5f, 0.5f), glm::ivec3(0, 0, 255));
+    renderer->Render(scene, WIDTH, HEIGHT);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("pictures/pictures.json"), std::string::npos) << said;
+    EXPECT_EQ(said.find("burrow:"), said.rfind("burrow:")) << "once: " << said;
+}
+
+}  // namespace
