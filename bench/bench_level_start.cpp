@@ -7,8 +7,12 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <new>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "app/GameScene.h"
 #include "board/LevelBlueprint.h"
@@ -115,6 +119,21 @@ Game::Levels::LevelBlueprint BenchLevel() {
     return level;
 }
 
+// The shipped asset records (themes, looks, texts), with the bench level in place of 1-1.
+class BenchResources : public Engine::ResourceFolder {
+  public:
+    void Add(const std::string& path, std::string text) { texts[path] = std::move(text); }
+    std::optional<std::string> ReadText(const std::string& path) const override {
+        const auto found = texts.find(path);
+        return found != texts.end() ? found->second : assets.ReadText(path);
+    }
+    std::string Describe() const override { return assets.Describe(); }
+
+  private:
+    Engine::DirectoryResourceFolder assets{BURROW_SOURCE_ASSETS};
+    std::map<std::string, std::string> texts;
+};
+
 class LevelStartBench {
   public:
     LevelStartBench() : scoped(Services()) {
@@ -141,8 +160,7 @@ class LevelStartBench {
 
   public:
     // In this order: the services outlive the scene.
-    std::shared_ptr<Engine::MemoryResourceFolder> resources =
-        std::make_shared<Engine::MemoryResourceFolder>();
+    std::shared_ptr<BenchResources> resources = std::make_shared<BenchResources>();
     Engine::ScopedServices scoped;
     Engine::Scene scene;
     App::GameScene parts;

@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 
+#include "app/ThemeTemplates.h"
 #include "board/Character.h"
 #include "board/Egg.h"
 #include "board/Slot.h"
@@ -19,9 +20,17 @@ namespace {
 using Engine::GameObject;
 using Engine::MeshRenderer;
 
-TEST(Templates, CellHasASlotAndTheTileFirstAndBuildsTheGoalFaceUnderneathOnlyForAGoal) {
+// The plain cell and a theme's cell, textured.
+class CellTemplates : public testing::TestWithParam<Engine::Template> {};
+
+INSTANTIATE_TEST_SUITE_P(Templates, CellTemplates,
+                         testing::Values(App::Templates::CellTemplate(),
+                                         App::Templates::ThemedCellTemplate(
+                                             {{0.5f, 0.6f, 0.4f, 1.0f}, "grass"})));
+
+TEST_P(CellTemplates, CellHasASlotAndTheTileFirstAndBuildsTheGoalFaceUnderneathOnlyForAGoal) {
     Engine::Scene scene;
-    GameObject* cell = scene.Instantiate(App::Templates::CellTemplate());
+    GameObject* cell = scene.Instantiate(GetParam());
     auto* slot = cell->GetComponent<Game::Slots::Slot>();
     ASSERT_NE(slot, nullptr);
     ASSERT_GE(cell->ChildCount(), 1u);
