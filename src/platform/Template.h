@@ -24,6 +24,8 @@ class Template {
     // False for a default-constructed template (no builder).
     explicit operator bool() const { return shared && shared->builder; }
     void Build(GameObject& root) const { shared->builder(root); }
+    // True for copies of one template.
+    bool SameAs(const Template& other) const { return shared == other.shared; }
 
   private:
     struct Shared {
