@@ -52,6 +52,10 @@ SdlAudio::SdlAudio(const Audio::SoundBank& bank, const std::string& soundFont) {
 }
 
 void SdlAudio::LoadMusic(std::string soundFont) {
+    // SDL keeps per-thread data (its error text) for a thread it did not start until told.
+    struct ThreadDataFreed {
+        ~ThreadDataFreed() { SDL_TLSCleanup(); }
+    } freed;
     Mix_SetSoundFonts(soundFont.c_str());
     SDL_RWops* rw = SDL_RWFromConstMem(musicMidi.data(), static_cast<int>(musicMidi.size()));
     Mix_Music* loaded = rw != nullptr ? Mix_LoadMUSType_RW(rw, MUS_MID, SDL_TRUE) : nullptr;
