@@ -1,5 +1,6 @@
 #include "app/GameScene.h"
 
+#include "app/DailyGame.h"
 #include "app/PlayTemplates.h"
 #include "app/SharedAssetsLoader.h"
 #include "app/Templates.h"
@@ -58,6 +59,7 @@ GameSceneSetup DefaultGameSceneSetup(const Engine::ResourceFolder& resources) {
     setup.themes = std::move(themes);
     setup.playLevelIntro = true;
     setup.uiStyle = LoadUiStyle(resources);
+    setup.daily = DailySetup::Load(resources);
     if (const auto text = resources.ReadText(Game::Assets::BoardFeedback::RECORD)) {
         setup.boardFeedback =
             Game::Assets::BoardFeedback::Parse(*text, Game::Assets::BoardFeedback::RECORD);
@@ -337,6 +339,7 @@ void AssembleGameScene(Engine::Scene& scene, const GameSceneSetup& setup, GameSc
     LevelObject(scene, setup, cameraPositioner, parts);
     InputPlaneObject(scene, parts);
     KeySwipes(setup, parts);
+    AddDailyGame(scene, setup.daily, setup.uiStyle ? *setup.uiStyle : UiStyle(), parts);
     if (partsOut != nullptr) {
         *partsOut = parts;
     }

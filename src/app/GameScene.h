@@ -59,6 +59,8 @@ class Music;
 
 namespace App {
 
+class DailyGame;
+struct DailySetup;
 struct UiStyle;
 struct Themes;
 
@@ -83,6 +85,8 @@ struct GameSceneSetup {
     Game::Assets::BoardFeedback boardFeedback;
     // The look of the menus and their transitions; none: the style's defaults, instant.
     std::shared_ptr<const UiStyle> uiStyle;
+    // The daily puzzle's texts and prices; none: its labels stay empty.
+    std::shared_ptr<const DailySetup> daily;
 };
 
 // The templates and records of the shipped game, read through the resource folder.
@@ -116,6 +120,7 @@ struct GameScene {
     Engine::Ref<Game::UI::SkipLevel::SkipLevelMenu> skipLevelMenu;
     Engine::Ref<Game::Slots::RefusalFeedback> refusalFeedback;
     Engine::Ref<Game::Slots::DirectionCues> directionCues;
+    Engine::Ref<DailyGame> dailyGame;
 };
 
 inline constexpr const char* GAME_SCENE_NAME = "Game";

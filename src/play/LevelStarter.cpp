@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "play/InputManager.h"
 #include "play/LevelMovement.h"
+#include "play/OutsideLevel.h"
 #include "play/UndoManager.h"
 #include "presentation/CameraPositioner.h"
 #include "presentation/LevelIntroAnimation.h"
@@ -66,7 +67,8 @@ void LevelStarter::StartCurrentLevel(bool newLevel, bool gameStartingUp) {
     CurrentLevel& current = *currentLevel;
     analytics->LevelStarted(current);
     CancelAnyOngoingMovement();
-    level = LevelReader::ReadFromResources(current.id);
+    const OutsideLevel* outside = OutsideLevelInPlay(*this);
+    level = outside != nullptr ? outside->level : LevelReader::ReadFromResources(current.id);
     hasLevel = true;
     // A copy: the populator takes the theme as its own.
     const Assets::Theme theme = SelectTheme();
@@ -136,8 +138,9 @@ void LevelStarter::ActivateTutorialPointer() {
 void LevelStarter::Restart() {
     currentLevel->Restarted();
     auto* skip = menus->Get<UI::SkipLevel::SkipLevelMenu>();
-    // The offer restarts or skips on the player's choice.
-    if (skip->ShouldBeDisplayed()) {
+    // The offer restarts or skips on the player's choice; a level outside the packs has
+    // nothing to skip to.
+    if (OutsideLevelInPlay(*this) == nullptr && skip->ShouldBeDisplayed()) {
         menus->Transition(*skip);
         return;
     }

@@ -1,0 +1,515 @@
+// The daily puzzle in the game: making it off the main thread, playing it, its hint, its
+// outcome, its heads-up display and the main menu's entry.
+#include "app/DailyGame.h"
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/GameScene.h"
+#include "app/Sprites.h"
+#include "app/UiStyle.h"
+#include "app/UiTemplates.h"
+#include "board/AssetFormatError.h"
+#include "guidance/Pointers.h"
+#include "localization/CompositeFormat.h"
+#include "localization/LanguageCache.h"
+#include "localization/LocalizedTextAsset.h"
+#include "localization/TextAssets.h"
+#include "platform/BoundedJson.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+#include "platform/Text.h"
+#include "play/LevelStarter.h"
+#include "play/OutsideLevel.h"
+#include "play/UndoManager.h"
+#include "presentation/GameFx.h"
+#include "progress/CurrentLevel.h"
+#include "progress/Progress.h"
+#include "ui/DailyCompletedMenu.h"
+#include "ui/GameMenu.h"
+#include "ui/Menus.h"
+
+namespace App {
+
+using Engine::GameObject;
+using Engine::Ref;
+using Tolvik::Assets::Texts::Core::LanguageCache;
+
+std::shared_ptr<const DailySetup> DailySetup::Load(const Engine::ResourceFolder& resources) {
+    auto setup = std::make_shared<DailySetup>();
+    setup->texts = std::make_shared<const Tolvik::Assets::Texts::Core::TextAssets>(
+        Tolvik::Assets::Texts::Core::TextAssets::Load(resources));
+    try {
+        setup->configuration = Game::Persistence::DailyConfiguration::Load(resources);
+    } catch (const std::runtime_error& e) {
+        throw Game::Assets::AssetFormatError(e.what());
+    }
+    if (const auto text = resources.ReadText(ECONOMY_RECORD)) {
+        nlohmann::json json;
+        try {
+            json = Engine::ParseBoundedJson(*text);
+        } catch (const std::exception& e) {
+            throw Game::Assets::AssetFormatError(std::string(ECONOMY_RECORD) + ": " + e.what());
+        }
+        const auto price = json.is_object() ? json.find("coinHintPriceCoins") : json.end();
+        if (json.is_object() && price != json.end()) {
+            if (!price->is_number_integer() || price->get<long long>() < 0 ||
+                price->get<long long>() > 1000000) {
+                throw Game::Assets::AssetFormatError(
+                    std::string(ECONOMY_RECORD) +
+                    ": coinHintPriceCoins: a whole number of coins from 0 to 1000000");
+            }
+            setup->hintPrice->value = price->get<int>();
+        }
+    }
+    return setup;
+}
+
+// ---- the controller ----
+
+void DailyGame::Awake() {
+    RequireWired(levelStarter.IsAlive(), "DailyGame", "the LevelStarter");
+    RequireWired(currentLevel.IsAlive(), "DailyGame", "the CurrentLevel");
+    RequireWired(outsideLevel.IsAlive(), "DailyGame", "the OutsideLevel");
+    RequireWired(undoManager.IsAlive(), "DailyGame", "the UndoManager");
+    RequireWired(progress.IsAlive(), "DailyGame", "the Progress");
+    RequireWired(pointers.IsAlive(), "DailyGame", "the Pointers");
+    RequireWired(menus.IsAlive(), "DailyGame", "the Menus");
+    RequireWired(gameMenu.IsAlive(), "DailyGame", "the GameMenu");
+    RequireWired(completedMenu.IsAlive(), "DailyGame", "the DailyCompletedMenu");
+    RequireWired(fx.IsAlive(), "DailyGame", "the GameFx");
+    RequireWired(setup != nullptr, "DailyGame", "its DailySetup");
+    results = std::make_unique<Game::Persistence::DailyProgress>(
+        Engine::Services::Current().dataFolder, setup->configuration);
+    if (!metKinds) {
+        metKinds = [progress = progress] { return Game::Persistence::DailyKinds(*progress); };
+    }
+}
+
+void DailyGame::Update(float /*dt*/) {
+    if (making.valid() &&
+        making.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        TakeMadePuzzle();
+    }
+}
+
+void DailyGame::Begin(std::optional<Date> day) {
+    const Date wanted = day ? *day : Game::Persistence::DailyProgress::Today();
+    if (state == State::GENERATING && makingDate == wanted) {
+        return;
+    }
+    date = wanted;
+    ClearBoard();
+    menus->Transition(*gameMenu);
+    if (puzzle && puzzle->date == date) {
+        PlayPuzzle();
+        return;
+    }
+    state = State::GENERATING;
+    if (making.valid() && makingDate == date) {
+        return;  // already under way, from a daily left before it was ready
+    }
+    if (making.valid()) {
+        making.wait();  // another date's puzzle; rare, and under the generator's bound
+        making = {};
+    }
+    const Game::Persistence::MetKinds met = metKinds();
+    const Game::Solver::DailyRequest request{date, met.kinds, met.eggs};
+    makingDate = date;
+    // The generator keeps to its own state and the process's nothing: it may run on a worker.
+    making = std::async(std::launch::async,
+                        [request] { return Game::Solver::MakeDailyPuzzle(request); });
+}
+
+void DailyGame::WaitForPuzzle() {
+    if (making.valid()) {
+        making.wait();
+        TakeMadePuzzle();
+    }
+}
+
+void DailyGame::TakeMadePuzzle() {
+    try {
+        puzzle = making.get();
+    } catch (const std::exception& e) {
+        making = {};
+        std::cerr << "burrow: the daily puzzle of " << makingDate.Iso()
+                  << " could not be made: " << e.what() << "\n";
+        if (state == State::GENERATING) {
+            Leave();
+        }
+        return;
+    }
+    making = {};
+    if (state == State::GENERATING && puzzle->date == date) {
+        PlayPuzzle();
+    }
+}
+
+void DailyGame::ClearBoard() {
+    outsideLevel->inPlay = false;
+    levelStarter->CancelAnyOngoingMovement();
+    levelStarter->ClearFromEditor();
+    // Nothing on the cleared board can be undone or restarted.
+    undoManager->Clear();
+    gameMenu->SetUndoEnabled(false);
+    gameMenu->SetRestartEnabled(false);
+}
+
+void DailyGame::PlayPuzzle() {
+    Game::Levels::OutsideLevel& outside = *outsideLevel;
+    outside.level = Game::Levels::Level{DailyLevelId(), puzzle->blueprint};
+    outside.inPlay = true;
+    outside.completed = [self = Self<DailyGame>()] {
+        if (self) {
+            self->Completed();
+        }
+    };
+    outside.outcome = [self = Self<DailyGame>()] {
+        if (self) {
+            self->Outcome();
+        }
+    };
+    state = State::PLAYING;
+    coinsPaid = 0;
+    currentLevel->ChangeTo(DailyLevelId());
+    levelStarter->SetBackgroundForCurrentLevel();
+    levelStarter->StartCurrentLevel(true, false);
+    menus->Transition(*gameMenu);
+}
+
+void DailyGame::Completed() {
+    state = State::COMPLETED;
+    coinsPaid = results->RecordCompletion(date, *progress);
+}
+
+void DailyGame::Outcome() {
+    Game::UI::Daily::DailyCompletedMenu& menu = *completedMenu;
+    if (setup->texts) {
+        const auto& language = LanguageCache::GetLanguage();
+        if (auto* earned = menu.earnedText.Get()) {
+            earned->text = coinsPaid > 0 ? setup->texts->Get("levelCompleted.earned")
+                                               ->Populated(language, {coinsPaid})
+                                         : setup->texts->Get("daily.comeBack")->Get(language);
+        }
+        if (auto* streak = menu.streakText.Get()) {
+            streak->text = setup->texts->Get("daily.streak")->Populated(language, {Streak()});
+        }
+    }
+    menus->Transition(menu);
+}
+
+void DailyGame::Leave() {
+    const bool wasActive = state != State::IDLE;
+    state = State::IDLE;
+    outsideLevel->inPlay = false;
+    if (wasActive) {
+        currentLevel->ChangeTo(progress->GetCurrentLevel());
+        levelStarter->SetBackgroundForCurrentLevel();
+        levelStarter->StartCurrentLevel(true, false);
+        menus->Transition(*gameMenu);
+    }
+    if (left) {
+        left();
+    }
+}
+
+bool DailyGame::OffersHint() const {
+    return state == State::PLAYING && pointers->ShouldOfferHint();
+}
+
+bool DailyGame::HasFreeHint() const {
+    return results->HasFreeHint(date);
+}
+
+DailyGame::HintResult DailyGame::HintClicked() {
+    if (!OffersHint()) {
+        return HintResult::NOT_OFFERED;
+    }
+    HintResult result = HintResult::FREE;
+    if (results->HasFreeHint(date)) {
+        results->UseFreeHint(date);
+    } else if (progress->GetCoins() >= HintPrice()) {
+        progress->SubtractCoins(HintPrice());
+        result = HintResult::FOR_COINS;
+    } else {
+        return HintResult::NOT_ENOUGH_COINS;
+    }
+    pointers->AddHint();
+    fx->Play(fx->hint);
+    return result;
+}
+
+int DailyGame::Streak() const {
+    return results->Streak(Game::Persistence::DailyProgress::Today());
+}
+
+bool DailyGame::IsSolvedToday() const {
+    return results->IsSolved(Game::Persistence::DailyProgress::Today());
+}
+
+// ---- the heads-up display over the in-game menu ----
+
+namespace {
+
+std::string TextOf(const DailySetup& setup, const std::string& key) {
+    return setup.texts ? setup.texts->Get(key)->Get(LanguageCache::GetLanguage()) : std::string();
+}
+
+std::string TextOf(const DailySetup& setup, const std::string& key,
+                   const std::vector<Tolvik::Assets::Texts::Core::FormatArgument>& values) {
+    return setup.texts ? setup.texts->Get(key)->Populated(LanguageCache::GetLanguage(), values)
+                       : std::string();
+}
+
+void SetText(Engine::Text* label, const std::string& text) {
+    if (label != nullptr && label->text != text) {
+        label->text = text;
+    }
+}
+
+void Shown(GameObject* object, bool shown) {
+    if (object != nullptr) {
+        object->transform().SetLocalScale(glm::vec3(shown ? 1.0f : 0.0f));
+    }
+}
+
+}  // namespace
+
+// What the player reads while the daily is on the board: its name and date, the reward or
+// that it is solved, the moves left, "Loading…" while it is made, and the hint button with
+// its price. Hidden while no daily is on.
+class DailyHud : public Engine::Component {
+  public:
+    Ref<DailyGame> game;
+    Ref<Game::UI::Game::GameMenu> gameMenu;
+    Ref<GameObject> root;
+    Ref<GameObject> loading;
+    Ref<GameObject> movesGroup;
+    Ref<GameObject> hintGroup;
+    Ref<Engine::Text> title;
+    Ref<Engine::Text> subtitle;
+    Ref<Engine::Text> movesLabel;
+    Ref<Engine::Text> movesNumber;
+    Ref<Engine::Text> loadingText;
+    Ref<Engine::Text> hintLabel;
+    Ref<Engine::Text> hintPrice;
+    Ref<Engine::Text> notice;
+    Ref<Engine::Text> backLabel;
+    // How long "Not enough coins" stays after a hint the coins did not cover.
+    float noticeSeconds = 2.0f;
+
+    void HintClicked() {
+        if (game && game->HintClicked() == DailyGame::HintResult::NOT_ENOUGH_COINS) {
+            noticeLeft = noticeSeconds;
+        }
+    }
+
+    void Update(float dt) override {
+        if (!game) {
+            return;
+        }
+        const DailyGame& daily = *game;
+        Shown(root.Get(), daily.IsActive());
+        if (!daily.IsActive()) {
+            return;
+        }
+        const DailySetup& setup = *daily.setup;
+        const bool generating = daily.GetState() == DailyGame::State::GENERATING;
+        Shown(loading.Get(), generating);
+        Shown(movesGroup.Get(), !generating);
+        Shown(hintGroup.Get(), daily.OffersHint());
+        noticeLeft = std::max(0.0f, noticeLeft - dt);
+
+        SetText(title.Get(), TextOf(setup, "daily.title") + "  " + daily.GetDate().Iso());
+        SetText(subtitle.Get(),
+                daily.Results().IsSolved(daily.GetDate())
+                    ? TextOf(setup, "daily.completedToday")
+                    : TextOf(setup, "daily.reward", {setup.configuration.earnings->value}));
+        SetText(movesLabel.Get(), TextOf(setup, "game.movesLeft"));
+        SetText(movesNumber.Get(), gameMenu ? std::to_string(gameMenu->GetMovesLeft()) : "");
+        SetText(loadingText.Get(), TextOf(setup, "common.loading"));
+        SetText(hintLabel.Get(), TextOf(setup, "game.hint"));
+        SetText(hintPrice.Get(), daily.HasFreeHint()
+                                     ? TextOf(setup, "daily.freeHint")
+                                     : TextOf(setup, "common.coinAmount", {daily.HintPrice()}));
+        SetText(notice.Get(), noticeLeft > 0.0f ? TextOf(setup, "common.notEnoughCoins") : "");
+        SetText(backLabel.Get(), TextOf(setup, "common.back"));
+    }
+
+  private:
+    float noticeLeft = 0.0f;
+};
+
+// The main menu's entry: the days in a row under the button, kept up to date.
+class DailyEntry : public Engine::Component {
+  public:
+    Ref<DailyGame> game;
+    Ref<Engine::Text> buttonLabel;
+    Ref<Engine::Text> streakLabel;
+
+    void Update(float /*dt*/) override {
+        if (!game) {
+            return;
+        }
+        const DailySetup& setup = *game->setup;
+        SetText(buttonLabel.Get(), TextOf(setup, "daily.button"));
+        SetText(streakLabel.Get(), game->IsSolvedToday()
+                                       ? TextOf(setup, "daily.completedToday") + "  " +
+                                             TextOf(setup, "daily.streak", {game->Streak()})
+                                       : TextOf(setup, "daily.streak", {game->Streak()}));
+    }
+};
+
+namespace {
+
+void Hud(GameObject& gameMenuObject, const UiStyle& style, DailyGame& game, GameScene& parts) {
+    GameObject& root = Ui::Stretched(gameMenuObject, "Daily HUD");
+    auto* hud = root.AddComponent<DailyHud>();
+    hud->game = &game;
+    hud->gameMenu = parts.gameMenu;
+    hud->root = &root;
+
+    // The top: name and date, the reward, the moves left, on a panel the grass cannot drown.
+    GameObject& top = Ui::Placed(root, "Top", {0.5f, 1.0f}, {1000.0f, 330.0f}, {0.0f, -24.0f});
+    Ui::Panel(top, style.Color("panelDark"), style.panelRadius).color.a = 0.82f;
+    hud->title = &Ui::FittedLabel(Ui::Placed(top, "Title", {0.5f, 1.0f}, {940.0f, 80.0f},
+                                             {0.0f, -18.0f}),
+                                  style, "", style.headingSize, style.captionSize,
+                                  style.Color("textOnDark"));
+    hud->subtitle = &Ui::FittedLabel(Ui::Placed(top, "Reward", {0.5f, 1.0f}, {940.0f, 56.0f},
+                                                {0.0f, -100.0f}),
+                                     style, "", style.captionSize, style.smallSize,
+                                     style.Color("coin"));
+    GameObject& moves = Ui::Placed(top, "Moves", {0.5f, 0.0f}, {940.0f, 150.0f}, {0.0f, 14.0f});
+    hud->movesGroup = &moves;
+    hud->movesLabel = &Ui::FittedLabel(Ui::Placed(moves, "Label", {0.0f, 0.5f}, {560.0f, 70.0f},
+                                                  {150.0f, 0.0f}),
+                                       style, "", style.bodySize, style.smallSize,
+                                       style.Color("textOnDark"), Engine::TextAnchor::MIDDLE_RIGHT);
+    hud->movesNumber = &Ui::Label(Ui::Placed(moves, "Number", {0.0f, 0.5f}, {180.0f, 130.0f},
+                                             {730.0f, 0.0f}),
+                                  style, "", style.titleSize + 24, style.Color("primary"),
+                                  Engine::TextAnchor::MIDDLE_LEFT);
+
+    // Back to the packs' level (the main menu wires its own way back through `left`).
+    Engine::Button& back = Ui::TextButton(top, "Back", style, "", {0.0f, 0.0f}, {220.0f, 120.0f},
+                                          {20.0f, 20.0f}, "secondary");
+    hud->backLabel = back.gameObject()->GetComponentInChildren<Engine::Text>();
+    back.onClick.Add([game = Ref<DailyGame>(&game)] {
+        if (game) {
+            game->Leave();
+        }
+    });
+
+    GameObject& loading = Ui::Placed(root, "Loading", {0.5f, 0.5f}, {900.0f, 120.0f});
+    hud->loading = &loading;
+    hud->loadingText = &Ui::FittedLabel(loading, style, "", style.titleSize, style.bodySize,
+                                        style.Color("textOnDark"));
+
+    // The hint, low on the screen where a thumb is, with its price below it.
+    GameObject& hint = Ui::Placed(root, "Hint", {0.5f, 0.0f}, {760.0f, 300.0f}, {0.0f, 40.0f});
+    hud->hintGroup = &hint;
+    Engine::Button& hintButton = Ui::TextButton(hint, "Hint Button", style, "", {0.5f, 1.0f},
+                                                {420.0f, 140.0f}, {0.0f, -60.0f});
+    hud->hintLabel = hintButton.gameObject()->GetComponentInChildren<Engine::Text>();
+    hintButton.onClick.Add([hud = Ref<DailyHud>(hud)] {
+        if (hud) {
+            hud->HintClicked();
+        }
+    });
+    GameObject& priceBack = Ui::Placed(hint, "Price", {0.5f, 0.0f}, {760.0f, 64.0f}, {0.0f, 8.0f});
+    Ui::Panel(priceBack, style.Color("panelDark"), style.badgeRadius).color.a = 0.82f;
+    hud->hintPrice = &Ui::FittedLabel(Ui::Stretched(priceBack, "Text", {16.0f, 4.0f, 16.0f, 4.0f}),
+                                      style, "", style.captionSize, style.smallSize,
+                                      style.Color("coin"));
+    hud->notice = &Ui::FittedLabel(Ui::Placed(hint, "Notice", {0.5f, 1.0f}, {760.0f, 56.0f},
+                                              {0.0f, 0.0f}),
+                                   style, "", style.captionSize, style.smallSize,
+                                   style.Color("danger"));
+}
+
+void CompletedMenu(GameObject& canvas, const UiStyle& style, DailyGame& game,
+                   GameScene& /*parts*/) {
+    GameObject& root = Ui::MenuRoot(canvas, "Daily Completed Menu");
+    auto* menu = root.AddComponent<Game::UI::Daily::DailyCompletedMenu>();
+    menu->veil = true;
+    GameObject& panel = Ui::Placed(root, "Panel", {0.5f, 0.5f}, {880.0f, 720.0f});
+    Ui::Panel(panel, style.Color("panel"), style.panelRadius);
+    const DailySetup& setup = *game.setup;
+    Ui::FittedLabel(Ui::Placed(panel, "Title", {0.5f, 1.0f}, {800.0f, 110.0f}, {0.0f, -50.0f}),
+                    style, TextOf(setup, "daily.completedToday"), style.titleSize,
+                    style.headingSize, style.Color("text"));
+    Ui::FittedLabel(Ui::Placed(panel, "Name", {0.5f, 1.0f}, {800.0f, 60.0f}, {0.0f, -160.0f}),
+                    style, TextOf(setup, "daily.title"), style.bodySize, style.captionSize,
+                    style.Color("textMuted"));
+    menu->earnedText = &Ui::FittedLabel(
+        Ui::Placed(panel, "Earned", {0.5f, 1.0f}, {800.0f, 90.0f}, {0.0f, -250.0f}), style, "",
+        style.headingSize, style.captionSize, style.Color("primary"));
+    menu->streakText = &Ui::FittedLabel(
+        Ui::Placed(panel, "Streak", {0.5f, 1.0f}, {800.0f, 80.0f}, {0.0f, -350.0f}), style, "",
+        style.headingSize, style.captionSize, style.Color("secondary"));
+    Engine::Button& go = Ui::TextButton(panel, "Continue", style, TextOf(setup, "main.resume"),
+                                        {0.5f, 0.0f}, {480.0f, 140.0f}, {0.0f, 60.0f});
+    go.onClick.Add([menu = Ref<Game::UI::Daily::DailyCompletedMenu>(menu)] {
+        if (menu) {
+            menu->ContinueClicked();
+        }
+    });
+    menu->optionalBackButton = &go;
+    menu->continueClicked = [game = Ref<DailyGame>(&game)] {
+        if (game) {
+            game->Leave();
+        }
+    };
+    game.completedMenu = menu;
+}
+
+}  // namespace
+
+void AddDailyGame(Engine::Scene& scene, const std::shared_ptr<const DailySetup>& setup,
+                  const UiStyle& style, GameScene& parts) {
+    auto* outside = parts.levelObject->AddComponent<Game::Levels::OutsideLevel>();
+    auto* game = scene.CreateObject("Daily Game")->AddComponent<DailyGame>();
+    game->setup = setup ? setup : std::make_shared<const DailySetup>();
+    game->levelStarter = parts.levelStarter;
+    game->currentLevel = parts.currentLevel;
+    game->outsideLevel = outside;
+    game->undoManager = parts.undoManager;
+    game->progress = parts.progress;
+    game->pointers = parts.pointers;
+    game->menus = parts.menus;
+    game->gameMenu = parts.gameMenu;
+    game->fx = parts.fx;
+    parts.dailyGame = game;
+    Hud(*parts.gameMenu->gameObject(), style, *game, parts);
+    CompletedMenu(*parts.menus->gameObject(), style, *game, parts);
+}
+
+GameObject& AddDailyEntry(GameObject& parent, const UiStyle& style, DailyGame& dailyGame,
+                          const glm::vec2& anchor, const glm::vec2& position) {
+    GameObject& entry = Ui::Placed(parent, "Daily Entry", anchor, {420.0f, 210.0f}, position);
+    auto* component = entry.AddComponent<DailyEntry>();
+    component->game = &dailyGame;
+    Engine::Button& button = Ui::TextButton(entry, "Daily Button", style, "", {0.5f, 1.0f},
+                                            {420.0f, 140.0f}, {0.0f, 0.0f}, "secondary");
+    component->buttonLabel = button.gameObject()->GetComponentInChildren<Engine::Text>();
+    button.onClick.Add([game = Ref<DailyGame>(&dailyGame)] {
+        if (game) {
+            game->Begin();
+        }
+    });
+    component->streakLabel = &Ui::FittedLabel(
+        Ui::Placed(entry, "Streak", {0.5f, 0.0f}, {420.0f, 60.0f}), style, "", style.captionSize,
+        style.smallSize, style.Color("textOnDark"));
+    return entry;
+}
+
+}  // namespace App
