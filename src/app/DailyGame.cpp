@@ -22,6 +22,7 @@
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
@@ -316,6 +317,10 @@ class DailyHud : public Engine::Component {
         if (!game) {
             return;
         }
+        // H is the hint key of the desktop game.
+        if (GetInput().GetKeyDown(Engine::KeyCode::H)) {
+            HintClicked();
+        }
         const DailyGame& daily = *game;
         Shown(root.Get(), daily.IsActive());
         if (!daily.IsActive()) {
@@ -370,6 +375,20 @@ class DailyEntry : public Engine::Component {
 
 namespace {
 
+// A button that fills a region of its parent, its label fitted to it.
+Engine::Button& RegionButton(GameObject& parent, const std::string& name, const UiStyle& style,
+                             const glm::vec2& anchorMin, const glm::vec2& anchorMax,
+                             const std::string& fill, Ref<Engine::Text>& label) {
+    GameObject& object = Ui::Region(parent, name, anchorMin, anchorMax, glm::vec4(14.0f));
+    Engine::Image& face = Ui::Panel(object, style.Color(fill), style.buttonRadius);
+    label = &Ui::FittedLabel(Ui::Stretched(object, "Label", {16.0f, 8.0f, 16.0f, 8.0f}), style, "",
+                             style.bodySize, style.smallSize, style.Color("textOnDark"));
+    auto* button = object.AddComponent<Engine::Button>();
+    button->targetGraphic = &face;
+    Ui::Tint(*button, style);
+    return *button;
+}
+
 void Hud(GameObject& gameMenuObject, const UiStyle& style, DailyGame& game, GameScene& parts) {
     GameObject& root = Ui::Stretched(gameMenuObject, "Daily HUD");
     auto* hud = root.AddComponent<DailyHud>();
@@ -377,32 +396,30 @@ void Hud(GameObject& gameMenuObject, const UiStyle& style, DailyGame& game, Game
     hud->gameMenu = parts.gameMenu;
     hud->root = &root;
 
-    // The top: name and date, the reward, the moves left, on a panel the grass cannot drown.
-    GameObject& top = Ui::Placed(root, "Top", {0.5f, 1.0f}, {1000.0f, 330.0f}, {0.0f, -24.0f});
+    // Name and date, the reward, the moves left and the way back, on a panel the grass cannot
+    // drown: across the top of a tall screen, in the left column of a wide one.
+    GameObject& top = Ui::Responsive(root, "Top", {0.03f, 0.83f}, {0.97f, 0.985f}, {0.015f, 0.62f},
+                                     {0.29f, 0.97f});
     Ui::Panel(top, style.Color("panelDark"), style.panelRadius).color.a = 0.82f;
-    hud->title = &Ui::FittedLabel(Ui::Placed(top, "Title", {0.5f, 1.0f}, {940.0f, 80.0f},
-                                             {0.0f, -18.0f}),
+    hud->title = &Ui::FittedLabel(Ui::Region(top, "Title", {0.0f, 0.68f}, {1.0f, 1.0f},
+                                             {20.0f, 10.0f, 20.0f, 0.0f}),
                                   style, "", style.headingSize, style.captionSize,
                                   style.Color("textOnDark"));
-    hud->subtitle = &Ui::FittedLabel(Ui::Placed(top, "Reward", {0.5f, 1.0f}, {940.0f, 56.0f},
-                                                {0.0f, -100.0f}),
-                                     style, "", style.captionSize, style.smallSize,
-                                     style.Color("coin"));
-    GameObject& moves = Ui::Placed(top, "Moves", {0.5f, 0.0f}, {940.0f, 150.0f}, {0.0f, 14.0f});
+    hud->subtitle = &Ui::FittedLabel(
+        Ui::Region(top, "Reward", {0.0f, 0.5f}, {1.0f, 0.68f}, {20.0f, 0.0f, 20.0f, 0.0f}), style,
+        "", style.captionSize, style.smallSize, style.Color("coin"));
+    GameObject& moves = Ui::Region(top, "Moves", {0.36f, 0.0f}, {1.0f, 0.5f});
     hud->movesGroup = &moves;
-    hud->movesLabel = &Ui::FittedLabel(Ui::Placed(moves, "Label", {0.0f, 0.5f}, {560.0f, 70.0f},
-                                                  {150.0f, 0.0f}),
-                                       style, "", style.bodySize, style.smallSize,
-                                       style.Color("textOnDark"), Engine::TextAnchor::MIDDLE_RIGHT);
-    hud->movesNumber = &Ui::Label(Ui::Placed(moves, "Number", {0.0f, 0.5f}, {180.0f, 130.0f},
-                                             {730.0f, 0.0f}),
-                                  style, "", style.titleSize + 24, style.Color("primary"),
-                                  Engine::TextAnchor::MIDDLE_LEFT);
-
-    // Back to the packs' level (the main menu wires its own way back through `left`).
-    Engine::Button& back = Ui::TextButton(top, "Back", style, "", {0.0f, 0.0f}, {220.0f, 120.0f},
-                                          {20.0f, 20.0f}, "secondary");
-    hud->backLabel = back.gameObject()->GetComponentInChildren<Engine::Text>();
+    hud->movesLabel = &Ui::FittedLabel(
+        Ui::Region(moves, "Label", {0.0f, 0.0f}, {0.68f, 1.0f}, {10.0f, 0.0f, 10.0f, 0.0f}), style,
+        "", style.bodySize, style.smallSize, style.Color("textOnDark"),
+        Engine::TextAnchor::MIDDLE_RIGHT);
+    hud->movesNumber = &Ui::FittedLabel(Ui::Region(moves, "Number", {0.68f, 0.0f}, {1.0f, 1.0f}),
+                                        style, "", style.titleSize + 24, style.bodySize,
+                                        style.Color("primary"), Engine::TextAnchor::MIDDLE_LEFT);
+    // Back to the packs' level (the main menu wires its own way on through `left`).
+    Engine::Button& back = RegionButton(top, "Back", style, {0.0f, 0.0f}, {0.36f, 0.5f},
+                                        "secondary", hud->backLabel);
     back.onClick.Add([game = Ref<DailyGame>(&game)] {
         if (game) {
             game->Leave();
@@ -414,26 +431,25 @@ void Hud(GameObject& gameMenuObject, const UiStyle& style, DailyGame& game, Game
     hud->loadingText = &Ui::FittedLabel(loading, style, "", style.titleSize, style.bodySize,
                                         style.Color("textOnDark"));
 
-    // The hint, low on the screen where a thumb is, with its price below it.
-    GameObject& hint = Ui::Placed(root, "Hint", {0.5f, 0.0f}, {760.0f, 300.0f}, {0.0f, 40.0f});
+    // The hint where a thumb is: low on a tall screen, low on the right of a wide one; its
+    // price below it and the coins' answer above it.
+    GameObject& hint = Ui::Responsive(root, "Hint", {0.15f, 0.025f}, {0.85f, 0.165f},
+                                      {0.72f, 0.04f}, {0.985f, 0.33f});
     hud->hintGroup = &hint;
-    Engine::Button& hintButton = Ui::TextButton(hint, "Hint Button", style, "", {0.5f, 1.0f},
-                                                {420.0f, 140.0f}, {0.0f, -60.0f});
-    hud->hintLabel = hintButton.gameObject()->GetComponentInChildren<Engine::Text>();
+    Engine::Button& hintButton = RegionButton(hint, "Hint Button", style, {0.16f, 0.36f},
+                                              {0.84f, 1.0f}, "primary", hud->hintLabel);
     hintButton.onClick.Add([hud = Ref<DailyHud>(hud)] {
         if (hud) {
             hud->HintClicked();
         }
     });
-    GameObject& priceBack = Ui::Placed(hint, "Price", {0.5f, 0.0f}, {760.0f, 64.0f}, {0.0f, 8.0f});
-    Ui::Panel(priceBack, style.Color("panelDark"), style.badgeRadius).color.a = 0.82f;
-    hud->hintPrice = &Ui::FittedLabel(Ui::Stretched(priceBack, "Text", {16.0f, 4.0f, 16.0f, 4.0f}),
+    GameObject& price = Ui::Region(hint, "Price", {0.0f, 0.0f}, {1.0f, 0.3f});
+    Ui::Panel(price, style.Color("panelDark"), style.badgeRadius).color.a = 0.82f;
+    hud->hintPrice = &Ui::FittedLabel(Ui::Stretched(price, "Text", {16.0f, 4.0f, 16.0f, 4.0f}),
                                       style, "", style.captionSize, style.smallSize,
                                       style.Color("coin"));
-    hud->notice = &Ui::FittedLabel(Ui::Placed(hint, "Notice", {0.5f, 1.0f}, {760.0f, 56.0f},
-                                              {0.0f, 0.0f}),
-                                   style, "", style.captionSize, style.smallSize,
-                                   style.Color("danger"));
+    hud->notice = &Ui::FittedLabel(Ui::Region(hint, "Notice", {0.0f, 1.0f}, {1.0f, 1.3f}), style,
+                                   "", style.captionSize, style.smallSize, style.Color("danger"));
 }
 
 void CompletedMenu(GameObject& canvas, const UiStyle& style, DailyGame& game,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/DailyGame.h"
 #include "board/LevelId.h"
 #include "platform/Application.h"
 #include "platform/Input.h"
@@ -9,6 +10,7 @@
 #include "play/UndoManager.h"
 #include "progress/CurrentLevel.h"
 #include "progress/Progress.h"
+#include "ui/DailyCompletedMenu.h"
 #include "ui/DeathMenu.h"
 #include "ui/GameMenu.h"
 #include "ui/Menus.h"
@@ -38,6 +40,9 @@ DesktopShortcuts::Screen DesktopShortcuts::CurrentScreen() const {
     }
     if (dynamic_cast<const Game::UI::SkipLevel::SkipLevelMenu*>(menu) != nullptr) {
         return Screen::SKIP_OFFER;
+    }
+    if (dynamic_cast<const Game::UI::Daily::DailyCompletedMenu*>(menu) != nullptr) {
+        return Screen::DAILY_COMPLETED;
     }
     return Screen::PLAYING;
 }
@@ -118,6 +123,10 @@ bool DesktopShortcuts::NextLevel() {
         return false;
     }
     switch (CurrentScreen()) {
+        case Screen::DAILY_COMPLETED:
+            static_cast<Game::UI::Daily::DailyCompletedMenu*>(menus->GetCurrentMenu())
+                ->ContinueClicked();
+            return true;
         case Screen::COMPLETED:
             levelStarter->ChangeToNextLevel();
             BackToTheBoard();
@@ -156,6 +165,15 @@ bool DesktopShortcuts::Back() {
             return NextLevel();
         case Screen::SKIP_OFFER:
             return Restart();
+        case Screen::DAILY_COMPLETED:
+            return NextLevel();
+        case Screen::PLAYING:
+            // Out of the daily puzzle to the packs' level, rather than out of the game.
+            if (dailyGame && dailyGame->IsActive()) {
+                dailyGame->Leave();
+                return true;
+            }
+            return false;
         default:
             return false;
     }

@@ -23,6 +23,8 @@ class Menus;
 
 namespace App {
 
+class DailyGame;
+
 // Keys of the desktop game for what the menus' buttons do on the phone:
 // - Z or U (so Ctrl+Z too), or a controller's X: undo, in play and after a fall or running out
 //   of moves;
@@ -30,7 +32,8 @@ namespace App {
 //   may come first; R there restarts without asking again);
 // - N: the next level, once the current one is completed (also after a delay on its own);
 // - Escape (a controller's B is the same back key): from a fall or out of moves back to the
-//   board, from a completion on to the next level, and from the board out of the game.
+//   board, from a completion on to the next level, and from the board out of the game (out of
+//   the daily puzzle first, when it is on).
 // A controller's Start is kept for the menu that the main menu brings.
 class DesktopShortcuts : public Engine::Component {
   public:
@@ -40,6 +43,9 @@ class DesktopShortcuts : public Engine::Component {
     Engine::Ref<Game::Levels::LevelStarter> levelStarter;
     Engine::Ref<Game::Levels::CurrentLevel> currentLevel;
     Engine::Ref<Game::Persistence::Progress> progress;
+    // Optional: with it, Escape leaves the daily puzzle, and N or Escape go on from its
+    // outcome.
+    Engine::Ref<DailyGame> dailyGame;
     // Seconds a completion is shown before the next level starts by itself; 0 or less waits
     // for the key.
     float autoAdvanceSeconds = 1.6f;
@@ -59,7 +65,8 @@ class DesktopShortcuts : public Engine::Component {
         OUT_OF_MOVES = 2,
         COMPLETED = 3,
         PACK_COMPLETED = 4,
-        SKIP_OFFER = 5
+        SKIP_OFFER = 5,
+        DAILY_COMPLETED = 6
     };
     Screen CurrentScreen() const;
 

@@ -106,6 +106,16 @@ WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args) {
                                  Tolvik::Utilities::Core::Language::IsoCodeList() + ", not \"" +
                                  value + "\"");
             }
+        } else if (arg == "--daily") {
+            options.daily = true;
+        } else if (arg == "--daily-date") {
+            const std::string value = TakeValue(args, i);
+            options.dailyDate = Tolvik::Dates::CalendarDate::Parse(value);
+            if (!options.dailyDate) {
+                throw UsageError("--daily-date needs a day that exists, as YYYY-MM-DD, not \"" +
+                                 value + "\"");
+            }
+            options.daily = true;
         } else if (arg == "--screen") {
             options.screen = TakeValue(args, i);
             std::string known;
@@ -137,11 +147,15 @@ WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args) {
         throw UsageError(
             "--moves needs --frames N: the moves are played before the counted frames");
     }
-    if (options.screen != "game" && (options.level || options.moves || options.themePack)) {
+    if (options.screen != "game" &&
+        (options.level || options.moves || options.themePack || options.daily)) {
         throw UsageError(
-            "--level, --moves and --theme-pack belong to the game screen, not to "
+            "--level, --moves, --theme-pack and --daily belong to the game screen, not to "
             "--screen " +
             options.screen);
+    }
+    if (options.daily && options.level) {
+        throw UsageError("--daily and --level exclude each other: the daily is a level of its own");
     }
     return options;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/LevelId.h"
+#include "foundation/CalendarDate.h"
 #include "localization/Language.h"
 
 namespace App {
@@ -15,6 +16,7 @@ namespace App {
 //   burrow --screenshot FILE --frames N [--level P-L] [--moves "..."] [--size WxH] [--seed N]
 //          [--screenshot-every K] [--theme-pack P]
 //   burrow [--screenshot FILE --frames N] --screen NAME   (a screen other than the game's)
+//   burrow --daily [--daily-date YYYY-MM-DD] [...]       (straight into the daily puzzle)
 struct WindowGameOptions {
     // The screens a window can open with; later screens add their names here.
     static constexpr const char* SCREENS[] = {"game", "gallery"};
@@ -44,6 +46,9 @@ struct WindowGameOptions {
     std::optional<std::uint64_t> seed;
     // The language of this run, over the player's choice and the system language; not stored.
     const Tolvik::Utilities::Core::Language* language = nullptr;
+    // Start in the daily puzzle: today's in UTC, or the given date's (which implies --daily).
+    bool daily = false;
+    std::optional<Tolvik::Dates::CalendarDate> dailyDate;
     // What the window shows: the game, or a development screen such as the gallery.
     std::string screen = "game";
 

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/DailyGame.h"
 #include "app/DesktopShortcuts.h"
 #include "app/GalleryScene.h"
 #include "app/GameScene.h"
@@ -76,6 +77,7 @@ DesktopShortcuts& Shortcuts(Engine::Scene& scene, const GameScene& parts) {
     shortcuts->levelStarter = parts.levelStarter;
     shortcuts->currentLevel = parts.currentLevel;
     shortcuts->progress = parts.progress;
+    shortcuts->dailyGame = parts.dailyGame;
     return *shortcuts;
 }
 
@@ -124,7 +126,14 @@ class TitleHooks : public Engine::Sdl::FrameHooks {
         if (!parts.currentLevel || !parts.gameMenu) {
             return title.str();
         }
-        title << "  -  level " << parts.currentLevel->id.DebugOutput();
+        if (const DailyGame* daily = parts.dailyGame.Get(); daily != nullptr && daily->IsActive()) {
+            title << "  -  daily puzzle " << daily->GetDate().Iso();
+            if (daily->GetState() == DailyGame::State::GENERATING) {
+                return title.str() + "  -  making it";
+            }
+        } else {
+            title << "  -  level " << parts.currentLevel->id.DebugOutput();
+        }
         switch (shortcuts->CurrentScreen()) {
             case DesktopShortcuts::Screen::PLAYING: {
                 const int moves = parts.gameMenu->GetMovesLeft();
@@ -142,6 +151,9 @@ class TitleHooks : public Engine::Sdl::FrameHooks {
                 break;
             case DesktopShortcuts::Screen::COMPLETED:
                 title << "  -  completed!";
+                break;
+            case DesktopShortcuts::Screen::DAILY_COMPLETED:
+                title << "  -  solved!";
                 break;
             case DesktopShortcuts::Screen::PACK_COMPLETED:
                 title << "  -  pack " << parts.currentLevel->id.packNo << " completed!";
@@ -256,6 +268,15 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
     }
     if (options.themePack) {
         WearThemeOfPack(parts, *options.themePack);
+    }
+    if (options.daily) {
+        // The packs' level starts at the first frame, and the daily takes its place.
+        scene.Frame(FRAME_SECONDS);
+        parts.dailyGame->Begin(options.dailyDate);
+        // A counted run is a picture or a check: the board is there before the frames count.
+        if (options.IsCounted()) {
+            parts.dailyGame->WaitForPuzzle();
+        }
     }
     if (options.moves) {
         scene.Frame(FRAME_SECONDS);  // the level starts at the first frame
