@@ -1,0 +1,257 @@
+// The daily puzzle in the game scene: its budget, undo and restart, its completion paid once
+// per date, its hint free once a day and then for coins, and leaving it.
+#include "app/DailyGame.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "app/GameScene.h"
+#include "app/PlayerMoves.h"
+#include "board/Direction.h"
+#include "board/Slot.h"
+#include "guidance/Pointers.h"
+#include "platform/DirectoryResourceFolder.h"
+#include "platform/MemoryDataFolder.h"
+#include "platform/SystemClock.h"
+#include "play/LevelStarter.h"
+#include "play/OutsideLevel.h"
+#include "progress/CurrentLevel.h"
+#include "progress/Progress.h"
+#include "support/TestServices.h"
+#include "tools/HeadlessGame.h"
+#include "ui/DailyCompletedMenu.h"
+#include "ui/GameMenu.h"
+#include "ui/Menus.h"
+#include "ui/SkipLevelMenu.h"
+
+namespace {
+
+using App::DailyGame;
+using Tolvik::Dates::CalendarDate;
+using Tolvik::Levels::Core::LevelId;
+using HintResult = DailyGame::HintResult;
+
+// A Monday: a gentle puzzle, made in milliseconds. With every kind it is
+// 2,3,E 1,4,E 2,4,S 4,3,W 2,3,S 2,2,E (the generator's golden file).
+const CalendarDate MONDAY(2026, 3, 2);
+
+std::int64_t NoonOf(const CalendarDate& date) {
+    return Engine::UNIX_EPOCH_TICKS + date.DaysSinceEpoch() * CalendarDate::TICKS_PER_DAY +
+           CalendarDate::TICKS_PER_DAY / 2;
+}
+
+// The shipped game scene on the test services, in the first level of the packs, on a clock at
+// noon of `today`; the daily uses every kind.
+class DailyScene {
+  public:
+    explicit DailyScene(const CalendarDate& today = MONDAY) : game(Services(today)) {
+        game.Start(App::DefaultGameSceneSetup(*shipped), LevelId(1, 1));
+        Daily().metKinds = [] { return Game::Persistence::MetKinds{{}, true}; };
+    }
+
+    DailyGame& Daily() const { return *game.parts.dailyGame; }
+    Game::Persistence::Progress& Record() const { return *game.parts.progress; }
+    Tolvik::UI::Core::Menu* Current() const { return game.parts.menus->GetCurrentMenu(); }
+    const LevelId& InPlay() const { return game.parts.currentLevel->id; }
+
+    // Begins `date` and plays it once it is made.
+    void Begin(const CalendarDate& date = MONDAY) {
+        Daily().Begin(date);
+        Daily().WaitForPuzzle();
+        game.Frame();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            game.Frame();
+        }
+    }
+    void Play(const std::string& moves) {
+        for (const App::ReplaySwipe& swipe : App::ParseReplayMoves(moves)) {
+            game.Play(swipe);
+        }
+        Frames(2);  // the outcome menu's transition
+    }
+    // Plays the solution's next move: the one after those played so far.
+    void PlayNext() {
+        const int played = Daily().Puzzle()->OptimalLength() - game.MovesLeft();
+        game.Play(App::ParseReplayMoves(Solution()).at(static_cast<std::size_t>(played)));
+    }
+    Game::Slots::Slot& Cell(int x, int z) const {
+        for (Game::Slots::Slot* slot : game.Cells()) {
+            if (slot->x == x && slot->z == z) {
+                return *slot;
+            }
+        }
+        throw std::out_of_range("no cell there");
+    }
+    std::string Solution() const { return Daily().Puzzle()->blueprint.metadata.solutionString; }
+    // The first `count` moves of the solution.
+    std::string SolutionStart(std::size_t count) const {
+        std::string moves;
+        const auto swipes = App::ParseReplayMoves(Solution());
+        for (std::size_t i = 0; i < count; ++i) {
+            moves += (moves.empty() ? "" : " ") + swipes[i].Text();
+        }
+        return moves;
+    }
+
+    std::shared_ptr<Engine::DirectoryResourceFolder> shipped =
+        std::make_shared<Engine::DirectoryResourceFolder>(BURROW_SOURCE_ASSETS);
+    Burrow::Testing::TestServices services;
+    App::HeadlessGame game;
+
+  private:
+    Engine::Services Services(const CalendarDate& today) {
+        services.clock->Set(NoonOf(today));
+        services.services.resources = shipped;
+        return services.services;
+    }
+};
+
+TEST(DailyGame, TheBoardClearsWhileThePuzzleIsMadeThenItStartsWithItsOptimalLengthAsBudget) {
+    DailyScene scene;
+    scene.Daily().Begin(MONDAY);
+    EXPECT_EQ(scene.Daily().GetState(), DailyGame::State::GENERATING);
+    EXPECT_TRUE(scene.game.Cells().empty());
+    EXPECT_FALSE(scene.game.parts.gameMenu->IsUndoEnabled());
+    EXPECT_FALSE(scene.game.parts.gameMenu->IsRestartEnabled());
+
+    // The main thread goes on drawing frames until the worker is done.
+    for (int frame = 0; scene.Daily().GetState() == DailyGame::State::GENERATING; ++frame) {
+        ASSERT_LT(frame, 60 * 60) << "no puzzle after a minute of frames";
+        scene.game.Frame();
+    }
+    const DailyGame& daily = scene.Daily();
+    ASSERT_EQ(daily.GetState(), DailyGame::State::PLAYING);
+    ASSERT_NE(daily.Puzzle(), nullptr);
+    EXPECT_EQ(daily.Puzzle()->date, MONDAY);
+    EXPECT_EQ(scene.InPlay(), DailyGame::DailyLevelId());
+    EXPECT_EQ(scene.game.MovesLeft(), daily.Puzzle()->OptimalLength());
+    const auto cells = scene.game.Cells();
+    EXPECT_EQ(std::count_if(cells.begin(), cells.end(),
+                            [](const Game::Slots::Slot* slot) { return slot->HasPlatform(); }),
+              static_cast<std::ptrdiff_t>(daily.Puzzle()->blueprint.platforms.size()));
+}
+
+TEST(DailyGame, UndoAndRestartWorkOnTheDailyAndRestartsNeverOfferASkip) {
+    DailyScene scene;
+    scene.Begin();
+    const int budget = scene.Daily().Puzzle()->OptimalLength();
+    const std::string before = scene.game.Picture();
+    scene.Play(scene.SolutionStart(2));
+    EXPECT_EQ(scene.game.MovesLeft(), budget - 2);
+    scene.Play("U");
+    EXPECT_EQ(scene.game.MovesLeft(), budget - 1);
+    for (int restart = 0; restart < 5; ++restart) {
+        scene.Play(scene.SolutionStart(1) + " R");
+        EXPECT_EQ(scene.Current(), scene.game.parts.gameMenu.Get()) << "restart " << restart;
+        EXPECT_EQ(scene.game.MovesLeft(), budget);
+        EXPECT_EQ(scene.game.Picture(), before);
+        EXPECT_EQ(scene.InPlay(), DailyGame::DailyLevelId());
+    }
+    // Played out to its end after all that, it completes in exactly its budget.
+    scene.Play(scene.Solution());
+    EXPECT_EQ(scene.game.Phase(), "LEVEL_COMPLETED");
+    EXPECT_EQ(scene.game.MovesLeft(), 0);
+}
+
+TEST(DailyGame, CompletingItPaysOncePerDateAndLeavesThePacksAlone) {
+    DailyScene scene;
+    const int coins = scene.Record().GetCoins();
+    const LevelId packLevel = scene.Record().GetCurrentLevel();
+    scene.Begin();
+    scene.Play(scene.Solution());
+    DailyGame& daily = scene.Daily();
+    EXPECT_EQ(daily.GetState(), DailyGame::State::COMPLETED);
+    EXPECT_NE(dynamic_cast<Game::UI::Daily::DailyCompletedMenu*>(scene.Current()), nullptr);
+    EXPECT_EQ(daily.CoinsPaid(), 20);
+    EXPECT_EQ(scene.Record().GetCoins(), coins + 20);
+    EXPECT_EQ(daily.Streak(), 1);
+    EXPECT_TRUE(daily.IsSolvedToday());
+    EXPECT_TRUE(scene.services.services.dataFolder->Exists("daily.json"));
+    // No level of the packs was marked, and the player's place in them stays.
+    EXPECT_EQ(scene.Record().CountCompletedLevels(), 0);
+    EXPECT_EQ(scene.Record().GetCurrentLevel(), packLevel);
+
+    // Continue: back to the packs' level.
+    static_cast<Game::UI::Daily::DailyCompletedMenu*>(scene.Current())->ContinueClicked();
+    scene.Frames(2);
+    EXPECT_EQ(daily.GetState(), DailyGame::State::IDLE);
+    EXPECT_EQ(scene.InPlay(), packLevel);
+    EXPECT_EQ(scene.Current(), scene.game.parts.gameMenu.Get());
+
+    // The same date again starts at once (it was made this run) and pays nothing.
+    daily.Begin(MONDAY);
+    EXPECT_EQ(daily.GetState(), DailyGame::State::PLAYING);
+    scene.game.Frame();
+    scene.Play(scene.Solution());
+    EXPECT_EQ(daily.GetState(), DailyGame::State::COMPLETED);
+    EXPECT_EQ(daily.CoinsPaid(), 0);
+    EXPECT_EQ(scene.Record().GetCoins(), coins + 20);
+    EXPECT_EQ(daily.Streak(), 1);
+}
+
+TEST(DailyGame, TheFirstHintOfTheDayIsFreeThenItCostsTheCoinHintsPrice) {
+    DailyScene scene;
+    DailyGame& daily = scene.Daily();
+    EXPECT_EQ(daily.HintPrice(), App::DailySetup::DEFAULT_HINT_PRICE);
+    scene.Record().SubtractCoins(scene.Record().GetCoins());
+    EXPECT_EQ(daily.HintClicked(), HintResult::NOT_OFFERED);  // no daily on the board yet
+    scene.Begin();
+    Game::Guidance::Pointers& pointers = *scene.game.parts.pointers;
+
+    EXPECT_TRUE(daily.HasFreeHint());
+    ASSERT_TRUE(daily.OffersHint());
+    EXPECT_EQ(daily.HintClicked(), HintResult::FREE);
+    EXPECT_FALSE(daily.HasFreeHint());
+    EXPECT_TRUE(pointers.ForcedMovesRemaining());
+    EXPECT_FALSE(daily.OffersHint());  // until the hinted moves are played
+    EXPECT_EQ(daily.HintClicked(), HintResult::NOT_OFFERED);
+    // Only the hinted swipe is taken: the optimal solution's.
+    const App::ReplaySwipe first = App::ParseReplayMoves(scene.Solution()).front();
+    Game::Slots::Slot& from = scene.Cell(first.x, first.z);
+    const auto& way = Tolvik::Data::Spatial::Direction::ForName(std::string(1, first.direction));
+    EXPECT_TRUE(pointers.ApprovesMove(from, way));
+    EXPECT_FALSE(pointers.ApprovesMove(from, way.Inverse()));
+
+    // Past the hinted moves, with no coins: the hint is refused and nothing changes.
+    while (pointers.ForcedMovesRemaining()) {
+        scene.PlayNext();
+    }
+    ASSERT_TRUE(daily.OffersHint());
+    EXPECT_EQ(daily.HintClicked(), HintResult::NOT_ENOUGH_COINS);
+    EXPECT_FALSE(pointers.ForcedMovesRemaining());
+
+    scene.Record().AddCoins(daily.HintPrice() + 5);
+    EXPECT_EQ(daily.HintClicked(), HintResult::FOR_COINS);
+    EXPECT_EQ(scene.Record().GetCoins(), 5);
+    EXPECT_TRUE(pointers.ForcedMovesRemaining());
+
+    // The free hint is the date's: a new run on the same day has none left.
+    Game::Persistence::DailyProgress again(scene.services.services.dataFolder);
+    EXPECT_FALSE(again.HasFreeHint(MONDAY));
+    EXPECT_TRUE(again.HasFreeHint(MONDAY.AddDays(1)));
+}
+
+TEST(DailyGame, LeavingWhileThePuzzleIsMadeBringsThePacksBackAndTheLatePuzzleWaits) {
+    DailyScene scene;
+    int leftCalls = 0;
+    scene.Daily().left = [&leftCalls] { ++leftCalls; };
+    scene.Daily().Begin(MONDAY);
+    scene.Daily().Leave();
+    EXPECT_EQ(leftCalls, 1);
+    EXPECT_EQ(scene.InPlay(), LevelId(1, 1));
+    EXPECT_FALSE(scene.game.Cells().empty());
+    scene.Daily().WaitForPuzzle();
+    scene.game.Frame();
+    EXPECT_EQ(scene.Daily().GetState(), DailyGame::State::IDLE);
+    EXPECT_EQ(scene.InPlay(), LevelId(1, 1));
+    EXPECT_FALSE(scene.game.parts.levelObject->GetComponent<Game::Levels::OutsideLevel>()->inPlay);
+    // Begun again, the puzzle made meanwhile starts at once.
+    scene.Daily().Begin(MONDAY);
+    EXPECT_EQ(scene.Daily().GetState(), DailyGame::State::PLAYING);
+}
+
+}  // namespace
