@@ -304,8 +304,12 @@ class DailyHud : public Engine::Component {
     Ref<Engine::Text> hintPrice;
     Ref<Engine::Text> notice;
     Ref<Engine::Text> backLabel;
+    Ref<GameObject> keptGroup;
+    Ref<Engine::Text> keptText;
     // How long "Not enough coins" stays after a hint the coins did not cover.
     float noticeSeconds = 2.0f;
+    // How long the word that the daily results were unreadable stays, once a run.
+    float keptSeconds = 8.0f;
 
     void HintClicked() {
         if (game && game->HintClicked() == DailyGame::HintResult::NOT_ENOUGH_COINS) {
@@ -332,6 +336,12 @@ class DailyHud : public Engine::Component {
         Shown(movesGroup.Get(), !generating);
         Shown(hintGroup.Get(), daily.OffersHint());
         noticeLeft = std::max(0.0f, noticeLeft - dt);
+        if (!keptShown && daily.Results().KeptUnreadableFile()) {
+            keptShown = true;
+            keptLeft = keptSeconds;
+        }
+        keptLeft = std::max(0.0f, keptLeft - dt);
+        Shown(keptGroup.Get(), keptLeft > 0.0f);
 
         SetText(title.Get(), TextOf(setup, "daily.title") + "  " + daily.GetDate().Iso());
         SetText(subtitle.Get(),
@@ -347,10 +357,13 @@ class DailyHud : public Engine::Component {
                                      : TextOf(setup, "common.coinAmount", {daily.HintPrice()}));
         SetText(notice.Get(), noticeLeft > 0.0f ? TextOf(setup, "common.notEnoughCoins") : "");
         SetText(backLabel.Get(), TextOf(setup, "common.back"));
+        SetText(keptText.Get(), keptLeft > 0.0f ? TextOf(setup, "daily.unreadableResults") : "");
     }
 
   private:
     float noticeLeft = 0.0f;
+    bool keptShown = false;
+    float keptLeft = 0.0f;
 };
 
 // The main menu's entry: the days in a row under the button, kept up to date.
@@ -425,6 +438,14 @@ void Hud(GameObject& gameMenuObject, const UiStyle& style, DailyGame& game, Game
             game->Leave();
         }
     });
+
+    // Once a run, when daily.json could not be read and was kept aside.
+    GameObject& kept = Ui::Responsive(root, "Unreadable Results", {0.05f, 0.66f}, {0.95f, 0.81f},
+                                      {0.015f, 0.3f}, {0.29f, 0.6f});
+    hud->keptGroup = &kept;
+    Ui::Panel(kept, style.Color("panel"), style.panelRadius);
+    hud->keptText = &Ui::FittedLabel(Ui::Stretched(kept, "Text", glm::vec4(24.0f)), style, "",
+                                     style.captionSize, style.smallSize, style.Color("text"));
 
     GameObject& loading = Ui::Placed(root, "Loading", {0.5f, 0.5f}, {900.0f, 120.0f});
     hud->loading = &loading;

@@ -9,6 +9,10 @@
 
 #include "app/GameScene.h"
 #include "app/PlayerMoves.h"
+#include "app/UiStyle.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Text.h"
 #include "board/Direction.h"
 #include "board/Slot.h"
 #include "guidance/Pointers.h"
@@ -252,6 +256,33 @@ TEST(DailyGame, LeavingWhileThePuzzleIsMadeBringsThePacksBackAndTheLatePuzzleWai
     // Begun again, the puzzle made meanwhile starts at once.
     scene.Daily().Begin(MONDAY);
     EXPECT_EQ(scene.Daily().GetState(), DailyGame::State::PLAYING);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DailyGame, TheMainMenusEntryShowsTheDaysInARowAndItsButtonStartsToday) {
+    DailyScene scene;
+    Engine::GameObject& canvas = *scene.game.parts.menus->gameObject();
+    Engine::GameObject& entry =
+        App::AddDailyEntry(canvas, App::UiStyle(), scene.Daily(), {0.5f, 0.5f});
+    scene.game.Frame();
+    std::vector<std::string> texts;
+    for (const Engine::Text* text : entry.GetComponentsInChildren<Engine::Text>()) {
+        texts.push_back(text->text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Daily", "Days in a row: 0"}));
+
+    entry.GetComponentInChildren<Engine::Button>()->Press();
+    EXPECT_EQ(scene.Daily().GetState(), DailyGame::State::GENERATING);
+    EXPECT_EQ(scene.Daily().GetDate(), MONDAY);  // today, by the services clock
+    scene.Daily().WaitForPuzzle();
+    scene.game.Frame();
+    scene.Play(scene.Solution());
+    scene.game.Frame();
+    EXPECT_EQ(entry.GetComponentsInChildren<Engine::Text>().back()->text,
+              "Solved today!  Days in a row: 1");
 }
 
 }  // namespace
