@@ -195,6 +195,14 @@ void DailyGame::Outcome() {
     Game::UI::Daily::DailyCompletedMenu& menu = *completedMenu;
     if (setup->texts) {
         const auto& language = LanguageCache::GetLanguage();
+        // In the language of the moment, which the player may have changed since the start.
+        for (auto [label, key] : {std::pair{menu.titleText.Get(), "daily.completedToday"},
+                                  std::pair{menu.nameText.Get(), "daily.title"},
+                                  std::pair{menu.continueText.Get(), "main.resume"}}) {
+            if (label != nullptr) {
+                label->text = setup->texts->Get(key)->Get(language);
+            }
+        }
         if (auto* earned = menu.earnedText.Get()) {
             earned->text = coinsPaid > 0 ? setup->texts->Get("levelCompleted.earned")
                                                ->Populated(language, {coinsPaid})
@@ -481,12 +489,13 @@ void CompletedMenu(GameObject& canvas, const UiStyle& style, DailyGame& game,
     GameObject& panel = Ui::Placed(root, "Panel", {0.5f, 0.5f}, {880.0f, 720.0f});
     Ui::Panel(panel, style.Color("panel"), style.panelRadius);
     const DailySetup& setup = *game.setup;
-    Ui::FittedLabel(Ui::Placed(panel, "Title", {0.5f, 1.0f}, {800.0f, 110.0f}, {0.0f, -50.0f}),
-                    style, TextOf(setup, "daily.completedToday"), style.titleSize,
-                    style.headingSize, style.Color("text"));
-    Ui::FittedLabel(Ui::Placed(panel, "Name", {0.5f, 1.0f}, {800.0f, 60.0f}, {0.0f, -160.0f}),
-                    style, TextOf(setup, "daily.title"), style.bodySize, style.captionSize,
-                    style.Color("textMuted"));
+    menu->titleText = &Ui::FittedLabel(
+        Ui::Placed(panel, "Title", {0.5f, 1.0f}, {800.0f, 110.0f}, {0.0f, -50.0f}), style,
+        TextOf(setup, "daily.completedToday"), style.titleSize, style.headingSize,
+        style.Color("text"));
+    menu->nameText = &Ui::FittedLabel(
+        Ui::Placed(panel, "Name", {0.5f, 1.0f}, {800.0f, 60.0f}, {0.0f, -160.0f}), style,
+        TextOf(setup, "daily.title"), style.bodySize, style.captionSize, style.Color("textMuted"));
     menu->earnedText = &Ui::FittedLabel(
         Ui::Placed(panel, "Earned", {0.5f, 1.0f}, {800.0f, 90.0f}, {0.0f, -250.0f}), style, "",
         style.headingSize, style.captionSize, style.Color("primary"));
@@ -495,6 +504,7 @@ void CompletedMenu(GameObject& canvas, const UiStyle& style, DailyGame& game,
         style.headingSize, style.captionSize, style.Color("secondary"));
     Engine::Button& go = Ui::TextButton(panel, "Continue", style, TextOf(setup, "main.resume"),
                                         {0.5f, 0.0f}, {480.0f, 140.0f}, {0.0f, 60.0f});
+    menu->continueText = go.gameObject()->GetComponentInChildren<Engine::Text>();
     go.onClick.Add([menu = Ref<Game::UI::Daily::DailyCompletedMenu>(menu)] {
         if (menu) {
             menu->ContinueClicked();

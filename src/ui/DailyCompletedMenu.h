@@ -16,6 +16,9 @@ class DailyCompletedMenu : public Tolvik::UI::Core::Menu {
   public:
     using Callback = Tolvik::Data::Events::Callback;
 
+    Engine::Ref<Engine::Text> titleText;
+    Engine::Ref<Engine::Text> nameText;
+    Engine::Ref<Engine::Text> continueText;
     Engine::Ref<Engine::Text> earnedText;
     Engine::Ref<Engine::Text> streakText;
     // The continue button: the daily game leaves the puzzle.

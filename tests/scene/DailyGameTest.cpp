@@ -7,11 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include "app/DesktopShortcuts.h"
 #include "app/GameScene.h"
 #include "app/PlayerMoves.h"
 #include "app/UiStyle.h"
+#include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Text.h"
 #include "board/Direction.h"
 #include "board/Slot.h"
@@ -283,6 +286,48 @@ TEST(DailyGame, TheMainMenusEntryShowsTheDaysInARowAndItsButtonStartsToday) {
     scene.game.Frame();
     EXPECT_EQ(entry.GetComponentsInChildren<Engine::Text>().back()->text,
               "Solved today!  Days in a row: 1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DailyGame, DesktopKeysLeaveTheDailyWithEscapeAndGoOnFromItsOutcome) {
+    DailyScene scene;
+    auto* keys = scene.game.scene.CreateObject("Desktop Shortcuts")
+                     ->AddComponent<App::DesktopShortcuts>();
+    keys->menus = scene.game.parts.menus;
+    keys->gameMenu = scene.game.parts.gameMenu;
+    keys->undoManager = scene.game.parts.undoManager;
+    keys->levelStarter = scene.game.parts.levelStarter;
+    keys->currentLevel = scene.game.parts.currentLevel;
+    keys->progress = scene.game.parts.progress;
+    keys->dailyGame = scene.game.parts.dailyGame;
+    const auto press = [&scene](Engine::KeyCode key) {
+        scene.game.scene.GetInput().QueueKey(key, true);
+        scene.game.Frame();
+        scene.game.scene.GetInput().QueueKey(key, false);
+        scene.Frames(2);
+    };
+
+    scene.Begin();
+    press(Engine::KeyCode::ESCAPE);
+    EXPECT_FALSE(Engine::Application::IsQuitRequested());
+    EXPECT_EQ(scene.Daily().GetState(), DailyGame::State::IDLE);
+    EXPECT_EQ(scene.InPlay(), LevelId(1, 1));
+
+    scene.Begin();
+    scene.Play(scene.Solution());
+    EXPECT_EQ(keys->CurrentScreen(), App::DesktopShortcuts::Screen::DAILY_COMPLETED);
+    scene.Frames(600);  // no going on by itself: the outcome waits for the player
+    EXPECT_EQ(keys->CurrentScreen(), App::DesktopShortcuts::Screen::DAILY_COMPLETED);
+    press(Engine::KeyCode::N);
+    EXPECT_EQ(keys->CurrentScreen(), App::DesktopShortcuts::Screen::PLAYING);
+    EXPECT_EQ(scene.InPlay(), LevelId(1, 1));
+    // From the packs' level, Escape still leaves the game.
+    press(Engine::KeyCode::ESCAPE);
+    EXPECT_TRUE(Engine::Application::IsQuitRequested());
+    Engine::Application::Reset();
 }
 
 }  // namespace
