@@ -95,8 +95,7 @@ void DailyGame::Awake() {
 }
 
 void DailyGame::Update(float /*dt*/) {
-    if (making.valid() &&
-        making.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    if (making.valid() && making.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         TakeMadePuzzle();
     }
 }
@@ -204,9 +203,10 @@ void DailyGame::Outcome() {
             }
         }
         if (auto* earned = menu.earnedText.Get()) {
-            earned->text = coinsPaid > 0 ? setup->texts->Get("levelCompleted.earned")
-                                               ->Populated(language, {coinsPaid})
-                                         : setup->texts->Get("daily.comeBack")->Get(language);
+            earned->text =
+                coinsPaid > 0
+                    ? setup->texts->Get("levelCompleted.earned")->Populated(language, {coinsPaid})
+                    : setup->texts->Get("daily.comeBack")->Get(language);
         }
         if (auto* streak = menu.streakText.Get()) {
             streak->text = setup->texts->Get("daily.streak")->Populated(language, {Streak()});
@@ -422,10 +422,9 @@ void Hud(GameObject& gameMenuObject, const UiStyle& style, DailyGame& game, Game
     GameObject& top = Ui::Responsive(root, "Top", {0.03f, 0.83f}, {0.97f, 0.985f}, {0.015f, 0.62f},
                                      {0.29f, 0.97f});
     Ui::Panel(top, style.Color("panelDark"), style.panelRadius).color.a = 0.82f;
-    hud->title = &Ui::FittedLabel(Ui::Region(top, "Title", {0.0f, 0.68f}, {1.0f, 1.0f},
-                                             {20.0f, 10.0f, 20.0f, 0.0f}),
-                                  style, "", style.headingSize, style.captionSize,
-                                  style.Color("textOnDark"));
+    hud->title = &Ui::FittedLabel(
+        Ui::Region(top, "Title", {0.0f, 0.68f}, {1.0f, 1.0f}, {20.0f, 10.0f, 20.0f, 0.0f}), style,
+        "", style.headingSize, style.captionSize, style.Color("textOnDark"));
     hud->subtitle = &Ui::FittedLabel(
         Ui::Region(top, "Reward", {0.0f, 0.5f}, {1.0f, 0.68f}, {20.0f, 0.0f, 20.0f, 0.0f}), style,
         "", style.captionSize, style.smallSize, style.Color("coin"));
@@ -439,8 +438,8 @@ void Hud(GameObject& gameMenuObject, const UiStyle& style, DailyGame& game, Game
                                         style, "", style.titleSize + 24, style.bodySize,
                                         style.Color("primary"), Engine::TextAnchor::MIDDLE_LEFT);
     // Back to the packs' level (the main menu wires its own way on through `left`).
-    Engine::Button& back = RegionButton(top, "Back", style, {0.0f, 0.0f}, {0.36f, 0.5f},
-                                        "secondary", hud->backLabel);
+    Engine::Button& back =
+        RegionButton(top, "Back", style, {0.0f, 0.0f}, {0.36f, 0.5f}, "secondary", hud->backLabel);
     back.onClick.Add([game = Ref<DailyGame>(&game)] {
         if (game) {
             game->Leave();
@@ -474,9 +473,9 @@ void Hud(GameObject& gameMenuObject, const UiStyle& style, DailyGame& game, Game
     });
     GameObject& price = Ui::Region(hint, "Price", {0.0f, 0.0f}, {1.0f, 0.3f});
     Ui::Panel(price, style.Color("panelDark"), style.badgeRadius).color.a = 0.82f;
-    hud->hintPrice = &Ui::FittedLabel(Ui::Stretched(price, "Text", {16.0f, 4.0f, 16.0f, 4.0f}),
-                                      style, "", style.captionSize, style.smallSize,
-                                      style.Color("coin"));
+    hud->hintPrice =
+        &Ui::FittedLabel(Ui::Stretched(price, "Text", {16.0f, 4.0f, 16.0f, 4.0f}), style, "",
+                         style.captionSize, style.smallSize, style.Color("coin"));
     hud->notice = &Ui::FittedLabel(Ui::Region(hint, "Notice", {0.0f, 1.0f}, {1.0f, 1.3f}), style,
                                    "", style.captionSize, style.smallSize, style.Color("danger"));
 }
@@ -489,10 +488,10 @@ void CompletedMenu(GameObject& canvas, const UiStyle& style, DailyGame& game,
     GameObject& panel = Ui::Placed(root, "Panel", {0.5f, 0.5f}, {880.0f, 720.0f});
     Ui::Panel(panel, style.Color("panel"), style.panelRadius);
     const DailySetup& setup = *game.setup;
-    menu->titleText = &Ui::FittedLabel(
-        Ui::Placed(panel, "Title", {0.5f, 1.0f}, {800.0f, 110.0f}, {0.0f, -50.0f}), style,
-        TextOf(setup, "daily.completedToday"), style.titleSize, style.headingSize,
-        style.Color("text"));
+    menu->titleText =
+        &Ui::FittedLabel(Ui::Placed(panel, "Title", {0.5f, 1.0f}, {800.0f, 110.0f}, {0.0f, -50.0f}),
+                         style, TextOf(setup, "daily.completedToday"), style.titleSize,
+                         style.headingSize, style.Color("text"));
     menu->nameText = &Ui::FittedLabel(
         Ui::Placed(panel, "Name", {0.5f, 1.0f}, {800.0f, 60.0f}, {0.0f, -160.0f}), style,
         TextOf(setup, "daily.title"), style.bodySize, style.captionSize, style.Color("textMuted"));
@@ -553,9 +552,9 @@ GameObject& AddDailyEntry(GameObject& parent, const UiStyle& style, DailyGame& d
             game->Begin();
         }
     });
-    component->streakLabel = &Ui::FittedLabel(
-        Ui::Placed(entry, "Streak", {0.5f, 0.0f}, {420.0f, 60.0f}), style, "", style.captionSize,
-        style.smallSize, style.Color("textOnDark"));
+    component->streakLabel =
+        &Ui::FittedLabel(Ui::Placed(entry, "Streak", {0.5f, 0.0f}, {420.0f, 60.0f}), style, "",
+                         style.captionSize, style.smallSize, style.Color("textOnDark"));
     return entry;
 }
 

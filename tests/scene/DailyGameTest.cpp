@@ -11,17 +11,17 @@
 #include "app/GameScene.h"
 #include "app/PlayerMoves.h"
 #include "app/UiStyle.h"
-#include "platform/Application.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Text.h"
 #include "board/Direction.h"
 #include "board/Slot.h"
 #include "guidance/Pointers.h"
+#include "platform/Application.h"
+#include "platform/Button.h"
 #include "platform/DirectoryResourceFolder.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/MemoryDataFolder.h"
 #include "platform/SystemClock.h"
+#include "platform/Text.h"
 #include "play/LevelStarter.h"
 #include "play/OutsideLevel.h"
 #include "progress/CurrentLevel.h"
@@ -294,8 +294,8 @@ namespace {
 
 TEST(DailyGame, DesktopKeysLeaveTheDailyWithEscapeAndGoOnFromItsOutcome) {
     DailyScene scene;
-    auto* keys = scene.game.scene.CreateObject("Desktop Shortcuts")
-                     ->AddComponent<App::DesktopShortcuts>();
+    auto* keys =
+        scene.game.scene.CreateObject("Desktop Shortcuts")->AddComponent<App::DesktopShortcuts>();
     keys->menus = scene.game.parts.menus;
     keys->gameMenu = scene.game.parts.gameMenu;
     keys->undoManager = scene.game.parts.undoManager;
