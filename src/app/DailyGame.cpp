@@ -106,6 +106,9 @@ void DailyGame::Begin(std::optional<Date> day) {
         return;
     }
     date = wanted;
+    // Only the day's own puzzle counts: an old day (--daily-date) is there to look at and play,
+    // not to earn its coins again or mend a streak. Begun today, it counts after midnight too.
+    counts = date == Game::Persistence::DailyProgress::Today();
     ClearBoard();
     menus->Transition(*gameMenu);
     if (puzzle && puzzle->date == date) {
@@ -187,7 +190,7 @@ void DailyGame::PlayPuzzle() {
 
 void DailyGame::Completed() {
     state = State::COMPLETED;
-    coinsPaid = results->RecordCompletion(date, *progress);
+    coinsPaid = counts ? results->RecordCompletion(date, *progress) : 0;
 }
 
 void DailyGame::Outcome() {
@@ -235,7 +238,7 @@ bool DailyGame::OffersHint() const {
 }
 
 bool DailyGame::HasFreeHint() const {
-    return results->HasFreeHint(date);
+    return counts && results->HasFreeHint(date);
 }
 
 DailyGame::HintResult DailyGame::HintClicked() {
@@ -243,7 +246,7 @@ DailyGame::HintResult DailyGame::HintClicked() {
         return HintResult::NOT_OFFERED;
     }
     HintResult result = HintResult::FREE;
-    if (results->HasFreeHint(date)) {
+    if (HasFreeHint()) {
         results->UseFreeHint(date);
     } else if (progress->GetCoins() >= HintPrice()) {
         progress->SubtractCoins(HintPrice());
@@ -352,8 +355,10 @@ class DailyHud : public Engine::Component {
         Shown(keptGroup.Get(), keptLeft > 0.0f);
 
         SetText(title.Get(), TextOf(setup, "daily.title") + "  " + daily.GetDate().Iso());
+        // An old day's puzzle promises nothing.
         SetText(subtitle.Get(),
-                daily.Results().IsSolved(daily.GetDate())
+                !daily.CountsToday() ? std::string()
+                : daily.Results().IsSolved(daily.GetDate())
                     ? TextOf(setup, "daily.completedToday")
                     : TextOf(setup, "daily.reward", {setup.configuration.earnings->value}));
         SetText(movesLabel.Get(), TextOf(setup, "game.movesLeft"));

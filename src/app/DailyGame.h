@@ -122,13 +122,15 @@ class DailyGame : public Engine::Component {
     void WaitForPuzzle();
     // Back to the level of the packs, then `left`.
     void Leave();
-    // The hint button: the date's free hint first, then the coin hint's price.
+    // The hint button: today's free hint first, then the coin hint's price.
     HintResult HintClicked();
 
     State GetState() const { return state; }
     bool IsActive() const { return state != State::IDLE; }
     const Date& GetDate() const { return date; }
     const Game::Solver::DailyPuzzle* Puzzle() const { return puzzle ? &*puzzle : nullptr; }
+    // Whether the puzzle on is today's, which alone records its day, pays and has a free hint.
+    bool CountsToday() const { return counts; }
     // Whether the hint button is to be shown now.
     bool OffersHint() const;
     bool HasFreeHint() const;
@@ -153,6 +155,7 @@ class DailyGame : public Engine::Component {
     std::optional<Game::Solver::DailyPuzzle> puzzle;
     Date date;
     State state = State::IDLE;
+    bool counts = false;
     int coinsPaid = 0;
 };
 

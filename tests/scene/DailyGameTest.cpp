@@ -200,6 +200,25 @@ TEST(DailyGame, CompletingItPaysOncePerDateAndLeavesThePacksAlone) {
     EXPECT_EQ(daily.Streak(), 1);
 }
 
+TEST(DailyGame, OnlyTodaysPuzzleRecordsItsDayPaysAndHasAFreeHint) {
+    const struct {
+        CalendarDate day;
+        bool counts;
+    } cases[] = {{MONDAY, true}, {MONDAY.AddDays(-1), false}, {MONDAY.AddDays(-400), false}};
+    for (const auto& c : cases) {
+        DailyScene scene;
+        const int coins = scene.Record().GetCoins();
+        scene.Begin(c.day);
+        EXPECT_EQ(scene.Daily().CountsToday(), c.counts) << c.day.Iso();
+        EXPECT_EQ(scene.Daily().HasFreeHint(), c.counts) << c.day.Iso();
+        scene.Play(scene.Solution());
+        EXPECT_EQ(scene.Daily().GetState(), DailyGame::State::COMPLETED) << c.day.Iso();
+        EXPECT_EQ(scene.Record().GetCoins(), coins + (c.counts ? 20 : 0)) << c.day.Iso();
+        EXPECT_EQ(scene.Daily().Results().IsSolved(c.day), c.counts) << c.day.Iso();
+        EXPECT_EQ(scene.Daily().Streak(), c.counts ? 1 : 0) << c.day.Iso();
+    }
+}
+
 TEST(DailyGame, TheFirstHintOfTheDayIsFreeThenItCostsTheCoinHintsPrice) {
     DailyScene scene;
     DailyGame& daily = scene.Daily();
