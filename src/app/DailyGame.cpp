@@ -226,10 +226,12 @@ void DailyGame::Leave() {
         currentLevel->ChangeTo(progress->GetCurrentLevel());
         levelStarter->SetBackgroundForCurrentLevel();
         levelStarter->StartCurrentLevel(true, false);
-        menus->Transition(*gameMenu);
     }
+    // One transition only: to where `left` goes, or back to the board.
     if (left) {
         left();
+    } else if (wasActive) {
+        menus->Transition(*gameMenu);
     }
 }
 

@@ -107,7 +107,8 @@ class DailyGame : public Engine::Component {
     // The player's kinds; the kinds of the packs met, read from the level files, by default.
     std::function<Game::Persistence::MetKinds()> metKinds;
     // After the player has left the daily (its board gone, the packs' level back in play):
-    // where the game goes next, the main menu, say.
+    // where the game goes next, the main menu, say, with a transition of its own. Unset: back
+    // to the in-game menu on the packs' level.
     Callback left;
 
     // Reads the daily results from the data folder.
