@@ -64,6 +64,11 @@ void PrintHelp(std::ostream& out) {
         << "                                      start in the daily puzzle (today's, in UTC)\n"
         << "  burrow --screen gallery [--screenshot FILE --frames N] [--size WxH]\n"
         << "                                      the widget gallery of the user interface\n"
+        << "  burrow --screen MENU --frames N [--level P-L] [--moves ...] [--screenshot FILE]\n"
+        << "                                      a menu of play: game-menu, hints,\n"
+        << "                                      hints-empty, death, out-of-moves,\n"
+        << "                                      level-completed, pack-unlocked,\n"
+        << "                                      pack-completed or skip-level\n"
 #endif
         ;
     for (const auto& command : Commands()) {

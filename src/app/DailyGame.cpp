@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameScene.h"
+#include "app/MenuContext.h"
 #include "app/Sprites.h"
 #include "app/UiStyle.h"
 #include "app/UiTemplates.h"
@@ -488,7 +489,7 @@ void Hud(GameObject& gameMenuObject, const UiStyle& style, DailyGame& game, Game
 }
 
 void CompletedMenu(GameObject& canvas, const UiStyle& style, DailyGame& game,
-                   GameScene& /*parts*/) {
+                   Layouts::MenuContext& context) {
     GameObject& root = Ui::MenuRoot(canvas, "Daily Completed Menu");
     auto* menu = root.AddComponent<Game::UI::Daily::DailyCompletedMenu>();
     menu->veil = true;
@@ -517,6 +518,7 @@ void CompletedMenu(GameObject& canvas, const UiStyle& style, DailyGame& game,
         }
     });
     menu->optionalBackButton = &go;
+    context.Keys(*menu, go, {Engine::KeyCode::N, Engine::KeyCode::RETURN});
     menu->continueClicked = [game = Ref<DailyGame>(&game)] {
         if (game) {
             game->Leave();
@@ -528,7 +530,9 @@ void CompletedMenu(GameObject& canvas, const UiStyle& style, DailyGame& game,
 }  // namespace
 
 void AddDailyGame(Engine::Scene& scene, const std::shared_ptr<const DailySetup>& setup,
-                  const UiStyle& style, GameScene& parts) {
+                  Layouts::MenuContext& context) {
+    GameScene& parts = context.parts;
+    const UiStyle& style = context.style;
     auto* outside = parts.levelObject->AddComponent<Game::Levels::OutsideLevel>();
     auto* game = scene.CreateObject("Daily Game")->AddComponent<DailyGame>();
     game->setup = setup ? setup : std::make_shared<const DailySetup>();
@@ -542,8 +546,14 @@ void AddDailyGame(Engine::Scene& scene, const std::shared_ptr<const DailySetup>&
     game->gameMenu = parts.gameMenu;
     game->fx = parts.fx;
     parts.dailyGame = game;
+    // The in-game menu's home button (and so the back key) leaves the daily.
+    parts.gameMenu->mainMenuClicked = [game = Ref<DailyGame>(game)] {
+        if (game && game->IsActive()) {
+            game->Leave();
+        }
+    };
     Hud(*parts.gameMenu->gameObject(), style, *game, parts);
-    CompletedMenu(*parts.menus->gameObject(), style, *game, parts);
+    CompletedMenu(*parts.menus->gameObject(), style, *game, context);
 }
 
 GameObject& AddDailyEntry(GameObject& parent, const UiStyle& style, DailyGame& dailyGame,

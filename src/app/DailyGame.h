@@ -160,11 +160,15 @@ class DailyGame : public Engine::Component {
     int coinsPaid = 0;
 };
 
+namespace Layouts {
+class MenuContext;
+}
+
 // Builds the daily game into the game scene: its controller, the outside level on the level
-// object, its heads-up display over the in-game menu and its outcome menu on the canvas.
-// Called by the scene assembly, before Awake.
+// object, its heads-up display over the in-game menu and its outcome menu on the canvas, with
+// their keys. Called by the scene assembly once the level controllers exist, before Awake.
 void AddDailyGame(Engine::Scene& scene, const std::shared_ptr<const DailySetup>& setup,
-                  const UiStyle& style, GameScene& parts);
+                  Layouts::MenuContext& context);
 
 // The main menu's entry: a "Daily" button with the days in a row beneath it, placed on
 // `parent` at `anchor` (a point of the parent, which is also the entry's pivot) and `position`;

@@ -1,63 +1,46 @@
+// Keys of the desktop game that press the buttons of the menu on screen: what a key does is
+// what its button does, sound and all, and only while the button takes taps.
 #pragma once
 
-#include "board/LevelId.h"
+#include <vector>
+
 #include "platform/Component.h"
+#include "platform/Input.h"
 #include "platform/Ref.h"
 
-namespace Game::Levels {
-class CurrentLevel;
-class LevelStarter;
-}  // namespace Game::Levels
-namespace Game::Persistence {
-class Progress;
-}
-namespace Game::UI::Game {
-class GameMenu;
-}
-namespace Game::Undos::Core {
-class UndoManager;
+namespace Engine {
+class Button;
 }
 namespace Tolvik::UI::Core {
+class Menu;
 class Menus;
-}
+}  // namespace Tolvik::UI::Core
 
 namespace App {
 
-class DailyGame;
+// While `menu` is on screen (and no transition runs), each of `keys` presses `button`.
+struct KeyBinding {
+    Engine::Ref<Tolvik::UI::Core::Menu> menu;
+    Engine::Ref<Engine::Button> button;
+    std::vector<Engine::KeyCode> keys;
+};
 
-// Keys of the desktop game for what the menus' buttons do on the phone:
-// - Z or U (so Ctrl+Z too), or a controller's X: undo, in play and after a fall or running out
-//   of moves;
-// - R, or a controller's Y: restart, once there is something to restart (the skip-level offer
-//   may come first; R there restarts without asking again);
-// - N: the next level, once the current one is completed (also after a delay on its own);
-// - Escape (a controller's B is the same back key): from a fall or out of moves back to the
-//   board, from a completion on to the next level, and from the board out of the game (out of
-//   the daily puzzle first, when it is on).
-// A controller's Start is kept for the menu that the main menu brings.
+// The menus' descriptions bind their keys:
+// - Z or U (so Ctrl+Z too), or a controller's X: undo, in play and after a fall or running
+//   out of moves;
+// - R, or a controller's Y: restart (the skip offer's restart too);
+// - H: the hint button, while a hint is offered;
+// - N or Enter: the outcome menu's main button (the next level, undo after a fall ...).
+// Escape (and a controller's B) is the back key of the menu on screen, which the menus handle;
+// the window's close button quits.
 class DesktopShortcuts : public Engine::Component {
   public:
     Engine::Ref<Tolvik::UI::Core::Menus> menus;
-    Engine::Ref<Game::UI::Game::GameMenu> gameMenu;
-    Engine::Ref<Game::Undos::Core::UndoManager> undoManager;
-    Engine::Ref<Game::Levels::LevelStarter> levelStarter;
-    Engine::Ref<Game::Levels::CurrentLevel> currentLevel;
-    Engine::Ref<Game::Persistence::Progress> progress;
-    // Optional: with it, Escape leaves the daily puzzle, and N or Escape go on from its
-    // outcome.
-    Engine::Ref<DailyGame> dailyGame;
-    // Seconds a completion is shown before the next level starts by itself; 0 or less waits
-    // for the key.
-    float autoAdvanceSeconds = 1.6f;
+    std::vector<KeyBinding> bindings;
 
     void Update(float dt) override;
-
-    // What the keys do; each answers whether it did something.
-    bool Undo();
-    bool Restart();
-    bool NextLevel();
-    // Back out of the current screen; false when there is nowhere to go back to.
-    bool Back();
+    // Presses the button bound to the key on the current menu; whether one took the press.
+    bool Press(Engine::KeyCode key);
 
     enum class Screen {
         PLAYING = 0,
@@ -66,14 +49,12 @@ class DesktopShortcuts : public Engine::Component {
         COMPLETED = 3,
         PACK_COMPLETED = 4,
         SKIP_OFFER = 5,
-        DAILY_COMPLETED = 6
+        DAILY_COMPLETED = 6,
+        OTHER = 7
     };
-    Screen CurrentScreen() const;
-
-  private:
-    void BackToTheBoard();
-
-    float completedFor = 0.0f;
+    // What the menu on screen is, for the window title.
+    static Screen ScreenOf(const Tolvik::UI::Core::Menus* menus);
+    Screen CurrentScreen() const { return ScreenOf(menus.Get()); }
 };
 
 }  // namespace App

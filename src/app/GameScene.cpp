@@ -1,15 +1,28 @@
 #include "app/GameScene.h"
 
 #include "app/DailyGame.h"
+#include "app/DesktopShortcuts.h"
 #include "app/PlayTemplates.h"
 #include "app/SharedAssetsLoader.h"
 #include "app/Templates.h"
 #include "app/ThemeTemplates.h"
 #include "app/UiStyle.h"
 #include "app/UiTemplates.h"
+#include "app/CoinCounterLayout.h"
+#include "app/DeathMenuLayout.h"
+#include "app/GameMenuLayout.h"
+#include "app/InGameLook.h"
+#include "app/LevelCompletedMenuLayout.h"
+#include "app/MenuContext.h"
+#include "app/NoticesLayout.h"
+#include "app/OutOfMovesMenuLayout.h"
+#include "app/PackCompletedMenuLayout.h"
+#include "app/PackUnlockedMenuLayout.h"
+#include "app/SkipLevelMenuLayout.h"
 #include "board/LevelPopulator.h"
 #include "foundation/Music.h"
 #include "guidance/Pointers.h"
+#include "localization/TextAssets.h"
 #include "platform/AudioSource.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
@@ -34,15 +47,8 @@
 #include "progress/CurrentLevel.h"
 #include "progress/Progress.h"
 #include "services/GameAnalytics.h"
-#include "ui/DeathMenu.h"
 #include "ui/GameMenu.h"
-#include "ui/LevelCompletedMenu.h"
 #include "ui/Menus.h"
-#include "ui/MovesLeft.h"
-#include "ui/OutOfMovesMenu.h"
-#include "ui/PackCompletedMenu.h"
-#include "ui/PackUnlockedMenu.h"
-#include "ui/SkipLevelMenu.h"
 
 namespace App {
 
@@ -60,6 +66,10 @@ GameSceneSetup DefaultGameSceneSetup(const Engine::ResourceFolder& resources) {
     setup.playLevelIntro = true;
     setup.uiStyle = LoadUiStyle(resources);
     setup.daily = DailySetup::Load(resources);
+    setup.texts = std::make_shared<const Tolvik::Assets::Texts::Core::TextAssets>(
+        Tolvik::Assets::Texts::Core::TextAssets::Load(resources));
+    setup.economy = Game::Persistence::Economy::Load(resources);
+    setup.inGameLook = std::make_shared<const InGameLook>(LoadInGameLook(resources));
     if (const auto text = resources.ReadText(Game::Assets::BoardFeedback::RECORD)) {
         setup.boardFeedback =
             Game::Assets::BoardFeedback::Parse(*text, Game::Assets::BoardFeedback::RECORD);
@@ -115,38 +125,31 @@ Ref<Game::Cameras::CameraPositioner> CameraRig(Engine::Scene& scene) {
     return positioner;
 }
 
-void GameMenuObject(GameObject& canvas, GameScene& parts) {
-    GameObject& menu = *canvas.CreateChild("Game Menu");
-    parts.gameMenu = menu.AddComponent<Game::UI::Game::GameMenu>();
-    GameObject& counter = *menu.CreateChild("Moves Left");
-    parts.movesLeft = counter.AddComponent<Game::UI::Game::MovesLeft>();
-    parts.gameMenu->movesLeft = parts.movesLeft;
-}
-
-template <class T>
-T* MenuObject(GameObject& canvas, const char* name) {
-    return canvas.CreateChild(name)->AddComponent<T>();
-}
-
-void Canvas(Engine::Scene& scene, const GameSceneSetup& setup, GameScene& parts) {
-    GameObject& canvas = *scene.CreateObject("Canvas");
-    GameMenuObject(canvas, parts);
-    MenuObject<Game::UI::Death::DeathMenu>(canvas, "Death Menu");
-    MenuObject<Game::UI::OutOfMoves::OutOfMovesMenu>(canvas, "Out Of Moves Menu");
-    MenuObject<Game::UI::Proceed::LevelCompletedMenu>(canvas, "Level Completed Menu")->progress =
-        parts.progress;
-    MenuObject<Game::UI::Proceed::PackUnlockedMenu>(canvas, "Pack Unlocked Menu")->progress =
-        parts.progress;
-    MenuObject<Game::UI::PackCompleted::PackCompletedMenu>(canvas, "Pack Completed Menu");
-    auto* skip = MenuObject<Game::UI::SkipLevel::SkipLevelMenu>(canvas, "Skip Level Menu");
-    skip->progress = parts.progress;
-    skip->analytics = parts.analytics;
-    skip->restartsBeforeDisplaying = 3;
-    parts.skipLevelMenu = skip;
+// The menus, each from its own scene description in app/; then the coin counter and the
+// notices, drawn over every menu.
+void Canvas(Layouts::MenuContext& context, GameScene& parts) {
+    GameObject& canvas = context.canvas;
+    Layouts::GameMenuLayout(context);
+    Layouts::DeathMenuLayout(context);
+    Layouts::OutOfMovesMenuLayout(context);
+    Layouts::LevelCompletedMenuLayout(context);
+    Layouts::PackUnlockedMenuLayout(context);
+    Layouts::PackCompletedMenuLayout(context);
+    Layouts::SkipLevelMenuLayout(context);
     auto* menus = canvas.AddComponent<Tolvik::UI::Core::Menus>();
     menus->currentMenu = parts.gameMenu.Get();
-    Ui::MenuCanvas(canvas, *menus, setup.uiStyle ? *setup.uiStyle : UiStyle());
+    Ui::MenuCanvas(canvas, *menus, context.style);
     parts.menus = menus;
+    Layouts::CoinCounterLayout(context);
+    Layouts::NoticesLayout(context);
+}
+
+// The desktop keys, once every menu has bound its own.
+void Shortcuts(Engine::Scene& scene, const Layouts::MenuContext& context, GameScene& parts) {
+    auto* keys = scene.CreateObject("Desktop Shortcuts")->AddComponent<DesktopShortcuts>();
+    keys->menus = parts.menus;
+    keys->bindings = context.KeyBindings();
+    parts.shortcuts = keys;
 }
 
 // The level's controlling object. It is also the root of the level: the board's four
@@ -261,18 +264,6 @@ void LevelObject(Engine::Scene& scene, const GameSceneSetup& setup,
     starter->enabled = setup.startLevelOnFirstFrame;
     parts.levelStarter = starter;
 
-    // The menus' buttons reach the level controllers, which sit above them.
-    Game::UI::Game::GameMenu& gameMenu = *parts.gameMenu;
-    gameMenu.currentLevel = currentLevel;
-    gameMenu.undoClicked = [undo = parts.undoManager] { undo->Undo(); };
-    gameMenu.restartClicked = [starter = parts.levelStarter] { starter->Restart(); };
-    gameMenu.transitionInDone = [input = parts.inputManager] { input->SetIdle(); };
-    gameMenu.swipeInProgress = [input = parts.inputManager] {
-        return input->GetState() != Game::Slots::InputManager::State::IDLE;
-    };
-    Game::UI::SkipLevel::SkipLevelMenu& skip = *parts.skipLevelMenu;
-    skip.currentLevel = currentLevel;
-    skip.restartClicked = [starter = parts.levelStarter] { starter->ConfirmRestart(); };
 }
 
 // The looks of the levels, the background behind the board and the holder of the theme's
@@ -334,12 +325,16 @@ void AssembleGameScene(Engine::Scene& scene, const GameSceneSetup& setup, GameSc
     FxObject(scene, parts);
     MusicObject(scene, parts);
     const auto cameraPositioner = CameraRig(scene);
-    Canvas(scene, setup, parts);
+    Layouts::MenuContext menus(*scene.CreateObject("Canvas"), setup, parts);
+    Canvas(menus, parts);
     LookObjects(scene, setup, cameraPositioner, parts);
     LevelObject(scene, setup, cameraPositioner, parts);
     InputPlaneObject(scene, parts);
     KeySwipes(setup, parts);
-    AddDailyGame(scene, setup.daily, setup.uiStyle ? *setup.uiStyle : UiStyle(), parts);
+    AddDailyGame(scene, setup.daily, menus);
+    Shortcuts(scene, menus, parts);
+    // The menus' wiring that waits for the level controllers.
+    menus.RunAfterAssembly();
     if (partsOut != nullptr) {
         *partsOut = parts;
     }

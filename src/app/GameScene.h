@@ -6,6 +6,7 @@
 #include "board/Theme.h"
 #include "platform/Ref.h"
 #include "presentation/BoardFeedback.h"
+#include "progress/Economy.h"
 #include "progress/ProgressConfiguration.h"
 #include "services/AnalyticsService.h"
 #include "services/GameAnalytics.h"
@@ -47,6 +48,15 @@ class MovesLeft;
 namespace Game::UI::SkipLevel {
 class SkipLevelMenu;
 }
+namespace Game::UI::Common {
+class CoinInventory;
+}
+namespace Game::Coins {
+class Expenditure;
+}
+namespace Tolvik::Assets::Texts::Core {
+class TextAssets;
+}
 namespace Game::Undos::Core {
 class UndoManager;
 }
@@ -61,6 +71,8 @@ namespace App {
 
 class DailyGame;
 struct DailySetup;
+class DesktopShortcuts;
+struct InGameLook;
 struct UiStyle;
 struct Themes;
 
@@ -87,6 +99,11 @@ struct GameSceneSetup {
     std::shared_ptr<const UiStyle> uiStyle;
     // The daily puzzle's texts and prices; none: its labels stay empty.
     std::shared_ptr<const DailySetup> daily;
+    // Every text of the menus; none: each text shows its key (tests).
+    std::shared_ptr<const Tolvik::Assets::Texts::Core::TextAssets> texts;
+    // The prices; and the menus' times and distances (none: their defaults).
+    Game::Persistence::Economy economy;
+    std::shared_ptr<const InGameLook> inGameLook;
 };
 
 // The templates and records of the shipped game, read through the resource folder.
@@ -121,6 +138,11 @@ struct GameScene {
     Engine::Ref<Game::Slots::RefusalFeedback> refusalFeedback;
     Engine::Ref<Game::Slots::DirectionCues> directionCues;
     Engine::Ref<DailyGame> dailyGame;
+    // The coin counter over every menu, and what coin actions spend through.
+    Engine::Ref<Game::UI::Common::CoinInventory> coinInventory;
+    Engine::Ref<Game::Coins::Expenditure> expenditure;
+    // The desktop keys, which press the buttons of the menu on screen.
+    Engine::Ref<DesktopShortcuts> shortcuts;
 };
 
 inline constexpr const char* GAME_SCENE_NAME = "Game";

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/Cli.h"
+#include "app/InGameScreens.h"
 #include "app/PlayerMoves.h"
 
 namespace App {
@@ -29,6 +30,10 @@ std::optional<Tolvik::Levels::Core::LevelId> ParseLevel(std::string_view text) {
 }
 
 }  // namespace
+
+bool WindowGameOptions::PlaysALevel() const {
+    return screen == "game" || IsInGameScreen(screen);
+}
 
 WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args) {
     WindowGameOptions options;
@@ -147,12 +152,18 @@ WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args) {
         throw UsageError(
             "--moves needs --frames N: the moves are played before the counted frames");
     }
-    if (options.screen != "game" &&
-        (options.level || options.moves || options.themePack || options.daily)) {
+    if (IsInGameScreen(options.screen) && !options.IsCounted()) {
+        throw UsageError("--screen " + options.screen +
+                         " sets up the progress it shows, so it runs without saving: it needs "
+                         "--frames N");
+    }
+    if (!options.PlaysALevel() && (options.level || options.moves || options.themePack)) {
         throw UsageError(
-            "--level, --moves, --theme-pack and --daily belong to the game screen, not to "
-            "--screen " +
+            "--level, --moves and --theme-pack belong to the game screen, not to --screen " +
             options.screen);
+    }
+    if (options.daily && options.screen != "game") {
+        throw UsageError("--daily belongs to the game screen, not to --screen " + options.screen);
     }
     if (options.daily && options.level) {
         throw UsageError("--daily and --level exclude each other: the daily is a level of its own");

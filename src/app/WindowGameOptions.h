@@ -19,7 +19,11 @@ namespace App {
 //   burrow --daily [--daily-date YYYY-MM-DD] [...]       (straight into the daily puzzle)
 struct WindowGameOptions {
     // The screens a window can open with; later screens add their names here.
-    static constexpr const char* SCREENS[] = {"game", "gallery"};
+    static constexpr const char* SCREENS[] = {
+        "game", "gallery",
+        // The in-game and outcome menus over a level in play (app/InGameScreens.h).
+        "game-menu", "hints", "hints-empty", "death", "out-of-moves", "level-completed",
+        "pack-unlocked", "pack-completed", "skip-level"};
 
     static constexpr int DEFAULT_WIDTH = 540;
     static constexpr int DEFAULT_HEIGHT = 960;
@@ -52,6 +56,8 @@ struct WindowGameOptions {
     // What the window shows: the game, or a development screen such as the gallery.
     std::string screen = "game";
 
+    // The game and its in-game menus play a level: --level and --moves are theirs.
+    bool PlaysALevel() const;
     // Counted runs are tools: they never touch the player's saves or settings.
     bool IsCounted() const { return frames > 0; }
 };

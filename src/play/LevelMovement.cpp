@@ -344,4 +344,13 @@ void LevelMovement::CancelAnyOngoingMovement() {
     lastJudgedPhase = LevelPhase::ONGOING;
 }
 
+void LevelMovement::ResumeAfterExtraMove() {
+    if (!levelOver || lastJudgedPhase != LevelPhase::OUT_OF_MOVES) {
+        return;
+    }
+    levelOver = false;
+    lastJudgedPhase = LevelPhase::ONGOING;
+    pointers->ShowPointerIfApplicable();
+}
+
 }  // namespace Game::Levels

@@ -112,6 +112,8 @@ class LevelMovement : public Engine::Component {
     // Drops the current move where it is and the lingering moves once their animations have
     // ended; the board is not touched.
     void CancelAnyOngoingMovement();
+    // After running out of moves, a bought move: the level goes on from the board as it is.
+    void ResumeAfterExtraMove();
 
     Move* GetCurrentMove() const { return currentMove.get(); }
     const std::vector<std::unique_ptr<Move>>& GetLingeringMoves() const { return lingeringMoves; }

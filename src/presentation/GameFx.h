@@ -16,6 +16,8 @@ class GameFx : public Tolvik::Audio::Fx, public Moves::Core::LegSounds {
     std::string button = "button";
     std::string characterSelected = "characterSelected";
     std::string coinIncrease = "coinIncrease";
+    // Coins taken for a purchase (a coin action's success sound).
+    std::string coinSpend = "coinSpend";
     std::string fall = "fall";
     std::string fireworks = "fireworks";
     std::string flyBumblebee = "flyBumblebee";

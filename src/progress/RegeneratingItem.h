@@ -1,3 +1,4 @@
+// The free-hint item: a stock that refills a fixed time after it ran out.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,8 @@ class RegeneratingItem {
     void AddStatus(RegeneratingItemStatus* boundStatus) { status = boundStatus; }
     bool HasStatus() const { return status != nullptr; }
     int Remaining() const { return Status().Remaining(); }
+    void Consume() { Status().Consume(); }
+    void SetDepletedNow() { Status().SetDepletedNow(); }
     bool HasDepletedTime() const { return Status().HasDepletedTime(); }
     std::int64_t GetRegenerationTime() const {
         return Status().GetRegenerationTime(regenerationIntervalSeconds);

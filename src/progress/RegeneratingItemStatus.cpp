@@ -1,11 +1,30 @@
+// The free-hint stock's stored state: consuming, the depletion moment and the refill time.
 #include "progress/RegeneratingItemStatus.h"
 
 #include <limits>
 #include <stdexcept>
 
+#include "foundation/Times.h"
 #include "platform/Services.h"
 
 namespace Tolvik::Items {
+
+void RegeneratingItemStatus::Consume() {
+    if (remaining <= 0) {
+        throw std::logic_error("Consumable already depleted");
+    }
+    remaining -= 1;
+    if (remaining == 0) {
+        SetDepletedNow();
+    }
+}
+
+void RegeneratingItemStatus::SetDepletedNow() {
+    if (remaining != 0) {
+        throw std::logic_error("Consumable not actually depleted");
+    }
+    depletionTime = Data::Time::Times::Now();
+}
 
 std::int64_t RegeneratingItemStatus::GetRegenerationTime(
     std::int64_t regenerationIntervalSeconds) const {

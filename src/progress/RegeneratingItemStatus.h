@@ -1,3 +1,5 @@
+// The stored state of a regenerating item (the free hints): how many are left, and when the
+// stock last ran out.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +15,12 @@ class RegeneratingItemStatus {
         : remaining(remaining), depletionTime(depletionTime) {}
 
     std::int32_t Remaining() const { return remaining; }
+    // One fewer; the moment it reaches 0 is recorded. Throws std::logic_error "Consumable
+    // already depleted" when none is left.
+    void Consume();
+    // Records the present moment as the depletion time. Throws std::logic_error "Consumable
+    // not actually depleted" unless none is left.
+    void SetDepletedNow();
     std::int64_t DepletionTime() const { return depletionTime; }
     bool HasDepletedTime() const { return depletionTime != 0; }
     // Throws std::logic_error when no depletion moment is recorded.

@@ -1,3 +1,5 @@
+// The in-game menu: the level's title and the moves left, undo, restart, the way back to the
+// main menu and, when the guidance offers one, a hint (bought with coins or free).
 #pragma once
 
 #include <functional>
@@ -7,27 +9,57 @@
 #include "platform/Ref.h"
 #include "ui/Menu.h"
 
+namespace Game::Audio {
+class GameFx;
+}
+namespace Game::Guidance {
+class Pointers;
+}
 namespace Game::Levels {
 class CurrentLevel;
 }
+namespace Game::Persistence {
+class Progress;
+}
+namespace Game::Tracking {
+class GameAnalytics;
+}
+namespace Tolvik::Assets::Texts::Components {
+class LocalizedTemplateText;
+}
+namespace Tolvik::UI::State {
+class DisableableButton;
+}
+
 namespace Game::UI::Game {
 
+class HintPanel;
 class MovesLeft;
 
-// The in-game menu: the level's title, the moves left, undo and restart. The hint panel and
-// the buttons' widgets arrive with the menu screens; the menu keeps their state meanwhile.
-// The level controllers sit above the menus: what the buttons do reaches them through the
-// listeners below, which the scene assembly wires.
+// The level controllers sit above the menus: what the buttons do to them reaches them through
+// the listeners below, which the scene assembly wires.
 class GameMenu : public Tolvik::UI::Core::Menu {
   public:
     using Callback = Tolvik::Data::Events::Callback;
 
     Engine::Ref<Levels::CurrentLevel> currentLevel;
+    Engine::Ref<Guidance::Pointers> pointers;
     Engine::Ref<MovesLeft> movesLeft;
+    Engine::Ref<HintPanel> hintPanel;
+    // "Level {0}-{1}", filled with the pack and level numbers.
+    Engine::Ref<Tolvik::Assets::Texts::Components::LocalizedTemplateText> currentLevelText;
+    Engine::Ref<Tolvik::UI::State::DisableableButton> restartButton;
+    Engine::Ref<Tolvik::UI::State::DisableableButton> undoButton;
+    // Its hint clip plays for a free hint.
+    Engine::Ref<Audio::GameFx> fx;
+    Engine::Ref<Persistence::Progress> progress;
+    Engine::Ref<Tracking::GameAnalytics> analytics;
     // The undo button: the undo manager takes the latest move back.
     Callback undoClicked;
     // The restart button: the level starter restarts, or offers to skip first.
     Callback restartClicked;
+    // The main-menu button; none while the scene has no main menu.
+    Callback mainMenuClicked;
     // When the menu has come on screen: the swipe input starts afresh.
     Callback transitionInDone;
     // Whether a swipe is under way on the board; the back key waits for it.
@@ -35,7 +67,8 @@ class GameMenu : public Tolvik::UI::Core::Menu {
 
     void Awake() override;
 
-    // At every start and restart of a level: the title names it and restart is disabled.
+    // At every start and restart of a level: the title names it, the hint panel takes its
+    // solution and restart is disabled.
     void LevelStarted(const Levels::Level& level);
 
     void SetMovesLeft(int levelMoves);
@@ -44,8 +77,8 @@ class GameMenu : public Tolvik::UI::Core::Menu {
     int GetMovesLeft() const;
     bool AnyMovesLeft() const;
 
-    void SetRestartEnabled(bool enabled) { restartEnabled = enabled; }
-    void SetUndoEnabled(bool enabled) { undoEnabled = enabled; }
+    void SetRestartEnabled(bool enabled);
+    void SetUndoEnabled(bool enabled);
     bool IsRestartEnabled() const { return restartEnabled; }
     bool IsUndoEnabled() const { return undoEnabled; }
     // Enables restart; the hint is offered through RefreshHintPanel instead.
@@ -55,8 +88,16 @@ class GameMenu : public Tolvik::UI::Core::Menu {
     bool IsHintOffered() const { return hintOffered; }
 
     void UndoClicked();
-    // The restart button: the level starter restarts, or offers to skip first.
+    // Back to this menu first (from an outcome menu), then the undo.
+    void PerformUndo();
     void RestartClicked();
+    void MainMenuClicked();
+    void HintClicked();
+    // The free-hint button: with none left it only highlights the countdown.
+    void VideoHintClicked();
+    void VideoHintTriggered();
+    // After the coin action has taken the coins.
+    void CoinHintTriggered();
 
     // The swipe input starts afresh when the menu has come on screen.
     void TransitionInDone() override;

@@ -1,10 +1,13 @@
+// The moves-left counter's change animation: out to the midpoint, the new number, back in.
 #include "ui/MovesLeft.h"
 
 #include <algorithm>
+#include <string>
 
 #include <glm/gtc/quaternion.hpp>
 
 #include "foundation/Curve.h"
+#include "platform/Text.h"
 #include "platform/Transform.h"
 
 namespace Game::UI::Game {
@@ -18,14 +21,26 @@ Tolvik::Timers::ProgressTimer& MovesLeft::Timer() {
     return *timer;
 }
 
+void MovesLeft::Awake() {
+    text = GetComponent<Engine::Text>();
+    Show(shownValue);
+}
+
+void MovesLeft::Show(int value) {
+    shownValue = value;
+    if (auto* widget = text.Get()) {
+        widget->text = std::to_string(value);
+    }
+}
+
 void MovesLeft::SetValue(int value) {
     movesLeft = value;
-    shownValue = value;
+    Show(value);
 }
 
 void MovesLeft::Decrement() {
     ResetPose();
-    shownValue = movesLeft;
+    Show(movesLeft);
     movesLeft = std::max(0, movesLeft - 1);
     Timer().Restart();
     state = State::ANIMATING_OUT;
@@ -45,7 +60,7 @@ void MovesLeft::Update(float dt) {
     const float progress = Timer().UpdateAndGetProgress(dt);
     Pose(progress);
     if (state == State::ANIMATING_OUT && progress > 0.5f) {
-        shownValue = movesLeft;
+        Show(movesLeft);
         state = State::ANIMATING_IN;
     }
     if (Timer().IsDone()) {

@@ -1,3 +1,4 @@
+// The moves-left number of the in-game menu, which turns and shrinks away as a move is made.
 #pragma once
 
 #include <optional>
@@ -5,6 +6,11 @@
 #include "foundation/EditorCurve.h"
 #include "foundation/ProgressTimer.h"
 #include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace Engine {
+class Text;
+}
 
 namespace Game::UI::Game {
 
@@ -21,6 +27,7 @@ class MovesLeft : public Engine::Component {
         {{0.0f, 1.0f, 0.0f, 0.0f}, {0.5f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}}};
     float duration = 0.4f;
 
+    void Awake() override;
     void Update(float dt) override;
 
     // Sets the count and shows it at once.
@@ -36,10 +43,12 @@ class MovesLeft : public Engine::Component {
     State GetState() const { return state; }
 
   private:
+    void Show(int value);
     void ResetPose();
     void Pose(float progress);
     Tolvik::Timers::ProgressTimer& Timer();
 
+    Engine::Ref<Engine::Text> text;
     int movesLeft = 0;
     int shownValue = 0;
     State state = State::PASSIVE;

@@ -55,6 +55,11 @@ TEST(WindowGameOptions, AScreenOtherThanTheGame) {
         ParseWindowGameOptions({"--screenshot", "g.png", "--frames", "3", "--screen", "gallery"});
     EXPECT_EQ(options.screen, "gallery");
     EXPECT_TRUE(options.IsCounted());
+    // A menu of play over a real game: the level and the moves that lead to it.
+    const auto death = ParseWindowGameOptions(
+        {"--frames", "60", "--screen", "death", "--level", "1-6", "--moves", "1,1,W"});
+    EXPECT_EQ(death.screen, "death");
+    EXPECT_TRUE(death.PlaysALevel());
 }
 
 TEST(WindowGameOptions, ThemePackDressesTheLevelInAnotherPacksTheme) {
@@ -115,6 +120,8 @@ TEST(WindowGameOptions, BadCommandLinesNameTheProblem) {
         {{"--theme-pack", "0"}, "--theme-pack needs a pack number"},
         {{"--theme-pack", "five"}, "--theme-pack"},
         {{"--screen", "gallery", "--theme-pack", "2"}, "--screen gallery"},
+        // It sets up the progress it shows, so it never saves.
+        {{"--screen", "level-completed"}, "--screen level-completed sets up the progress"},
     };
     for (const auto& c : cases) {
         try {

@@ -71,7 +71,8 @@ TEST(Wiring, AGameMenuWithoutItsListenersFailsWhenTheSceneIsBuilt) {
         menu.transitionInDone = [] {};
         menu.swipeInProgress = [] { return false; };
     };
-    EXPECT_EQ(BuildFailure(gameMenu(all)), "");
+    // With its listeners and counter, what it misses next is named: the level it shows.
+    EXPECT_EQ(BuildFailure(gameMenu(all)), "Game Menu: GameMenu needs the CurrentLevel");
     EXPECT_EQ(BuildFailure(gameMenu([&](Game::UI::Game::GameMenu& menu) {
                   all(menu);
                   menu.restartClicked = nullptr;

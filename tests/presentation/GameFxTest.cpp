@@ -220,6 +220,7 @@ TEST(GameFxClips, EveryClipOfTheTableHasARecipeAndEveryRecipeAClip) {
         fx.button,
         fx.characterSelected,
         fx.coinIncrease,
+        fx.coinSpend,
         fx.fall,
         fx.fireworks,
         fx.flyBumblebee,

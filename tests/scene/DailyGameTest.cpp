@@ -99,7 +99,10 @@ class DailyScene {
         std::string moves;
         const auto swipes = App::ParseReplayMoves(Solution());
         for (std::size_t i = 0; i < count; ++i) {
-            moves += (moves.empty() ? "" : " ") + swipes[i].Text();
+            if (!moves.empty()) {
+                moves += ' ';
+            }
+            moves += swipes[i].Text();
         }
         return moves;
     }
@@ -313,15 +316,7 @@ namespace {
 
 TEST(DailyGame, DesktopKeysLeaveTheDailyWithEscapeAndGoOnFromItsOutcome) {
     DailyScene scene;
-    auto* keys =
-        scene.game.scene.CreateObject("Desktop Shortcuts")->AddComponent<App::DesktopShortcuts>();
-    keys->menus = scene.game.parts.menus;
-    keys->gameMenu = scene.game.parts.gameMenu;
-    keys->undoManager = scene.game.parts.undoManager;
-    keys->levelStarter = scene.game.parts.levelStarter;
-    keys->currentLevel = scene.game.parts.currentLevel;
-    keys->progress = scene.game.parts.progress;
-    keys->dailyGame = scene.game.parts.dailyGame;
+    const App::DesktopShortcuts* keys = scene.game.parts.shortcuts.Get();
     const auto press = [&scene](Engine::KeyCode key) {
         scene.game.scene.GetInput().QueueKey(key, true);
         scene.game.Frame();
@@ -343,10 +338,10 @@ TEST(DailyGame, DesktopKeysLeaveTheDailyWithEscapeAndGoOnFromItsOutcome) {
     press(Engine::KeyCode::N);
     EXPECT_EQ(keys->CurrentScreen(), App::DesktopShortcuts::Screen::PLAYING);
     EXPECT_EQ(scene.InPlay(), LevelId(1, 1));
-    // From the packs' level, Escape still leaves the game.
+    // On the packs' level Escape is the in-game menu's back key, which never quits.
     press(Engine::KeyCode::ESCAPE);
-    EXPECT_TRUE(Engine::Application::IsQuitRequested());
-    Engine::Application::Reset();
+    EXPECT_EQ(scene.InPlay(), LevelId(1, 1));
+    EXPECT_FALSE(Engine::Application::IsQuitRequested());
 }
 
 }  // namespace

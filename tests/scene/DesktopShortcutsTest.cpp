@@ -5,6 +5,8 @@
 #include "board/LevelWriter.h"
 #include "platform/Application.h"
 #include "support/SceneFixture.h"
+#include "ui/HintChoices.h"
+#include "ui/HintPanel.h"
 
 namespace {
 
@@ -21,14 +23,7 @@ class Keys {
         : game(level) {
         auto blueprint = TestSupport::BlueprintFromPicture(secondLevel);
         game.resources->Add("Levels/1/2", Game::Levels::LevelWriter::Write(blueprint));
-        shortcuts = game.scene.CreateObject("Desktop Shortcuts")->AddComponent<DesktopShortcuts>();
-        shortcuts->menus = game.parts.menus;
-        shortcuts->gameMenu = game.parts.gameMenu;
-        shortcuts->undoManager = game.parts.undoManager;
-        shortcuts->levelStarter = game.parts.levelStarter;
-        shortcuts->currentLevel = game.parts.currentLevel;
-        shortcuts->progress = game.parts.progress;
-        shortcuts->autoAdvanceSeconds = 0.0f;
+        shortcuts = game.parts.shortcuts.Get();
         game.Frames(1);
     }
     ~Keys() { Engine::Application::Reset(); }
@@ -70,7 +65,7 @@ TEST(DesktopShortcuts, UndoWaitsWhileAMovePlays) {
     Keys keys({"s . . . G", "", 0});
     keys.game.Swipe(1, 1, Direction::EAST());
     ASSERT_NE(keys.game.Driver().GetCurrentMove(), nullptr);
-    EXPECT_FALSE(keys.shortcuts->Undo());
+    EXPECT_FALSE(keys.shortcuts->Press(KeyCode::Z));
     keys.game.Settle();
     EXPECT_TRUE(keys.SnailOn(2, 1));
 }
@@ -152,27 +147,41 @@ TEST(DesktopShortcuts, AfterAPackNextGoesIntoTheNextPackOrPlaysTheLastPacksLastL
     }
 }
 
-TEST(DesktopShortcuts, ACompletedLevelMovesOnByItselfAfterTheDelay) {
+TEST(DesktopShortcuts, EnterPressesTheMainButtonAndACompletionWaitsForIt) {
     Keys keys({"s G", "1,1,E", 0});
-    keys.shortcuts->autoAdvanceSeconds = 0.5f;
     keys.Play(1, 1, Direction::EAST());
     ASSERT_EQ(keys.On(), Screen::COMPLETED);
-    keys.game.Frames(20);
-    EXPECT_EQ(keys.Level(), Tolvik::Levels::Core::LevelId(1, 1));
-    keys.game.Frames(20);
+    keys.game.Frames(200);
+    EXPECT_EQ(keys.On(), Screen::COMPLETED) << "the menu waits for the player";
+    keys.Press(KeyCode::RETURN);
     EXPECT_EQ(keys.Level(), Tolvik::Levels::Core::LevelId(1, 2));
     EXPECT_EQ(keys.On(), Screen::PLAYING);
 }
 
-TEST(DesktopShortcuts, EscapeGoesBackFromAnOutcomeAndQuitsFromTheBoard) {
+TEST(DesktopShortcuts, HOpensTheHintChoicesWhileAHintIsOffered) {
+    Keys keys({"s . G", "1,1,E 2,1,E", 0});
+    auto& choices = *keys.game.parts.gameMenu->hintPanel->hintChoices;
+    ASSERT_TRUE(keys.game.Menu().IsHintOffered());
+    keys.Press(KeyCode::H);
+    EXPECT_TRUE(choices.IsVisible());
+    keys.Press(KeyCode::H);
+    EXPECT_FALSE(choices.IsVisible());
+
+    Keys unsolved({"s . G", "", 0});  // no solution: no hint is ever offered
+    unsolved.Press(KeyCode::H);
+    EXPECT_FALSE(unsolved.game.parts.gameMenu->hintPanel->hintChoices->IsVisible());
+}
+
+TEST(DesktopShortcuts, EscapeIsTheBackKeyOfTheMenuOnScreenAndNeverQuits) {
     Keys keys({"s . G", "", 0});
     keys.Play(1, 1, Direction::WEST());
     ASSERT_EQ(keys.On(), Screen::FELL);
-    keys.Press(KeyCode::ESCAPE);
+    keys.Press(KeyCode::ESCAPE);  // the death menu's back button: undo
+    EXPECT_EQ(keys.On(), Screen::PLAYING);
+    EXPECT_TRUE(keys.SnailOn(1, 1));
+    keys.Press(KeyCode::ESCAPE);  // the in-game menu's: the main menu, which has no screen yet
     EXPECT_EQ(keys.On(), Screen::PLAYING);
     EXPECT_FALSE(Engine::Application::IsQuitRequested());
-    keys.Press(KeyCode::ESCAPE);
-    EXPECT_TRUE(Engine::Application::IsQuitRequested());
 }
 
 }  // namespace

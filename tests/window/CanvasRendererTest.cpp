@@ -131,7 +131,12 @@ TEST_F(CanvasDrawing, TextIsDrawnInsideItsBoxInItsColour) {
 TEST_F(CanvasDrawing, AnEmptyCanvasLeavesTheScenePictureAsItWas) {
     TestSupport::SceneFixture game(TestSupport::SceneLevel{". s . .\n. . e .", "", 0});
     auto* canvas = game.scene.FindObjectOfType<Engine::Canvas>();
-    ASSERT_NE(canvas, nullptr);  // the game's canvas, its menus empty and the veil hidden
+    ASSERT_NE(canvas, nullptr);
+    // The game's canvas with nothing on it: its menus, counter and notices put away, the veil
+    // hidden.
+    for (Engine::GameObject* child : canvas->gameObject()->Children()) {
+        child->SetActive(false);
+    }
     int width = 0, height = 0;
     const auto with = Shoot(game.scene, width, height);
     canvas->enabled = false;

@@ -12,6 +12,7 @@
 #include "app/DesktopShortcuts.h"
 #include "app/GalleryScene.h"
 #include "app/GameScene.h"
+#include "app/InGameScreens.h"
 #include "app/PlayerMoves.h"
 #include "app/SoundAssets.h"
 #include "app/WindowGameOptions.h"
@@ -69,18 +70,6 @@ void Sun(Engine::Scene& scene) {
     light->ambientColor = {0.42f, 0.44f, 0.5f, 1.0f};
 }
 
-DesktopShortcuts& Shortcuts(Engine::Scene& scene, const GameScene& parts) {
-    auto* shortcuts = scene.CreateObject("Desktop Shortcuts")->AddComponent<DesktopShortcuts>();
-    shortcuts->menus = parts.menus;
-    shortcuts->gameMenu = parts.gameMenu;
-    shortcuts->undoManager = parts.undoManager;
-    shortcuts->levelStarter = parts.levelStarter;
-    shortcuts->currentLevel = parts.currentLevel;
-    shortcuts->progress = parts.progress;
-    shortcuts->dailyGame = parts.dailyGame;
-    return *shortcuts;
-}
-
 // Plays the swipes as the mouse would, through the input plane, each but the last until it
 // settles: the counted frames start with the last move under way, so a picture can catch it.
 void PlaySwipes(Engine::Scene& scene, const GameScene& parts, const std::string& moves) {
@@ -117,8 +106,7 @@ void PlaySwipes(Engine::Scene& scene, const GameScene& parts, const std::string&
 // Keeps the window title on what the menus will show: the level, the moves left, the outcome.
 class TitleHooks : public Engine::Sdl::FrameHooks {
   public:
-    TitleHooks(const GameScene& parts, const DesktopShortcuts& shortcuts)
-        : parts(parts), shortcuts(&shortcuts) {}
+    explicit TitleHooks(const GameScene& parts) : parts(parts) {}
 
     std::string Title(Engine::Scene& /*scene*/) override {
         std::ostringstream title;
@@ -134,7 +122,7 @@ class TitleHooks : public Engine::Sdl::FrameHooks {
         } else {
             title << "  -  level " << parts.currentLevel->id.DebugOutput();
         }
-        switch (shortcuts->CurrentScreen()) {
+        switch (DesktopShortcuts::ScreenOf(parts.menus.Get())) {
             case DesktopShortcuts::Screen::PLAYING: {
                 const int moves = parts.gameMenu->GetMovesLeft();
                 title << "  -  " << moves << (moves == 1 ? " move" : " moves") << " left";
@@ -158,13 +146,14 @@ class TitleHooks : public Engine::Sdl::FrameHooks {
             case DesktopShortcuts::Screen::PACK_COMPLETED:
                 title << "  -  pack " << parts.currentLevel->id.packNo << " completed!";
                 break;
+            case DesktopShortcuts::Screen::OTHER:
+                break;
         }
         return title.str();
     }
 
   private:
     GameScene parts;
-    const DesktopShortcuts* shortcuts;
 };
 
 // The level in view wears the theme that the same level number would wear in `pack`: the
@@ -232,7 +221,7 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
 
     Engine::Scene scene;
     scene.MakeActive();
-    if (options.screen != "game") {
+    if (!options.PlaysALevel()) {
         return RunScreen(host, scene, options, *resources);
     }
     GameSceneSetup setup = DefaultGameSceneSetup(*resources);
@@ -245,7 +234,6 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
     // Decided once, at start, from this run's services.
     Tolvik::Assets::Texts::Core::LanguageCache::GetLanguage();
     Sun(scene);
-    DesktopShortcuts& shortcuts = Shortcuts(scene, parts);
     if (options.level) {
         bool exists = false;
         try {
@@ -266,6 +254,14 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
         }
         parts.currentLevel->ChangeTo(*options.level);
     }
+    std::optional<std::string> moves = options.moves;
+    if (IsInGameScreen(options.screen)) {
+        const InGameStage stage = StageInGameScreen(parts, options.screen, options.level);
+        parts.currentLevel->ChangeTo(stage.level);
+        if (!moves) {
+            moves = stage.moves;
+        }
+    }
     if (options.themePack) {
         WearThemeOfPack(parts, *options.themePack);
     }
@@ -278,7 +274,7 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
             parts.dailyGame->WaitForPuzzle();
         }
     }
-    if (options.moves) {
+    if (moves || IsInGameScreen(options.screen)) {
         scene.Frame(FRAME_SECONDS);  // the level starts at the first frame
         // The board has grown in before the first swipe, as a player would wait for it.
         if (const auto* intro = parts.levelIntro.Get()) {
@@ -288,7 +284,12 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
                 scene.Frame(FRAME_SECONDS);
             }
         }
-        PlaySwipes(scene, parts, *options.moves);
+        if (moves) {
+            PlaySwipes(scene, parts, *moves);
+        }
+    }
+    if (IsInGameScreen(options.screen)) {
+        ShowInGameScreen(parts, options.screen, options.moves.has_value());
     }
 
     Engine::Sdl::RunOptions run;
@@ -296,7 +297,7 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
     run.screenshotPath = options.screenshotPath;
     run.screenshotEvery = options.screenshotEvery;
     run.fixedDeltaTime = FRAME_SECONDS;
-    TitleHooks hooks(parts, shortcuts);
+    TitleHooks hooks(parts);
     const int code = host.Run(scene, run, hooks);
     if (auto* progress = parts.progress.Get()) {
         progress->Quit();  // the last save is on disk before the window goes

@@ -41,6 +41,21 @@ PangoAlignment ToPango(TextAlign align) {
     return PANGO_ALIGN_LEFT;
 }
 
+// No line break inside any run of characters between spaces.
+void KeepWordsWhole(std::string_view text, PangoAttrList* attributes) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        if (end > start) {
+            PangoAttribute* keep = pango_attr_allow_breaks_new(FALSE);
+            keep->start_index = static_cast<guint>(start);
+            keep->end_index = static_cast<guint>(end);
+            pango_attr_list_insert(attributes, keep);
+        }
+        start = end + 1;
+    }
+}
+
 // Pango's names for the game's language codes where they differ: Chinese is simplified.
 std::string PangoLanguage(const std::string& code) {
     return code == "zh" ? "zh-cn" : code;
@@ -106,6 +121,10 @@ TextRasterizer::Entry& TextRasterizer::Layout(std::string_view text, const TextS
         PangoAttrList* attributes = pango_attr_list_new();
         pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(
                                                PangoLanguage(style.language).c_str())));
+        // Korean breaks lines between words, never inside one, though Hangul allows it.
+        if (style.language == "ko") {
+            KeepWordsWhole(text, attributes);
+        }
         pango_layout_set_attributes(layout, attributes);
         pango_attr_list_unref(attributes);
     }

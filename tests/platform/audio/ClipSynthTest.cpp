@@ -193,7 +193,7 @@ class ShippedClips : public ::testing::Test {
 Audio::SoundBank* ShippedClips::bank = nullptr;
 
 TEST_F(ShippedClips, AreShortAtTheSameLoudnessUnderTheCeilingAndFadedAtBothEnds) {
-    ASSERT_EQ(bank->clips.size(), 29u);
+    ASSERT_EQ(bank->clips.size(), 30u);
     int shortClips = 0;
     for (const auto& [name, pcm] : bank->clips) {
         const Audio::LoudnessFigures f = Audio::MeasureLoudness(pcm);

@@ -96,6 +96,17 @@ TEST_F(Layout, TheRenderedPictureHoldsInkWithinTheMeasuredBox) {
     EXPECT_GT(inked, 100);
 }
 
+TEST_F(Layout, KoreanWrapsBetweenWordsAndNeverInsideOne) {
+    // Room for the first word and most of the second: Hangul alone would break inside it.
+    const float wrap = text.Measure("언제든 도전하", Style(40, "ko"), 0).width + 1.0f;
+    const auto word = text.Measure("도전하세요", Style(40, "ko"), 0);
+    const auto korean = text.Measure("언제든 도전하세요", Style(40, "ko"), wrap);
+    EXPECT_NEAR(korean.width, word.width, 1.0f) << "the second word on a line of its own";
+    EXPECT_NEAR(korean.height, word.height * 2.0f, word.height * 0.2f);
+    const auto anyBreak = text.Measure("언제든 도전하세요", Style(40, "ja"), wrap);
+    EXPECT_GT(anyBreak.width, word.width + 1.0f) << "other languages keep their own rules";
+}
+
 TEST_F(Layout, WrappedTextIsDrawnAcrossItsWrapWidthWithLinesCentred) {
     const auto bitmap = text.Render("One\nlonger line", Style(40), 600, TextAlign::CENTER);
     EXPECT_GE(bitmap.width, 600);
