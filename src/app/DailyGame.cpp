@@ -10,6 +10,7 @@
 
 #include "app/GameScene.h"
 #include "app/MenuContext.h"
+#include "app/OutcomeLayout.h"
 #include "app/Sprites.h"
 #include "app/UiStyle.h"
 #include "app/UiTemplates.h"
@@ -32,11 +33,17 @@
 #include "play/OutsideLevel.h"
 #include "play/UndoManager.h"
 #include "presentation/GameFx.h"
+#include "localization/Language.h"
 #include "progress/CurrentLevel.h"
 #include "progress/Progress.h"
 #include "ui/DailyCompletedMenu.h"
+#include "ui/CoinInventory.h"
+#include "ui/Expenditure.h"
 #include "ui/GameMenu.h"
+#include "ui/LocalizedTemplateText.h"
+#include "ui/OutOfMovesMenu.h"
 #include "ui/Menus.h"
+#include "ui/MovesLeft.h"
 
 namespace App {
 
@@ -52,24 +59,6 @@ std::shared_ptr<const DailySetup> DailySetup::Load(const Engine::ResourceFolder&
         setup->configuration = Game::Persistence::DailyConfiguration::Load(resources);
     } catch (const std::runtime_error& e) {
         throw Game::Assets::AssetFormatError(e.what());
-    }
-    if (const auto text = resources.ReadText(ECONOMY_RECORD)) {
-        nlohmann::json json;
-        try {
-            json = Engine::ParseBoundedJson(*text);
-        } catch (const std::exception& e) {
-            throw Game::Assets::AssetFormatError(std::string(ECONOMY_RECORD) + ": " + e.what());
-        }
-        const auto price = json.is_object() ? json.find("coinHintPriceCoins") : json.end();
-        if (json.is_object() && price != json.end()) {
-            if (!price->is_number_integer() || price->get<long long>() < 0 ||
-                price->get<long long>() > 1000000) {
-                throw Game::Assets::AssetFormatError(
-                    std::string(ECONOMY_RECORD) +
-                    ": coinHintPriceCoins: a whole number of coins from 0 to 1000000");
-            }
-            setup->hintPrice->value = price->get<int>();
-        }
     }
     return setup;
 }
@@ -88,6 +77,8 @@ void DailyGame::Awake() {
     RequireWired(completedMenu.IsAlive(), "DailyGame", "the DailyCompletedMenu");
     RequireWired(fx.IsAlive(), "DailyGame", "the GameFx");
     RequireWired(setup != nullptr, "DailyGame", "its DailySetup");
+    RequireWired(hintPrice != nullptr, "DailyGame", "the coin hint's price");
+    RequireWired(title != nullptr, "DailyGame", "its title");
     results = std::make_unique<Game::Persistence::DailyProgress>(
         Engine::Services::Current().dataFolder, setup->configuration);
     if (!metKinds) {
@@ -111,6 +102,7 @@ void DailyGame::Begin(std::optional<Date> day) {
     // not to earn its coins again or mend a streak. Begun today, it counts after midnight too.
     counts = date == Game::Persistence::DailyProgress::Today();
     ClearBoard();
+    WearTheGameMenu();
     menus->Transition(*gameMenu);
     if (puzzle && puzzle->date == date) {
         PlayPuzzle();
@@ -157,6 +149,27 @@ void DailyGame::TakeMadePuzzle() {
     }
 }
 
+void DailyGame::WearTheGameMenu() {
+    Game::UI::Game::GameMenu::OutsideLevel outside;
+    outside.title = title;
+    outside.titleValues = {date.Iso()};
+    outside.hintClicked = [self = Self<DailyGame>()] {
+        if (!self) {
+            return false;
+        }
+        const HintResult result = self->HintClicked();
+        return result == HintResult::FREE || result == HintResult::FOR_COINS;
+    };
+    outside.backClicked = [self = Self<DailyGame>()] {
+        if (self) {
+            self->Leave();
+        }
+    };
+    gameMenu->PlayOutsideLevel(std::move(outside));
+    // No hint on the cleared board while the puzzle is made.
+    gameMenu->RefreshHintPanel(false, 0);
+}
+
 void DailyGame::ClearBoard() {
     outsideLevel->inPlay = false;
     levelStarter->CancelAnyOngoingMovement();
@@ -195,34 +208,15 @@ void DailyGame::Completed() {
 }
 
 void DailyGame::Outcome() {
-    Game::UI::Daily::DailyCompletedMenu& menu = *completedMenu;
-    if (setup->texts) {
-        const auto& language = LanguageCache::GetLanguage();
-        // In the language of the moment, which the player may have changed since the start.
-        for (auto [label, key] : {std::pair{menu.titleText.Get(), "daily.completedToday"},
-                                  std::pair{menu.nameText.Get(), "daily.title"},
-                                  std::pair{menu.continueText.Get(), "main.resume"}}) {
-            if (label != nullptr) {
-                label->text = setup->texts->Get(key)->Get(language);
-            }
-        }
-        if (auto* earned = menu.earnedText.Get()) {
-            earned->text =
-                coinsPaid > 0
-                    ? setup->texts->Get("levelCompleted.earned")->Populated(language, {coinsPaid})
-                    : setup->texts->Get("daily.comeBack")->Get(language);
-        }
-        if (auto* streak = menu.streakText.Get()) {
-            streak->text = setup->texts->Get("daily.streak")->Populated(language, {Streak()});
-        }
-    }
-    menus->Transition(menu);
+    completedMenu->Fill(coinsPaid, Streak());
+    menus->Transition(*completedMenu);
 }
 
 void DailyGame::Leave() {
     const bool wasActive = state != State::IDLE;
     state = State::IDLE;
     outsideLevel->inPlay = false;
+    gameMenu->EndOutsideLevel();
     if (wasActive) {
         currentLevel->ChangeTo(progress->GetCurrentLevel());
         levelStarter->SetBackgroundForCurrentLevel();
@@ -251,14 +245,23 @@ DailyGame::HintResult DailyGame::HintClicked() {
     HintResult result = HintResult::FREE;
     if (HasFreeHint()) {
         results->UseFreeHint(date);
+        fx->Play(fx->hint);
     } else if (progress->GetCoins() >= HintPrice()) {
+        // As the packs' coin hint is bought: its sound, the counter counting down.
+        fx->Play(fx->coinSpend);
         progress->SubtractCoins(HintPrice());
+        if (auto* spending = expenditure.Get(); spending != nullptr && spending->coinInventory) {
+            spending->coinInventory->AnimateIfCoinsChanged();
+        }
         result = HintResult::FOR_COINS;
     } else {
+        fx->Play(fx->refused);
+        if (hintRefused) {
+            hintRefused();
+        }
         return HintResult::NOT_ENOUGH_COINS;
     }
     pointers->AddHint();
-    fx->Play(fx->hint);
     return result;
 }
 
@@ -291,89 +294,68 @@ void SetText(Engine::Text* label, const std::string& text) {
 }
 
 void Shown(GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->transform().SetLocalScale(glm::vec3(shown ? 1.0f : 0.0f));
+    if (object != nullptr && object->ActiveSelf() != shown) {
+        object->SetActive(shown);
     }
 }
 
 }  // namespace
 
-// What the player reads while the daily is on the board: its name and date, the reward or
-// that it is solved, the moves left, "Loading…" while it is made, and the hint button with
-// its price. Hidden while no daily is on.
+// What the daily adds to the in-game menu while it is on the board: the reward (or that it is
+// solved), "Loading…" while it is made, under the hint button its price or that today's first
+// hint is free, the word that the coins fell short, and once a run the word that the results
+// file was unreadable. The in-game menu itself shows the title, the moves left and the hint.
 class DailyHud : public Engine::Component {
   public:
     Ref<DailyGame> game;
     Ref<Game::UI::Game::GameMenu> gameMenu;
-    Ref<GameObject> root;
+    Ref<GameObject> content;
     Ref<GameObject> loading;
-    Ref<GameObject> movesGroup;
-    Ref<GameObject> hintGroup;
-    Ref<Engine::Text> title;
-    Ref<Engine::Text> subtitle;
-    Ref<Engine::Text> movesLabel;
-    Ref<Engine::Text> movesNumber;
-    Ref<Engine::Text> loadingText;
-    Ref<Engine::Text> hintLabel;
-    Ref<Engine::Text> hintPrice;
-    Ref<Engine::Text> notice;
-    Ref<Engine::Text> backLabel;
-    Ref<GameObject> keptGroup;
-    Ref<Engine::Text> keptText;
+    Ref<GameObject> reward;
+    Ref<GameObject> solved;
+    Ref<GameObject> freeHint;
+    Ref<GameObject> hintPrice;
+    Ref<GameObject> notEnoughCoins;
+    Ref<GameObject> kept;
+    // The in-game menu's moves left, which has no budget to show while the puzzle is made.
+    Ref<GameObject> gameMoves;
     // How long "Not enough coins" stays after a hint the coins did not cover.
     float noticeSeconds = 2.0f;
     // How long the word that the daily results were unreadable stays, once a run.
     float keptSeconds = 8.0f;
 
-    void HintClicked() {
-        if (game && game->HintClicked() == DailyGame::HintResult::NOT_ENOUGH_COINS) {
-            noticeLeft = noticeSeconds;
-        }
-    }
+    void HintRefused() { noticeLeft = noticeSeconds; }
 
     void Update(float dt) override {
-        if (!game) {
+        if (!game || !content) {
             return;
-        }
-        // H is the hint key of the desktop game.
-        if (GetInput().GetKeyDown(Engine::KeyCode::H)) {
-            HintClicked();
         }
         const DailyGame& daily = *game;
-        Shown(root.Get(), daily.IsActive());
-        if (!daily.IsActive()) {
+        const bool active = daily.IsActive();
+        Shown(content.Get(), active);
+        if (!active) {
+            Shown(gameMoves.Get(), true);
             return;
         }
-        const DailySetup& setup = *daily.setup;
         const bool generating = daily.GetState() == DailyGame::State::GENERATING;
         Shown(loading.Get(), generating);
-        Shown(movesGroup.Get(), !generating);
-        Shown(hintGroup.Get(), daily.OffersHint());
+        Shown(gameMoves.Get(), !generating);
+        // An old day's puzzle promises nothing.
+        const bool solvedToday = daily.Results().IsSolved(daily.GetDate());
+        Shown(reward.Get(), daily.CountsToday() && !solvedToday);
+        Shown(solved.Get(), daily.CountsToday() && solvedToday);
+        // Under the in-game menu's hint button, while it is offered.
+        const bool hint = gameMenu && gameMenu->IsHintOffered() && daily.OffersHint();
+        Shown(freeHint.Get(), hint && daily.HasFreeHint());
+        Shown(hintPrice.Get(), hint && !daily.HasFreeHint());
         noticeLeft = std::max(0.0f, noticeLeft - dt);
+        Shown(notEnoughCoins.Get(), noticeLeft > 0.0f);
         if (!keptShown && daily.Results().KeptUnreadableFile()) {
             keptShown = true;
             keptLeft = keptSeconds;
         }
         keptLeft = std::max(0.0f, keptLeft - dt);
-        Shown(keptGroup.Get(), keptLeft > 0.0f);
-
-        SetText(title.Get(), TextOf(setup, "daily.title") + "  " + daily.GetDate().Iso());
-        // An old day's puzzle promises nothing.
-        SetText(subtitle.Get(),
-                !daily.CountsToday() ? std::string()
-                : daily.Results().IsSolved(daily.GetDate())
-                    ? TextOf(setup, "daily.completedToday")
-                    : TextOf(setup, "daily.reward", {setup.configuration.earnings->value}));
-        SetText(movesLabel.Get(), TextOf(setup, "game.movesLeft"));
-        SetText(movesNumber.Get(), gameMenu ? std::to_string(gameMenu->GetMovesLeft()) : "");
-        SetText(loadingText.Get(), TextOf(setup, "common.loading"));
-        SetText(hintLabel.Get(), TextOf(setup, "game.hint"));
-        SetText(hintPrice.Get(), daily.HasFreeHint()
-                                     ? TextOf(setup, "daily.freeHint")
-                                     : TextOf(setup, "common.coinAmount", {daily.HintPrice()}));
-        SetText(notice.Get(), noticeLeft > 0.0f ? TextOf(setup, "common.notEnoughCoins") : "");
-        SetText(backLabel.Get(), TextOf(setup, "common.back"));
-        SetText(keptText.Get(), keptLeft > 0.0f ? TextOf(setup, "daily.unreadableResults") : "");
+        Shown(kept.Get(), keptLeft > 0.0f);
     }
 
   private:
@@ -404,114 +386,132 @@ class DailyEntry : public Engine::Component {
 
 namespace {
 
-// A button that fills a region of its parent, its label fitted to it.
-Engine::Button& RegionButton(GameObject& parent, const std::string& name, const UiStyle& style,
-                             const glm::vec2& anchorMin, const glm::vec2& anchorMax,
-                             const std::string& fill, Ref<Engine::Text>& label) {
-    GameObject& object = Ui::Region(parent, name, anchorMin, anchorMax, glm::vec4(14.0f));
-    Engine::Image& face = Ui::Panel(object, style.Color(fill), style.buttonRadius);
-    label = &Ui::FittedLabel(Ui::Stretched(object, "Label", {16.0f, 8.0f, 16.0f, 8.0f}), style, "",
-                             style.bodySize, style.smallSize, style.Color("textOnDark"));
-    auto* button = object.AddComponent<Engine::Button>();
-    button->targetGraphic = &face;
-    Ui::Tint(*button, style);
-    return *button;
+// A pill of a dark plate with a label of the records on it.
+GameObject& Pill(GameObject& parent, const std::string& name, Layouts::MenuContext& context,
+                 const glm::vec2& anchor, const glm::vec2& size, const glm::vec2& position,
+                 const glm::vec2& pivot) {
+    GameObject& pill = Ui::Placed(parent, name, anchor, size, position, pivot);
+    Ui::Panel(pill, context.style.Color("panelDark"), size.y * 0.5f).color.a = 0.85f;
+    return pill;
 }
 
-void Hud(GameObject& gameMenuObject, const UiStyle& style, DailyGame& game, GameScene& parts) {
+void Hud(GameObject& gameMenuObject, DailyGame& game, Layouts::MenuContext& context) {
+    const UiStyle& style = context.style;
+    GameScene& parts = context.parts;
     GameObject& root = Ui::Stretched(gameMenuObject, "Daily HUD");
     auto* hud = root.AddComponent<DailyHud>();
     hud->game = &game;
     hud->gameMenu = parts.gameMenu;
-    hud->root = &root;
-
-    // Name and date, the reward, the moves left and the way back, on a panel the grass cannot
-    // drown: across the top of a tall screen, in the left column of a wide one.
-    GameObject& top = Ui::Responsive(root, "Top", {0.03f, 0.83f}, {0.97f, 0.985f}, {0.015f, 0.62f},
-                                     {0.29f, 0.97f});
-    Ui::Panel(top, style.Color("panelDark"), style.panelRadius).color.a = 0.82f;
-    hud->title = &Ui::FittedLabel(
-        Ui::Region(top, "Title", {0.0f, 0.68f}, {1.0f, 1.0f}, {20.0f, 10.0f, 20.0f, 0.0f}), style,
-        "", style.headingSize, style.captionSize, style.Color("textOnDark"));
-    hud->subtitle = &Ui::FittedLabel(
-        Ui::Region(top, "Reward", {0.0f, 0.5f}, {1.0f, 0.68f}, {20.0f, 0.0f, 20.0f, 0.0f}), style,
-        "", style.captionSize, style.smallSize, style.Color("coin"));
-    GameObject& moves = Ui::Region(top, "Moves", {0.36f, 0.0f}, {1.0f, 0.5f});
-    hud->movesGroup = &moves;
-    hud->movesLabel = &Ui::FittedLabel(
-        Ui::Region(moves, "Label", {0.0f, 0.0f}, {0.68f, 1.0f}, {10.0f, 0.0f, 10.0f, 0.0f}), style,
-        "", style.bodySize, style.smallSize, style.Color("textOnDark"),
-        Engine::TextAnchor::MIDDLE_RIGHT);
-    hud->movesNumber = &Ui::FittedLabel(Ui::Region(moves, "Number", {0.68f, 0.0f}, {1.0f, 1.0f}),
-                                        style, "", style.titleSize + 24, style.bodySize,
-                                        style.Color("primary"), Engine::TextAnchor::MIDDLE_LEFT);
-    // Back to the packs' level (the main menu wires its own way on through `left`).
-    Engine::Button& back =
-        RegionButton(top, "Back", style, {0.0f, 0.0f}, {0.36f, 0.5f}, "secondary", hud->backLabel);
-    back.onClick.Add([game = Ref<DailyGame>(&game)] {
-        if (game) {
-            game->Leave();
+    if (parts.movesLeft) {
+        hud->gameMoves = parts.movesLeft->gameObject()->Parent();
+    }
+    GameObject& content = Ui::Stretched(root, "Content");
+    hud->content = &content;
+    game.hintRefused = [hud = Ref<DailyHud>(hud)] {
+        if (hud) {
+            hud->HintRefused();
         }
-    });
+    };
+
+    // The reward under the title: below the moves left on a tall screen, straight under the
+    // title on a wide one, where the moves left stand at the left.
+    const glm::vec2 lineSize{620.0f, 64.0f};
+    for (const bool isSolved : {false, true}) {
+        GameObject& line = Pill(content, isSolved ? "Solved" : "Reward", context, {0.5f, 1.0f},
+                                lineSize, {0.0f, -310.0f}, {0.5f, 1.0f});
+        Layouts::InLandscape(line, {0.5f, 1.0f}, {0.0f, -136.0f});
+        GameObject& text = Ui::Stretched(line, "Text", {24.0f, 4.0f, 24.0f, 4.0f});
+        if (isSolved) {
+            Layouts::LocalizedLabel(text, context, "daily.completedToday", style.captionSize,
+                                    style.smallSize, style.Color("coin"));
+            hud->solved = &line;
+        } else {
+            Layouts::TemplateLabel(text, context, "daily.reward", style.captionSize,
+                                   style.smallSize, style.Color("coin"));
+            text.GetComponent<Tolvik::Assets::Texts::Components::LocalizedTemplateText>()
+                ->Populate({game.setup->configuration.earnings->value});
+            hud->reward = &line;
+        }
+    }
 
     // Once a run, when daily.json could not be read and was kept aside.
-    GameObject& kept = Ui::Responsive(root, "Unreadable Results", {0.05f, 0.66f}, {0.95f, 0.81f},
-                                      {0.015f, 0.3f}, {0.29f, 0.6f});
-    hud->keptGroup = &kept;
+    GameObject& kept = Ui::Responsive(content, "Unreadable Results", {0.05f, 0.62f},
+                                      {0.95f, 0.76f}, {0.30f, 0.62f}, {0.70f, 0.8f});
+    hud->kept = &kept;
     Ui::Panel(kept, style.Color("panel"), style.panelRadius);
-    hud->keptText = &Ui::FittedLabel(Ui::Stretched(kept, "Text", glm::vec4(24.0f)), style, "",
-                                     style.captionSize, style.smallSize, style.Color("text"));
+    Layouts::LocalizedLabel(Ui::Stretched(kept, "Text", glm::vec4(24.0f)), context,
+                            "daily.unreadableResults", style.captionSize, style.smallSize,
+                            style.Color("text"));
 
-    GameObject& loading = Ui::Placed(root, "Loading", {0.5f, 0.5f}, {900.0f, 120.0f});
+    GameObject& loading = Ui::Placed(content, "Loading", {0.5f, 0.5f}, {900.0f, 120.0f});
     hud->loading = &loading;
-    hud->loadingText = &Ui::FittedLabel(loading, style, "", style.titleSize, style.bodySize,
-                                        style.Color("textOnDark"));
+    Layouts::LocalizedLabel(loading, context, "common.loading", style.titleSize, style.bodySize,
+                            style.Color("textOnDark"));
 
-    // The hint where a thumb is: low on a tall screen, low on the right of a wide one; its
-    // price below it and the coins' answer above it.
-    GameObject& hint = Ui::Responsive(root, "Hint", {0.15f, 0.025f}, {0.85f, 0.165f},
-                                      {0.72f, 0.04f}, {0.985f, 0.33f});
-    hud->hintGroup = &hint;
-    Engine::Button& hintButton = RegionButton(hint, "Hint Button", style, {0.16f, 0.36f},
-                                              {0.84f, 1.0f}, "primary", hud->hintLabel);
-    hintButton.onClick.Add([hud = Ref<DailyHud>(hud)] {
-        if (hud) {
-            hud->HintClicked();
-        }
-    });
-    GameObject& price = Ui::Region(hint, "Price", {0.0f, 0.0f}, {1.0f, 0.3f});
-    Ui::Panel(price, style.Color("panelDark"), style.badgeRadius).color.a = 0.82f;
-    hud->hintPrice =
-        &Ui::FittedLabel(Ui::Stretched(price, "Text", {16.0f, 4.0f, 16.0f, 4.0f}), style, "",
-                         style.captionSize, style.smallSize, style.Color("coin"));
-    hud->notice = &Ui::FittedLabel(Ui::Region(hint, "Notice", {0.0f, 1.0f}, {1.0f, 1.3f}), style,
-                                   "", style.captionSize, style.smallSize, style.Color("danger"));
+    // Above the in-game menu's hint button (150 units, 40 from the corner): its price, or that
+    // today's first hint is free; the coins' answer above that.
+    constexpr float HINT_TOP = 40.0f + 150.0f + 14.0f;
+    const glm::vec2 captionSize{480.0f, 84.0f};
+    GameObject& free = Pill(content, "Free Hint", context, {1.0f, 0.0f}, captionSize,
+                            {-28.0f, HINT_TOP}, {1.0f, 0.0f});
+    Layouts::LocalizedLabel(Ui::Stretched(free, "Text", {20.0f, 4.0f, 20.0f, 4.0f}), context,
+                            "daily.freeHint", style.captionSize, style.smallSize,
+                            style.Color("coin"));
+    hud->freeHint = &free;
+    GameObject& price = Pill(content, "Hint Price", context, {1.0f, 0.0f}, {200.0f, 60.0f},
+                             {-15.0f, HINT_TOP}, {1.0f, 0.0f});
+    Layouts::CoinAmount(Ui::Stretched(price, "Amount"), context, game.hintPrice,
+                        style.captionSize, style.Color("coin"));
+    hud->hintPrice = &price;
+    GameObject& notice = Pill(content, "Not Enough Coins", context, {1.0f, 0.0f}, captionSize,
+                              {-28.0f, HINT_TOP + 98.0f}, {1.0f, 0.0f});
+    Layouts::LocalizedLabel(Ui::Stretched(notice, "Text", {20.0f, 4.0f, 20.0f, 4.0f}), context,
+                            "common.notEnoughCoins", style.captionSize, style.smallSize,
+                            style.Color("danger"));
+    hud->notEnoughCoins = &notice;
 }
 
-void CompletedMenu(GameObject& canvas, const UiStyle& style, DailyGame& game,
-                   Layouts::MenuContext& context) {
+// The title the in-game menu wears during the daily: the daily's name, then the date.
+std::shared_ptr<const Tolvik::Assets::Texts::Core::LocalizedTextAsset> TitleWithDate(
+    const Tolvik::Assets::Texts::Core::LocalizedTextAsset& name) {
+    auto title = std::make_shared<Tolvik::Assets::Texts::Core::LocalizedTextAsset>();
+    title->name = name.name + " {0}";
+    for (std::size_t i = 0; i < Tolvik::Utilities::Core::Language::COUNT; ++i) {
+        title->Field(i) = name.Field(i) + "  {0}";
+    }
+    return title;
+}
+
+void CompletedMenu(GameObject& canvas, DailyGame& game, Layouts::MenuContext& context) {
+    const UiStyle& style = context.style;
     GameObject& root = Ui::MenuRoot(canvas, "Daily Completed Menu");
     auto* menu = root.AddComponent<Game::UI::Daily::DailyCompletedMenu>();
-    menu->veil = true;
-    GameObject& panel = Ui::Placed(root, "Panel", {0.5f, 0.5f}, {880.0f, 720.0f});
-    Ui::Panel(panel, style.Color("panel"), style.panelRadius);
-    const DailySetup& setup = *game.setup;
-    menu->titleText =
-        &Ui::FittedLabel(Ui::Placed(panel, "Title", {0.5f, 1.0f}, {800.0f, 110.0f}, {0.0f, -50.0f}),
-                         style, TextOf(setup, "daily.completedToday"), style.titleSize,
-                         style.headingSize, style.Color("text"));
-    menu->nameText = &Ui::FittedLabel(
-        Ui::Placed(panel, "Name", {0.5f, 1.0f}, {800.0f, 60.0f}, {0.0f, -160.0f}), style,
-        TextOf(setup, "daily.title"), style.bodySize, style.captionSize, style.Color("textMuted"));
-    menu->earnedText = &Ui::FittedLabel(
-        Ui::Placed(panel, "Earned", {0.5f, 1.0f}, {800.0f, 90.0f}, {0.0f, -250.0f}), style, "",
-        style.headingSize, style.captionSize, style.Color("primary"));
-    menu->streakText = &Ui::FittedLabel(
-        Ui::Placed(panel, "Streak", {0.5f, 1.0f}, {800.0f, 80.0f}, {0.0f, -350.0f}), style, "",
-        style.headingSize, style.captionSize, style.Color("secondary"));
-    Engine::Button& go = Ui::TextButton(panel, "Continue", style, TextOf(setup, "main.resume"),
-                                        {0.5f, 0.0f}, {480.0f, 140.0f}, {0.0f, 60.0f});
-    menu->continueText = go.gameObject()->GetComponentInChildren<Engine::Text>();
+    Layouts::OverTheGameMenu(context, *menu);
+    GameObject& card = Layouts::OutcomeCard(root, context, 720.0f);
+    Layouts::CardTitle(card, context, "daily.completedToday");
+    Layouts::LocalizedLabel(
+        Ui::Placed(card, "Name", {0.5f, 1.0f}, {800.0f, 60.0f}, {0.0f, -150.0f}), context,
+        "daily.title", style.bodySize, style.captionSize, style.Color("textMuted"));
+    GameObject& earned =
+        Ui::Placed(card, "Earned", {0.5f, 1.0f}, {800.0f, 90.0f}, {0.0f, -230.0f});
+    Layouts::TemplateLabel(earned, context, "levelCompleted.earned", style.headingSize,
+                           style.captionSize, style.Color("primary"));
+    menu->earnedText =
+        earned.GetComponent<Tolvik::Assets::Texts::Components::LocalizedTemplateText>();
+    GameObject& comeBack =
+        Ui::Placed(card, "Come Back", {0.5f, 1.0f}, {800.0f, 90.0f}, {0.0f, -230.0f});
+    Layouts::LocalizedLabel(comeBack, context, "daily.comeBack", style.headingSize,
+                            style.captionSize, style.Color("primary"));
+    comeBack.SetActive(false);
+    menu->comeBackText = &comeBack;
+    GameObject& streak =
+        Ui::Placed(card, "Streak", {0.5f, 1.0f}, {800.0f, 80.0f}, {0.0f, -330.0f});
+    Layouts::TemplateLabel(streak, context, "daily.streak", style.headingSize, style.captionSize,
+                           style.Color("secondary"));
+    menu->streakText =
+        streak.GetComponent<Tolvik::Assets::Texts::Components::LocalizedTemplateText>();
+    Engine::Button& go = Layouts::CardButton(card, "Continue", context, "main.resume",
+                                             Layouts::Slot::WIDE, 50.0f);
     go.onClick.Add([menu = Ref<Game::UI::Daily::DailyCompletedMenu>(menu)] {
         if (menu) {
             menu->ContinueClicked();
@@ -532,10 +532,11 @@ void CompletedMenu(GameObject& canvas, const UiStyle& style, DailyGame& game,
 void AddDailyGame(Engine::Scene& scene, const std::shared_ptr<const DailySetup>& setup,
                   Layouts::MenuContext& context) {
     GameScene& parts = context.parts;
-    const UiStyle& style = context.style;
     auto* outside = parts.levelObject->AddComponent<Game::Levels::OutsideLevel>();
     auto* game = scene.CreateObject("Daily Game")->AddComponent<DailyGame>();
     game->setup = setup ? setup : std::make_shared<const DailySetup>();
+    game->hintPrice = context.setup.economy.coinHintPrice;
+    game->title = TitleWithDate(*context.Text("daily.title"));
     game->levelStarter = parts.levelStarter;
     game->currentLevel = parts.currentLevel;
     game->outsideLevel = outside;
@@ -545,15 +546,18 @@ void AddDailyGame(Engine::Scene& scene, const std::shared_ptr<const DailySetup>&
     game->menus = parts.menus;
     game->gameMenu = parts.gameMenu;
     game->fx = parts.fx;
+    game->expenditure = parts.expenditure;
     parts.dailyGame = game;
-    // The in-game menu's home button (and so the back key) leaves the daily.
-    parts.gameMenu->mainMenuClicked = [game = Ref<DailyGame>(game)] {
-        if (game && game->IsActive()) {
-            game->Leave();
-        }
-    };
-    Hud(*parts.gameMenu->gameObject(), style, *game, parts);
-    CompletedMenu(*parts.menus->gameObject(), style, *game, context);
+    // A move bought on a budget that is the optimum would make the day's puzzle another one.
+    // (The menus list themselves when they wake; until then they are found on the canvas.)
+    if (auto* outOfMoves = parts.menus->gameObject()
+                               ->GetComponentInChildren<Game::UI::OutOfMoves::OutOfMovesMenu>(true)) {
+        outOfMoves->extraMoveOffered = [game = Ref<DailyGame>(game)] {
+            return !game || !game->IsActive();
+        };
+    }
+    Hud(*parts.gameMenu->gameObject(), *game, context);
+    CompletedMenu(*parts.menus->gameObject(), *game, context);
 }
 
 GameObject& AddDailyEntry(GameObject& parent, const UiStyle& style, DailyGame& dailyGame,

@@ -31,6 +31,9 @@ class Text;
 namespace Game::Audio {
 class GameFx;
 }
+namespace Game::Coins {
+class Expenditure;
+}
 namespace Game::Guidance {
 class Pointers;
 }
@@ -52,6 +55,7 @@ namespace Game::Undos::Core {
 class UndoManager;
 }
 namespace Tolvik::Assets::Texts::Core {
+class LocalizedTextAsset;
 class TextAssets;
 }
 namespace Tolvik::UI::Core {
@@ -63,17 +67,12 @@ namespace App {
 struct GameScene;
 struct UiStyle;
 
-// The records the daily game reads: its texts, its earnings and the coin hint's price.
+// The records the daily game reads: its texts and its earnings. The coin hint's price is the
+// economy's.
 struct DailySetup {
-    // The economy's record; the coin hint's price is "coinHintPriceCoins" there.
-    static constexpr const char* ECONOMY_RECORD = "config/economy.json";
-    static constexpr int DEFAULT_HINT_PRICE = 25;
-
-    // None: the labels stay empty, as a scene built for tests has them.
+    // None: the main menu's entry shows no words, as a scene built for tests has it.
     std::shared_ptr<const Tolvik::Assets::Texts::Core::TextAssets> texts;
     Game::Persistence::DailyConfiguration configuration;
-    std::shared_ptr<Tolvik::Assets::Core::IntegerAsset> hintPrice =
-        std::make_shared<Tolvik::Assets::Core::IntegerAsset>(DEFAULT_HINT_PRICE);
 
     // Throws AssetFormatError naming the record for a bad one; a missing record keeps the
     // defaults.
@@ -103,13 +102,21 @@ class DailyGame : public Engine::Component {
     Engine::Ref<Game::UI::Game::GameMenu> gameMenu;
     Engine::Ref<Game::UI::Daily::DailyCompletedMenu> completedMenu;
     Engine::Ref<Game::Audio::GameFx> fx;
+    // What a bought hint spends through: the coin counter counts down.
+    Engine::Ref<Game::Coins::Expenditure> expenditure;
     std::shared_ptr<const DailySetup> setup;
+    // The coin hint's price, the economy's.
+    std::shared_ptr<const Tolvik::Assets::Core::IntegerAsset> hintPrice;
+    // The in-game menu's title while the daily is on, "{0}" the date.
+    std::shared_ptr<const Tolvik::Assets::Texts::Core::LocalizedTextAsset> title;
     // The player's kinds; the kinds of the packs met, read from the level files, by default.
     std::function<Game::Persistence::MetKinds()> metKinds;
     // After the player has left the daily (its board gone, the packs' level back in play):
     // where the game goes next, the main menu, say, with a transition of its own. Unset: back
     // to the in-game menu on the packs' level.
     Callback left;
+    // After a hint the coins did not cover.
+    Callback hintRefused;
 
     // Reads the daily results from the data folder.
     void Awake() override;
@@ -123,7 +130,8 @@ class DailyGame : public Engine::Component {
     void WaitForPuzzle();
     // Back to the level of the packs, then `left`.
     void Leave();
-    // The hint button: today's free hint first, then the coin hint's price.
+    // The in-game menu's hint button while the daily is on: today's free hint first, then the
+    // coin hint's price.
     HintResult HintClicked();
 
     State GetState() const { return state; }
@@ -135,7 +143,7 @@ class DailyGame : public Engine::Component {
     // Whether the hint button is to be shown now.
     bool OffersHint() const;
     bool HasFreeHint() const;
-    int HintPrice() const { return setup->hintPrice->value; }
+    int HintPrice() const { return hintPrice->value; }
     // The coins the last completion paid: the earnings the first time a date is solved, else 0.
     int CoinsPaid() const { return coinsPaid; }
     int Streak() const;
@@ -144,6 +152,8 @@ class DailyGame : public Engine::Component {
     const Game::Persistence::DailyProgress& Results() const { return *results; }
 
   private:
+    // The in-game menu shows the daily's title and takes its hint and way back.
+    void WearTheGameMenu();
     void ClearBoard();
     void TakeMadePuzzle();
     void PlayPuzzle();

@@ -65,9 +65,12 @@ const Assets::Theme& LevelStarter::SelectTheme() const {
 
 void LevelStarter::StartCurrentLevel(bool newLevel, bool gameStartingUp) {
     CurrentLevel& current = *currentLevel;
-    analytics->LevelStarted(current);
-    CancelAnyOngoingMovement();
     const OutsideLevel* outside = OutsideLevelInPlay(*this);
+    // The events count the packs' levels only.
+    if (outside == nullptr) {
+        analytics->LevelStarted(current);
+    }
+    CancelAnyOngoingMovement();
     level = outside != nullptr ? outside->level : LevelReader::ReadFromResources(current.id);
     hasLevel = true;
     // A copy: the populator takes the theme as its own.

@@ -6,7 +6,10 @@
 #include "ui/Menu.h"
 
 namespace Engine {
-class Text;
+class GameObject;
+}
+namespace Tolvik::Assets::Texts::Components {
+class LocalizedTemplateText;
 }
 
 namespace Game::UI::Daily {
@@ -15,15 +18,17 @@ namespace Game::UI::Daily {
 class DailyCompletedMenu : public Tolvik::UI::Core::Menu {
   public:
     using Callback = Tolvik::Data::Events::Callback;
+    using TemplateText = Tolvik::Assets::Texts::Components::LocalizedTemplateText;
 
-    Engine::Ref<Engine::Text> titleText;
-    Engine::Ref<Engine::Text> nameText;
-    Engine::Ref<Engine::Text> continueText;
-    Engine::Ref<Engine::Text> earnedText;
-    Engine::Ref<Engine::Text> streakText;
+    // "+{0} coins" when the day paid, else the word that a new puzzle comes tomorrow.
+    Engine::Ref<TemplateText> earnedText;
+    Engine::Ref<Engine::GameObject> comeBackText;
+    Engine::Ref<TemplateText> streakText;
     // The continue button: the daily game leaves the puzzle.
     Callback continueClicked;
 
+    // Fills the labels before the menu opens.
+    void Fill(int coinsEarned, int daysInARow);
     void ContinueClicked();
     // The back key goes on as the continue button does.
     void BackButtonPressed() override { ContinueClicked(); }

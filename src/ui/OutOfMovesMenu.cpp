@@ -1,6 +1,7 @@
 // The out-of-moves menu: a move back, the level afresh, or one more move for coins.
 #include "ui/OutOfMovesMenu.h"
 
+#include "platform/GameObject.h"
 #include "progress/CurrentLevel.h"
 #include "services/GameAnalytics.h"
 #include "ui/GameMenu.h"
@@ -17,6 +18,17 @@ void OutOfMovesMenu::Awake() {
                  "an extra-move listener");
 }
 
+void OutOfMovesMenu::TransitionInStarting() {
+    const bool offered = OffersExtraMove();
+    for (auto [object, shown] : {std::pair{extraMoveButton.Get(), offered},
+                                 std::pair{message.Get(), offered},
+                                 std::pair{messageWithoutExtraMove.Get(), !offered}}) {
+        if (object != nullptr) {
+            object->SetActive(shown);
+        }
+    }
+}
+
 void OutOfMovesMenu::UndoClicked() {
     undoClicked();
     menus->Transition<Game::GameMenu>();
@@ -27,6 +39,9 @@ void OutOfMovesMenu::RestartClicked() {
 }
 
 void OutOfMovesMenu::ExtraMoveTriggered() {
+    if (!OffersExtraMove()) {
+        return;
+    }
     auto* gameMenu = menus->Get<Game::GameMenu>();
     gameMenu->IncrementMovesLeft();
     extraMoveGranted();

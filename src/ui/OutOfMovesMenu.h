@@ -2,10 +2,15 @@
 // start again, or buy one more move.
 #pragma once
 
+#include <functional>
+
 #include "foundation/Callback.h"
 #include "platform/Ref.h"
 #include "ui/OutcomeMenu.h"
 
+namespace Engine {
+class GameObject;
+}
 namespace Game::Levels {
 class CurrentLevel;
 }
@@ -24,8 +29,17 @@ class OutOfMovesMenu : public Common::OutcomeMenu {
     Tolvik::Data::Events::Callback restartClicked;
     // The level movement driver takes swipes again.
     Tolvik::Data::Events::Callback extraMoveGranted;
+    // Whether a move is for sale this time (a level outside the packs may sell none); unset:
+    // always. Without it the card shows `messageWithoutExtraMove` in place of `message`.
+    std::function<bool()> extraMoveOffered;
+    Engine::Ref<Engine::GameObject> extraMoveButton;
+    Engine::Ref<Engine::GameObject> message;
+    Engine::Ref<Engine::GameObject> messageWithoutExtraMove;
 
     void Awake() override;
+    // The extra move shown or hidden for the level on the board.
+    void TransitionInStarting() override;
+    bool OffersExtraMove() const { return !extraMoveOffered || extraMoveOffered(); }
 
     // Undo gives a move back too.
     void UndoClicked();

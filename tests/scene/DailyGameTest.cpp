@@ -26,11 +26,17 @@
 #include "play/OutsideLevel.h"
 #include "progress/CurrentLevel.h"
 #include "progress/Progress.h"
+#include "progress/Economy.h"
+#include "support/RecordingAnalytics.h"
 #include "support/TestServices.h"
 #include "tools/HeadlessGame.h"
 #include "ui/DailyCompletedMenu.h"
 #include "ui/GameMenu.h"
+#include "ui/HintChoices.h"
+#include "ui/HintPanel.h"
+#include "ui/LocalizedTemplateText.h"
 #include "ui/Menus.h"
+#include "ui/OutOfMovesMenu.h"
 #include "ui/SkipLevelMenu.h"
 
 namespace {
@@ -54,7 +60,9 @@ std::int64_t NoonOf(const CalendarDate& date) {
 class DailyScene {
   public:
     explicit DailyScene(const CalendarDate& today = MONDAY) : game(Services(today)) {
-        game.Start(App::DefaultGameSceneSetup(*shipped), LevelId(1, 1));
+        App::GameSceneSetup setup = App::DefaultGameSceneSetup(*shipped);
+        setup.analytics = analytics;
+        game.Start(std::move(setup), LevelId(1, 1));
         Daily().metKinds = [] { return Game::Persistence::MetKinds{{}, true}; };
     }
 
@@ -110,6 +118,8 @@ class DailyScene {
     std::shared_ptr<Engine::DirectoryResourceFolder> shipped =
         std::make_shared<Engine::DirectoryResourceFolder>(BURROW_SOURCE_ASSETS);
     Burrow::Testing::TestServices services;
+    std::shared_ptr<TestSupport::RecordingAnalytics> analytics =
+        std::make_shared<TestSupport::RecordingAnalytics>();
     App::HeadlessGame game;
 
   private:
@@ -222,20 +232,26 @@ TEST(DailyGame, OnlyTodaysPuzzleRecordsItsDayPaysAndHasAFreeHint) {
     }
 }
 
-TEST(DailyGame, TheFirstHintOfTheDayIsFreeThenItCostsTheCoinHintsPrice) {
+TEST(DailyGame, TheInGameMenusHintButtonGivesTheDaysFreeHintThenChargesTheCoinHintsPrice) {
     DailyScene scene;
     DailyGame& daily = scene.Daily();
-    EXPECT_EQ(daily.HintPrice(), App::DailySetup::DEFAULT_HINT_PRICE);
+    Game::UI::Game::GameMenu& menu = *scene.game.parts.gameMenu;
+    const Game::UI::Game::HintChoices& choices = *menu.hintPanel->hintChoices;
+    EXPECT_EQ(daily.HintPrice(), Game::Persistence::Economy::Load(*scene.shipped).coinHintPrice->value);
     scene.Record().SubtractCoins(scene.Record().GetCoins());
+    const int packFreeHints = scene.Record().VideoHints()->Remaining();
     EXPECT_EQ(daily.HintClicked(), HintResult::NOT_OFFERED);  // no daily on the board yet
     scene.Begin();
     Game::Guidance::Pointers& pointers = *scene.game.parts.pointers;
 
+    // The menu's button (H presses it too) takes the day's free hint, not the hint choices.
     EXPECT_TRUE(daily.HasFreeHint());
-    ASSERT_TRUE(daily.OffersHint());
-    EXPECT_EQ(daily.HintClicked(), HintResult::FREE);
+    ASSERT_TRUE(menu.IsHintOffered());
+    menu.HintClicked();
     EXPECT_FALSE(daily.HasFreeHint());
+    EXPECT_FALSE(choices.IsVisible());
     EXPECT_TRUE(pointers.ForcedMovesRemaining());
+    EXPECT_EQ(scene.Record().VideoHints()->Remaining(), packFreeHints);
     EXPECT_FALSE(daily.OffersHint());  // until the hinted moves are played
     EXPECT_EQ(daily.HintClicked(), HintResult::NOT_OFFERED);
     // Only the hinted swipe is taken: the optimal solution's.
@@ -249,19 +265,59 @@ TEST(DailyGame, TheFirstHintOfTheDayIsFreeThenItCostsTheCoinHintsPrice) {
     while (pointers.ForcedMovesRemaining()) {
         scene.PlayNext();
     }
-    ASSERT_TRUE(daily.OffersHint());
-    EXPECT_EQ(daily.HintClicked(), HintResult::NOT_ENOUGH_COINS);
+    ASSERT_TRUE(menu.IsHintOffered());
+    menu.HintClicked();
     EXPECT_FALSE(pointers.ForcedMovesRemaining());
+    EXPECT_FALSE(choices.IsVisible());
+    EXPECT_EQ(daily.HintClicked(), HintResult::NOT_ENOUGH_COINS);
 
     scene.Record().AddCoins(daily.HintPrice() + 5);
-    EXPECT_EQ(daily.HintClicked(), HintResult::FOR_COINS);
+    menu.HintClicked();
     EXPECT_EQ(scene.Record().GetCoins(), 5);
     EXPECT_TRUE(pointers.ForcedMovesRemaining());
+    EXPECT_EQ(scene.Record().VideoHints()->Remaining(), packFreeHints);
+    EXPECT_TRUE(scene.analytics->events.empty()) << scene.analytics->events.front();
 
     // The free hint is the date's: a new run on the same day has none left.
     Game::Persistence::DailyProgress again(scene.services.services.dataFolder);
     EXPECT_FALSE(again.HasFreeHint(MONDAY));
     EXPECT_TRUE(again.HasFreeHint(MONDAY.AddDays(1)));
+}
+
+TEST(DailyGame, TheInGameMenuShowsTheDailysTitleAndBudgetAndOutOfMovesSellsNoMove) {
+    DailyScene scene;
+    Game::UI::Game::GameMenu& menu = *scene.game.parts.gameMenu;
+    const auto& title = *menu.currentLevelText;
+    scene.Begin();
+    const int budget = scene.Daily().Puzzle()->OptimalLength();
+    EXPECT_EQ(title.GetText()->text, "Daily puzzle  2026-03-02");
+    EXPECT_EQ(menu.GetMovesLeft(), budget);
+    scene.Play(scene.SolutionStart(1) + " R");
+    EXPECT_EQ(title.GetText()->text, "Daily puzzle  2026-03-02") << "after a restart";
+
+    // One move short: out of moves after the first, and no move for sale.
+    menu.SetMovesLeft(1);
+    const int coins = scene.Record().GetCoins();
+    scene.Play(scene.SolutionStart(1));
+    auto* outOfMoves = dynamic_cast<Game::UI::OutOfMoves::OutOfMovesMenu*>(scene.Current());
+    ASSERT_NE(outOfMoves, nullptr);
+    EXPECT_FALSE(outOfMoves->extraMoveButton->ActiveSelf());
+    EXPECT_FALSE(outOfMoves->message->ActiveSelf());
+    EXPECT_TRUE(outOfMoves->messageWithoutExtraMove->ActiveSelf());
+    outOfMoves->ExtraMoveTriggered();  // what a stray call would do: nothing
+    EXPECT_EQ(menu.GetMovesLeft(), 0);
+    EXPECT_EQ(scene.Record().GetCoins(), coins);
+    outOfMoves->RestartClicked();
+    scene.Frames(2);
+    EXPECT_EQ(scene.Current(), &menu);
+    EXPECT_EQ(menu.GetMovesLeft(), budget);
+    EXPECT_TRUE(scene.analytics->events.empty()) << scene.analytics->events.front();
+
+    // Back on the packs' level: its title, and a move for sale again.
+    scene.Daily().Leave();
+    scene.Frames(2);
+    EXPECT_EQ(title.GetText()->text, "Level 1-1");
+    EXPECT_TRUE(outOfMoves->OffersExtraMove());
 }
 
 TEST(DailyGame, LeavingWhileThePuzzleIsMadeBringsThePacksBackAndTheLatePuzzleWaits) {
@@ -325,6 +381,9 @@ TEST(DailyGame, DesktopKeysLeaveTheDailyWithEscapeAndGoOnFromItsOutcome) {
     };
 
     scene.Begin();
+    press(Engine::KeyCode::H);
+    EXPECT_FALSE(scene.Daily().HasFreeHint());
+    EXPECT_TRUE(scene.game.parts.pointers->ForcedMovesRemaining());
     press(Engine::KeyCode::ESCAPE);
     EXPECT_FALSE(Engine::Application::IsQuitRequested());
     EXPECT_EQ(scene.Daily().GetState(), DailyGame::State::IDLE);
