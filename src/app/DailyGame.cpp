@@ -209,6 +209,10 @@ void DailyGame::Completed() {
 
 void DailyGame::Outcome() {
     completedMenu->Fill(coinsPaid, Streak());
+    // The coins paid count up on the counter.
+    if (auto* spending = expenditure.Get(); spending != nullptr && spending->coinInventory) {
+        spending->coinInventory->AnimateIfCoinsChanged();
+    }
     menus->Transition(*completedMenu);
 }
 
@@ -471,13 +475,14 @@ void Hud(GameObject& gameMenuObject, DailyGame& game, Layouts::MenuContext& cont
     hud->notEnoughCoins = &notice;
 }
 
-// The title the in-game menu wears during the daily: the daily's name, then the date.
+// The title the in-game menu wears during the daily: the daily's name over the date, two short
+// lines that keep clear of the coin counter on a narrow screen.
 std::shared_ptr<const Tolvik::Assets::Texts::Core::LocalizedTextAsset> TitleWithDate(
     const Tolvik::Assets::Texts::Core::LocalizedTextAsset& name) {
     auto title = std::make_shared<Tolvik::Assets::Texts::Core::LocalizedTextAsset>();
     title->name = name.name + " {0}";
     for (std::size_t i = 0; i < Tolvik::Utilities::Core::Language::COUNT; ++i) {
-        title->Field(i) = name.Field(i) + "  {0}";
+        title->Field(i) = name.Field(i) + "\n{0}";
     }
     return title;
 }
@@ -487,7 +492,7 @@ void CompletedMenu(GameObject& canvas, DailyGame& game, Layouts::MenuContext& co
     GameObject& root = Ui::MenuRoot(canvas, "Daily Completed Menu");
     auto* menu = root.AddComponent<Game::UI::Daily::DailyCompletedMenu>();
     Layouts::OverTheGameMenu(context, *menu);
-    GameObject& card = Layouts::OutcomeCard(root, context, 720.0f);
+    GameObject& card = Layouts::OutcomeCard(root, context, 640.0f);
     Layouts::CardTitle(card, context, "daily.completedToday");
     Layouts::LocalizedLabel(
         Ui::Placed(card, "Name", {0.5f, 1.0f}, {800.0f, 60.0f}, {0.0f, -150.0f}), context,

@@ -57,6 +57,10 @@ void OutOfMovesMenuLayout(MenuContext& context) {
     }};
     extra.onClick.Add(buy->ClickListener());
     menu->extraMoveButton = extra.gameObject();
+    menu->card = &Ui::Rect(card);
+    menu->closingUp = {&Ui::Rect(*undo.gameObject()), &Ui::Rect(*restart.gameObject())};
+    // The buttons then stand where the death card has them.
+    menu->extraMoveHeight = 70.0f + CARD_BUTTON_HEIGHT - 50.0f;
     menu->mainButton = &undo;
     menu->optionalBackButton = &undo;
     context.Keys(*menu, undo, {KeyCode::Z, KeyCode::U, KeyCode::GAMEPAD_X, KeyCode::N,

@@ -2,6 +2,7 @@
 #include "ui/OutOfMovesMenu.h"
 
 #include "platform/GameObject.h"
+#include "platform/RectTransform.h"
 #include "progress/CurrentLevel.h"
 #include "services/GameAnalytics.h"
 #include "ui/GameMenu.h"
@@ -26,6 +27,16 @@ void OutOfMovesMenu::TransitionInStarting() {
         if (object != nullptr) {
             object->SetActive(shown);
         }
+    }
+    const float by = offered ? 0.0f : extraMoveHeight;
+    if (by != closedUpBy && card) {
+        card->sizeDelta.y -= by - closedUpBy;
+        for (const auto& rect : closingUp) {
+            if (rect) {
+                rect->anchoredPosition.y -= by - closedUpBy;
+            }
+        }
+        closedUpBy = by;
     }
 }
 

@@ -8,6 +8,10 @@
 #include "platform/Ref.h"
 #include "ui/OutcomeMenu.h"
 
+#include <vector>
+
+#include "platform/RectTransform.h"
+
 namespace Engine {
 class GameObject;
 }
@@ -35,6 +39,11 @@ class OutOfMovesMenu : public Common::OutcomeMenu {
     Engine::Ref<Engine::GameObject> extraMoveButton;
     Engine::Ref<Engine::GameObject> message;
     Engine::Ref<Engine::GameObject> messageWithoutExtraMove;
+    // Without the move the card closes up: it is `extraMoveHeight` shorter, and the buttons
+    // above the move's place (`closingUp`, pinned to the card's bottom) come down as much.
+    Engine::Ref<Engine::RectTransform> card;
+    std::vector<Engine::Ref<Engine::RectTransform>> closingUp;
+    float extraMoveHeight = 0.0f;
 
     void Awake() override;
     // The extra move shown or hidden for the level on the board.
@@ -46,6 +55,9 @@ class OutOfMovesMenu : public Common::OutcomeMenu {
     void RestartClicked();
     // After the coins were taken: exactly one move, the board as it was, the in-game menu.
     void ExtraMoveTriggered();
+
+  private:
+    float closedUpBy = 0.0f;
 };
 
 }  // namespace Game::UI::OutOfMoves

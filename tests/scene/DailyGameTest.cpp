@@ -290,10 +290,10 @@ TEST(DailyGame, TheInGameMenuShowsTheDailysTitleAndBudgetAndOutOfMovesSellsNoMov
     const auto& title = *menu.currentLevelText;
     scene.Begin();
     const int budget = scene.Daily().Puzzle()->OptimalLength();
-    EXPECT_EQ(title.GetText()->text, "Daily puzzle  2026-03-02");
+    EXPECT_EQ(title.GetText()->text, "Daily puzzle\n2026-03-02");
     EXPECT_EQ(menu.GetMovesLeft(), budget);
     scene.Play(scene.SolutionStart(1) + " R");
-    EXPECT_EQ(title.GetText()->text, "Daily puzzle  2026-03-02") << "after a restart";
+    EXPECT_EQ(title.GetText()->text, "Daily puzzle\n2026-03-02") << "after a restart";
 
     // One move short: out of moves after the first, and no move for sale.
     menu.SetMovesLeft(1);
