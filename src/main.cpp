@@ -69,6 +69,8 @@ void PrintHelp(std::ostream& out) {
         << "                                      hints-empty, death, out-of-moves,\n"
         << "                                      level-completed, pack-unlocked,\n"
         << "                                      pack-completed or skip-level\n"
+        << "  burrow --screen daily|daily-completed --frames N [--daily-date YYYY-MM-DD] ...\n"
+        << "                                      the daily puzzle on the board, or solved\n"
 #endif
         ;
     for (const auto& command : Commands()) {

@@ -32,7 +32,7 @@ std::optional<Tolvik::Levels::Core::LevelId> ParseLevel(std::string_view text) {
 }  // namespace
 
 bool WindowGameOptions::PlaysALevel() const {
-    return screen == "game" || IsInGameScreen(screen);
+    return screen == "game" || IsInGameScreen(screen) || ShowsTheDaily();
 }
 
 WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args) {
@@ -152,6 +152,14 @@ WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args) {
         throw UsageError(
             "--moves needs --frames N: the moves are played before the counted frames");
     }
+    if (options.ShowsTheDaily()) {
+        options.daily = true;
+    }
+    if (options.ShowsTheDaily() && !options.IsCounted()) {
+        // Solved in a run that saves, it would pay and count the day.
+        throw UsageError("--screen " + options.screen +
+                         " plays the daily without saving its results: it needs --frames N");
+    }
     if (IsInGameScreen(options.screen) && !options.IsCounted()) {
         throw UsageError("--screen " + options.screen +
                          " sets up the progress it shows, so it runs without saving: it needs "
@@ -162,7 +170,7 @@ WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args) {
             "--level, --moves and --theme-pack belong to the game screen, not to --screen " +
             options.screen);
     }
-    if (options.daily && options.screen != "game") {
+    if (options.daily && options.screen != "game" && !options.ShowsTheDaily()) {
         throw UsageError("--daily belongs to the game screen, not to --screen " + options.screen);
     }
     if (options.daily && options.level) {

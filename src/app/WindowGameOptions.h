@@ -23,7 +23,9 @@ struct WindowGameOptions {
         "game", "gallery",
         // The in-game and outcome menus over a level in play (app/InGameScreens.h).
         "game-menu", "hints", "hints-empty", "death", "out-of-moves", "level-completed",
-        "pack-unlocked", "pack-completed", "skip-level"};
+        "pack-unlocked", "pack-completed", "skip-level",
+        // The daily puzzle on the board, and solved (today's, or --daily-date's).
+        "daily", "daily-completed"};
 
     static constexpr int DEFAULT_WIDTH = 540;
     static constexpr int DEFAULT_HEIGHT = 960;
@@ -58,6 +60,8 @@ struct WindowGameOptions {
 
     // The game and its in-game menus play a level: --level and --moves are theirs.
     bool PlaysALevel() const;
+    // The daily's screens, which imply --daily.
+    bool ShowsTheDaily() const { return screen == "daily" || screen == "daily-completed"; }
     // Counted runs are tools: they never touch the player's saves or settings.
     bool IsCounted() const { return frames > 0; }
 };

@@ -75,6 +75,12 @@ TEST(WindowGameOptions, DailyStartsInThePuzzleOfTodayOrOfTheGivenDate) {
     const auto dated = ParseWindowGameOptions({"--daily-date", "2028-02-29", "--frames", "3"});
     EXPECT_TRUE(dated.daily);
     EXPECT_EQ(dated.dailyDate, Tolvik::Dates::CalendarDate(2028, 2, 29));
+    // Its screens are the daily too.
+    for (const char* screen : {"daily", "daily-completed"}) {
+        const auto shown = ParseWindowGameOptions({"--screen", screen, "--frames", "3"});
+        EXPECT_TRUE(shown.daily) << screen;
+        EXPECT_TRUE(shown.PlaysALevel()) << screen;
+    }
 }
 
 TEST(WindowGameOptions, BadCommandLinesNameTheProblem) {
@@ -122,6 +128,9 @@ TEST(WindowGameOptions, BadCommandLinesNameTheProblem) {
         {{"--screen", "gallery", "--theme-pack", "2"}, "--screen gallery"},
         // It sets up the progress it shows, so it never saves.
         {{"--screen", "level-completed"}, "--screen level-completed sets up the progress"},
+        // Solved in a saving run it would pay the day.
+        {{"--screen", "daily-completed"}, "needs --frames N"},
+        {{"--screen", "daily", "--frames", "3", "--level", "1-1"}, "exclude"},
     };
     for (const auto& c : cases) {
         try {

@@ -273,6 +273,12 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
         if (options.IsCounted()) {
             parts.dailyGame->WaitForPuzzle();
         }
+        // Its outcome: the solution played, unless other moves were asked for.
+        if (options.screen == "daily-completed" && !moves) {
+            if (const auto* puzzle = parts.dailyGame->Puzzle()) {
+                moves = puzzle->blueprint.metadata.solutionString;
+            }
+        }
     }
     if (moves || IsInGameScreen(options.screen)) {
         scene.Frame(FRAME_SECONDS);  // the level starts at the first frame
@@ -290,6 +296,15 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
     }
     if (IsInGameScreen(options.screen)) {
         ShowInGameScreen(parts, options.screen, options.moves.has_value());
+    }
+    if (options.screen == "daily-completed" && !options.moves) {
+        // The counted frames start with the outcome on its way in.
+        for (int frame = 0; frame < MAX_FRAMES_PER_MOVE &&
+                            DesktopShortcuts::ScreenOf(parts.menus.Get()) !=
+                                DesktopShortcuts::Screen::DAILY_COMPLETED;
+             ++frame) {
+            scene.Frame(FRAME_SECONDS);
+        }
     }
 
     Engine::Sdl::RunOptions run;
