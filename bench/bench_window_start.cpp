@@ -1,7 +1,8 @@
 // Start-up of the desktop game against a bare SDL GL window, side by side: each
 // iteration starts the program as a child process that opens its window with the
-// offscreen video driver, draws one frame, presents it and quits. Wall time from the
-// spawn to the exit, and the child's peak resident memory.
+// offscreen video driver (or another one: BURROW_BENCH_VIDEODRIVER), draws one frame,
+// presents it and quits. Wall time from the spawn to the exit, and the child's peak resident
+// memory.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -20,18 +23,32 @@ namespace {
 
 struct ChildRun {
     double seconds = 0.0;
+    double firstFrame = -1.0;  // from the spawn to the first presented frame, when logged
     long peakKiB = 0;
+    long firstFramePeakKiB = -1;  // the peak memory up to the first presented frame, when logged
     bool ok = false;
 };
 
 ChildRun RunChild(const std::vector<std::string>& args) {
-    std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
+    // BURROW_BENCH_VIDEODRIVER=x11 measures under an X server (DISPLAY) instead of offscreen.
+    const char* driver = std::getenv("BURROW_BENCH_VIDEODRIVER");
+    std::vector<std::string> env = {
+        std::string("SDL_VIDEODRIVER=") + (driver != nullptr ? driver : "offscreen"),
+        "SDL_AUDIODRIVER=dummy"};
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string entry = *e;
         if (entry.rfind("SDL_VIDEODRIVER=", 0) != 0 && entry.rfind("SDL_AUDIODRIVER=", 0) != 0) {
             env.push_back(entry);
         }
     }
+#ifdef BURROW_SWAP_LOG_LIB
+    // The preload library logs each presented frame, so the first frame is timed alike for
+    // every program, whatever it does after it (a sound font's load, the teardown).
+    const std::string log = "/tmp/bench_window_start_" + std::to_string(getpid()) + ".log";
+    unlink(log.c_str());
+    env.push_back("LD_PRELOAD=" BURROW_SWAP_LOG_LIB);
+    env.push_back("BURROW_SWAP_LOG=" + log);
+#endif
     std::vector<char*> argv;
     for (const auto& a : args) {
         argv.push_back(const_cast<char*>(a.c_str()));
@@ -59,21 +76,45 @@ ChildRun RunChild(const std::vector<std::string>& args) {
     }
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     posix_spawn_file_actions_destroy(&actions);
+#ifdef BURROW_SWAP_LOG_LIB
+    if (std::FILE* file = std::fopen(log.c_str(), "r")) {
+        long long nanoseconds = 0;
+        long peak = -1;
+        if (std::fscanf(file, "%lld %ld", &nanoseconds, &peak) >= 1) {
+            run.firstFramePeakKiB = peak;
+            const auto since = start.time_since_epoch();  // steady_clock is CLOCK_MONOTONIC
+            run.firstFrame =
+                static_cast<double>(nanoseconds) * 1e-9 - std::chrono::duration<double>(since).count();
+        }
+        std::fclose(file);
+    }
+    unlink(log.c_str());
+#endif
     return run;
 }
 
+// The iteration time is the first frame where the frames are logged, else the whole run;
+// exit_ms is the whole run's mean.
 void Measure(benchmark::State& state, const std::vector<std::string>& args) {
     long peak = 0;
+    long firstFramePeak = -1;
+    double total = 0.0;
     for (auto _ : state) {
         const ChildRun run = RunChild(args);
         if (!run.ok) {
             state.SkipWithError(("did not run cleanly: " + args[0]).c_str());
             return;
         }
-        state.SetIterationTime(run.seconds);
+        state.SetIterationTime(run.firstFrame > 0.0 ? run.firstFrame : run.seconds);
+        total += run.seconds;
         peak = std::max(peak, run.peakKiB);
+        firstFramePeak = std::max(firstFramePeak, run.firstFramePeakKiB);
     }
     state.counters["peak_KiB"] = static_cast<double>(peak);
+    if (firstFramePeak >= 0) {
+        state.counters["first_frame_peak_KiB"] = static_cast<double>(firstFramePeak);
+    }
+    state.counters["exit_ms"] = 1000.0 * total / static_cast<double>(state.iterations());
 }
 
 void BM_BareWindowFirstFrame(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include "board/Wall.h"
 #include "foundation/DriftingParticles.h"
 #include "platform/GameObject.h"
+#include "platform/IdleAnimation.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Services.h"
 #include "board/AssetFormatError.h"
@@ -197,6 +198,8 @@ Engine::Template AmbientParticlesTemplate(const ParticlesLook& look) {
         }
     });
     return Engine::Template("Environment Particles", [look, particle](GameObject& root) {
+        // Their drift loops on its own: the window draws it at the idle rate.
+        root.AddComponent<Engine::IdleAnimation>();
         auto* drift = root.AddComponent<Tolvik::Particles::DriftingParticles>();
         drift->particleTemplate = particle;
         drift->count = look.count;

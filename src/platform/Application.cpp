@@ -6,6 +6,7 @@ namespace {
 
 struct Settings {
     int targetFrameRate = -1;
+    int idleFrameRate = -1;
     float maximumDeltaTime = 0.0f;
     bool multiTouch = true;
     bool keepScreenAwake = false;
@@ -26,6 +27,14 @@ int Application::TargetFrameRate() {
 
 void Application::SetTargetFrameRate(int fps) {
     Current().targetFrameRate = fps;
+}
+
+int Application::IdleFrameRate() {
+    return Current().idleFrameRate;
+}
+
+void Application::SetIdleFrameRate(int fps) {
+    Current().idleFrameRate = fps;
 }
 
 float Application::MaximumDeltaTime() {

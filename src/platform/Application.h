@@ -10,6 +10,10 @@ class Application {
     // Frames per second to aim for; -1 lets the backend choose.
     static int TargetFrameRate();
     static void SetTargetFrameRate(int fps);
+    // Frames per second to draw at most while nothing moves but the idle animations; -1 draws
+    // every frame.
+    static int IdleFrameRate();
+    static void SetIdleFrameRate(int fps);
     // The largest frame time reported to the game, in seconds; 0 means no cap.
     static float MaximumDeltaTime();
     static void SetMaximumDeltaTime(float seconds);

@@ -1,6 +1,7 @@
 // Textured meshes in the 3D renderer: a picture on a quad stands upright with u to the right and
 // v up, the material's scale and offset pick a part of it, the colour tints it, and a picture
-// that cannot be found leaves the plain colour and is reported once.
+// that cannot be found leaves the plain colour and is reported once; a backdrop kept between
+// frames follows every change.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -128,6 +129,45 @@ TEST_F(TexturedMesh, APictureNotFoundLeavesThePlainColourAndIsReportedOnce) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("pictures/pictures.json"), std::string::npos) << said;
     EXPECT_EQ(said.find("burrow:"), said.rfind("burrow:")) << "once: " << said;
+}
+
+// On a single-sampled window the picture behind everything is kept between frames and copied
+// in; each frame must still show what it would draw afresh.
+TEST_F(TexturedMesh, ABackdropKeptBetweenFramesFollowsEveryChange) {
+    const auto fresh = [&](float across, float down) {
+        pixels.clear();
+        return At(across, down);
+    };
+    EXPECT_EQ(fresh(0.3f, 0.4f), glm::ivec3(255, 0, 0));
+    EXPECT_EQ(fresh(0.3f, 0.4f), glm::ivec3(255, 0, 0));  // from the copy
+
+    picture->material.textureScale = {0.5f, 0.5f};  // the green quarter only
+    picture->material.textureOffset = {0.5f, 0.5f};
+    EXPECT_EQ(fresh(0.3f, 0.4f), glm::ivec3(0, 255, 0));
+
+    picture->material.color = {1.0f, 0.5f, 1.0f, 1.0f};
+    EXPECT_NEAR(fresh(0.3f, 0.4f).g, 128, 1);
+    picture->material.color = {1.0f, 1.0f, 1.0f, 1.0f};
+    EXPECT_EQ(fresh(0.3f, 0.4f), glm::ivec3(0, 255, 0));
+
+    // The same name painted anew (the driver may give it its old GL name again).
+    Engine::Raster::Bitmap blue = Quarters();
+    for (std::size_t i = 0; i < blue.pixels.size(); i += 4) {
+        blue.pixels[i] = 255;
+        blue.pixels[i + 1] = blue.pixels[i + 2] = 0;
+    }
+    renderer->Textures().Upload("quarters", blue);
+    EXPECT_EQ(fresh(0.3f, 0.4f), glm::ivec3(0, 0, 255));
+
+    // A part in front of it is drawn over it.
+    GameObject& box = *scene.CreateObject("Box");
+    box.transform().SetLocalPosition({0.0f, 0.0f, 1.0f});
+    box.transform().SetLocalScale(glm::vec3(0.5f));
+    Engine::Material white;
+    white.unlit = true;
+    box.AddComponent<Engine::MeshRenderer>(Engine::MeshKind::BOX, white);
+    EXPECT_EQ(fresh(0.5f, 0.5f), glm::ivec3(255, 255, 255));
+    EXPECT_EQ(fresh(0.05f, 0.05f), glm::ivec3(0, 0, 255));
 }
 
 }  // namespace

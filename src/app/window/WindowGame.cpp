@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/AppSettingsRecord.h"
 #include "app/DailyGame.h"
 #include "app/DesktopShortcuts.h"
 #include "app/GalleryScene.h"
@@ -221,6 +222,8 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
 
     Engine::Scene scene;
     scene.MakeActive();
+    // Frame rates, the frame-time limit, touch and screen sleep, once per run.
+    CreateAppSettings(scene, *resources);
     if (!options.PlaysALevel()) {
         return RunScreen(host, scene, options, *resources);
     }

@@ -130,6 +130,15 @@ glm::mat4 AnimatorPlayer::Pose(const Animator& animator) const {
     return glm::scale(pose, {scaleXZ, scaleY, scaleXZ});
 }
 
+bool AnimatorPlayer::PlaysOnlyIdle(const Animator& animator) const {
+    const State* state = Find(animator);
+    if (state == nullptr) {
+        return !animator.GetBool(MOVING_PARAMETER);
+    }
+    return !animator.GetBool(MOVING_PARAMETER) && state->movingBlend < 0.01f &&
+           state->bounceTime < 0.0f && state->shakeTime < 0.0f;
+}
+
 bool AnimatorPlayer::IsWing(const GameObject& object) {
     return object.Name().rfind("Wing", 0) == 0;
 }

@@ -43,6 +43,10 @@ class AnimatorPlayer {
 
     static bool IsWing(const GameObject& object);
 
+    // Nothing plays on the animator but its idle breathing (and the wings' idle flap): no walk,
+    // no bounce, no shake, none of them fading out.
+    bool PlaysOnlyIdle(const Animator& animator) const;
+
   private:
     struct State {
         Ref<Animator> animator;

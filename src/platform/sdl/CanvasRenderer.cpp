@@ -17,6 +17,7 @@
 #include "platform/TextMetrics.h"
 #include "platform/raster/SvgRasterizer.h"
 #include "platform/raster/TextRasterizer.h"
+#include "platform/sdl/FrameSignature.h"
 
 namespace Engine::Sdl {
 
@@ -200,12 +201,55 @@ CanvasRenderer::Texture& CanvasRenderer::White() {
 }
 
 void CanvasRenderer::Render(Scene& scene, int width, int height) {
+    Prepare(scene);
+    Draw(width, height);
+}
+
+std::uint64_t CanvasRenderer::Prepare(Scene& scene) {
+    FrameSignature signature;
+    listCount = 0;
     for (const Canvas* canvas : scene.FindObjectsOfType<Canvas>()) {
         if (!canvas->enabled) {
             continue;
         }
+        if (lists.size() <= listCount) {
+            lists.emplace_back();
+        }
+        std::vector<UiDrawItem>& items = lists[listCount++];
         CanvasDrawList::Build(*canvas, items);
-        Draw(items, width, height);
+        signature.Add(static_cast<std::uint32_t>(items.size()));
+        for (const UiDrawItem& item : items) {
+            signature.Add(item.matrix);
+            signature.Add(glm::vec4(item.rect.x, item.rect.y, item.rect.width, item.rect.height));
+            signature.Add(glm::vec4(item.color.r, item.color.g, item.color.b, item.color.a));
+            signature.Add(item.clip.active ? item.clip.box : glm::vec4(-1.0f));
+            signature.Add(item.canvasScale);
+            if (item.text != nullptr) {
+                const Text& label = *item.text;
+                signature.Add(label.text);
+                signature.Add(label.font);
+                signature.Add(static_cast<std::uint32_t>(item.fontSize));
+                signature.Add(static_cast<std::uint32_t>(label.alignment) * 16 +
+                              static_cast<std::uint32_t>(label.fontStyle));
+                signature.Add(glm::vec4(item.textBox.x, item.textBox.y, item.textBox.width,
+                                        item.textBox.height));
+            } else if (item.image != nullptr) {
+                const Image& image = *item.image;
+                signature.Add(image.sprite);
+                signature.Add(static_cast<std::uint32_t>(image.type) * 16 +
+                              static_cast<std::uint32_t>(image.fillMethod) * 4 +
+                              (image.fillClockwise ? 2u : 0u) + (image.preserveAspect ? 1u : 0u));
+                signature.Add(image.fillAmount);
+                signature.Add(image.cornerRadius);
+            }
+        }
+    }
+    return signature.Value();
+}
+
+void CanvasRenderer::Draw(int width, int height) {
+    for (std::size_t i = 0; i < listCount; ++i) {
+        Draw(lists[i], width, height);
     }
     ++frame;
     Evict();

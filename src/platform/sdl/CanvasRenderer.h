@@ -40,8 +40,12 @@ class CanvasRenderer {
     CanvasRenderer& operator=(const CanvasRenderer&) = delete;
 
     // Draws into the current framebuffer of the given pixel size; the depth buffer is left
-    // as the scene drew it.
+    // as the scene drew it. Prepare, then Draw.
     void Render(Scene& scene, int width, int height);
+    // Collects what every canvas shows now; returns its fingerprint.
+    std::uint64_t Prepare(Scene& scene);
+    // Draws what Prepare collected.
+    void Draw(int width, int height);
     // Draws one list (for a canvas already collected).
     void Draw(const std::vector<UiDrawItem>& items, int width, int height);
 
@@ -83,7 +87,8 @@ class CanvasRenderer {
     std::shared_ptr<TextMeasurer> previousMeasurer;
     std::unordered_map<std::string, Texture> textures;
     std::set<std::string> reported;
-    std::vector<UiDrawItem> items;
+    std::vector<std::vector<UiDrawItem>> lists;  // one per enabled canvas, reused
+    std::size_t listCount = 0;
     std::vector<float> vertices;  // reused: x, y, u, v per corner
     std::uint64_t frame = 0;
     std::size_t drawCalls = 0;

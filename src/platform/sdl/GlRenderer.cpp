@@ -6,11 +6,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
+#include "platform/sdl/GlInstancing.h"
 #include "platform/sdl/GlTexturedProgram.h"
+#include "platform/sdl/InstanceBatches.h"
 #include "platform/sdl/MeshBuilder.h"
+#include "platform/sdl/MeshDetail.h"
 
 namespace Engine::Sdl {
 
@@ -66,7 +72,7 @@ out float vHeight;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
     vHeight = p.y * 0.5 + 0.5;
-    gl_Position = vec4(p, 0.999, 1.0);
+    gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: only where nothing was drawn
 }
 )";
 
@@ -113,30 +119,6 @@ unsigned Link(const char* vertex, const char* fragment) {
     return program;
 }
 
-MeshData Generate(GlMesh mesh) {
-    switch (mesh) {
-        case GlMesh::BOX:
-            return MeshBuilder::Box();
-        case GlMesh::ROUNDED_BOX:
-            return MeshBuilder::RoundedBox();
-        case GlMesh::SPHERE:
-            return MeshBuilder::Sphere();
-        case GlMesh::CYLINDER:
-            return MeshBuilder::Cylinder();
-        case GlMesh::CONE:
-            return MeshBuilder::Cone();
-        case GlMesh::TORUS:
-            return MeshBuilder::Torus();
-        case GlMesh::QUAD:
-            return MeshBuilder::Quad();
-        case GlMesh::SLAB:
-            return MeshBuilder::Slab();
-        case GlMesh::COUNT:
-            break;
-    }
-    throw std::invalid_argument("Unknown mesh: " + std::to_string(static_cast<int>(mesh)));
-}
-
 }  // namespace
 
 GlRenderer::GlRenderer() {
@@ -157,9 +139,12 @@ GlRenderer::GlRenderer() {
     glGenVertexArrays(1, &emptyVao);
     textured = std::make_unique<GlTexturedProgram>();
 
-    for (int i = 0; i < static_cast<int>(GlMesh::COUNT); ++i) {
-        const MeshData data = Generate(static_cast<GlMesh>(i));
-        GpuMesh& gpu = meshes[i];
+    static_assert(DETAIL_LEVELS == 4, "the mesh table has a column per level of detail");
+    for (int i = 0; i < static_cast<int>(GlMesh::COUNT) * DETAIL_LEVELS; ++i) {
+        const auto mesh = static_cast<GlMesh>(i / DETAIL_LEVELS);
+        const MeshData data = BuildMesh(mesh, i % DETAIL_LEVELS);
+        GpuMesh& gpu = meshes[static_cast<std::size_t>(i / DETAIL_LEVELS)]
+                             [static_cast<std::size_t>(i % DETAIL_LEVELS)];
         glGenVertexArrays(1, &gpu.vao);
         glGenBuffers(1, &gpu.vbo);
         glGenBuffers(1, &gpu.ibo);
@@ -181,13 +166,19 @@ GlRenderer::GlRenderer() {
         gpu.indexCount = static_cast<int>(data.indices.size());
     }
     glBindVertexArray(0);
+    instancing = std::make_unique<GlInstancing>();
 }
 
 GlRenderer::~GlRenderer() {
-    for (GpuMesh& gpu : meshes) {
-        glDeleteBuffers(1, &gpu.ibo);
-        glDeleteBuffers(1, &gpu.vbo);
-        glDeleteVertexArrays(1, &gpu.vao);
+    glDeleteFramebuffers(1, &backdropCopy.framebuffer);
+    glDeleteTextures(1, &backdropCopy.texture);
+    instancing.reset();
+    for (auto& levels : meshes) {
+        for (GpuMesh& gpu : levels) {
+            glDeleteBuffers(1, &gpu.ibo);
+            glDeleteBuffers(1, &gpu.vbo);
+            glDeleteVertexArrays(1, &gpu.vao);
+        }
     }
     glDeleteVertexArrays(1, &emptyVao);
     textured.reset();
@@ -196,15 +187,18 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::DrawBackground(const GlFrame& frame) {
-    glDisable(GL_DEPTH_TEST);
+    // Drawn after the opaque parts, behind them: the depth test spares the pixels they
+    // cover, all of them where a backdrop fills the screen.
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     glUseProgram(backgroundProgram);
     glUniform4fv(background.top, 1, glm::value_ptr(frame.backgroundTop));
     glUniform4fv(background.bottom, 1, glm::value_ptr(frame.backgroundBottom));
     glBindVertexArray(emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
-    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
 }
 
 void GlRenderer::DrawItem(const GlDrawItem& item) {
@@ -219,32 +213,203 @@ void GlRenderer::DrawItem(const GlDrawItem& item) {
     if (item.texture != 0) {
         textured->Use(item.model, item.colour, item.unlit, item.texture, item.uvTransform);
     } else {
+        glUseProgram(litProgram);  // a no-op after another untextured part
         const glm::mat3 normalMatrix = glm::inverseTranspose(linear);
         glUniformMatrix4fv(lit.model, 1, GL_FALSE, glm::value_ptr(item.model));
         glUniformMatrix3fv(lit.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
         glUniform4fv(lit.colour, 1, glm::value_ptr(item.colour));
         glUniform1i(lit.unlit, item.unlit ? 1 : 0);
     }
-    const GpuMesh& gpu = meshes[static_cast<int>(item.mesh)];
+    const GpuMesh& gpu = Mesh(item.mesh, item.detail);
     if (item.mesh == GlMesh::QUAD) {
         glDisable(GL_CULL_FACE);
     }
     glBindVertexArray(gpu.vao);
     glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    ++stats.drawCalls;
     if (item.mesh == GlMesh::QUAD) {
         glEnable(GL_CULL_FACE);
     }
-    if (item.texture != 0) {
-        glUseProgram(litProgram);
+}
+
+const GlRenderer::GpuMesh& GlRenderer::Mesh(GlMesh mesh, int detail) const {
+    return meshes[static_cast<std::size_t>(mesh)]
+                 [static_cast<std::size_t>(std::clamp(detail, 0, DETAIL_LEVELS - 1))];
+}
+
+void GlRenderer::DrawBatches(const GlFrame& frame, std::vector<GlDrawItem>::iterator begin,
+                             std::vector<GlDrawItem>::iterator end,
+                             std::vector<GlDrawItem>::iterator itemsEnd) {
+    instances.clear();
+    batches.clear();
+    if (begin != end) {
+        BuildInstanceBatches(
+            std::span<const GlDrawItem>(&*begin, static_cast<std::size_t>(end - begin)), instances,
+            batches);
     }
+    // The batch with the nearest part first: the depth test then spares what a backdrop
+    // behind the board would cover, which on a software renderer is most of a frame's work.
+    batchOrder.clear();
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        float nearest = std::numeric_limits<float>::max();
+        const InstanceBatch& batch = batches[b];
+        for (int i = batch.first; i < batch.first + batch.count; ++i) {
+            const glm::vec3 offset =
+                glm::vec3(instances[static_cast<std::size_t>(i)].model[3]) - frame.eye;
+            nearest = std::min(nearest, glm::dot(offset, offset));
+        }
+        batchOrder.emplace_back(nearest, static_cast<int>(b));
+    }
+    std::stable_sort(batchOrder.begin(), batchOrder.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (!batches.empty()) {
+        instancing->Begin(frame, instances);
+    }
+    GLint target = 0;
+    GLint readTarget = 0;
+    GLint sampleBuffers = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readTarget);
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+    // A copy cannot go into a multisampled target; a GPU draws the backdrop cheaply anyway.
+    const int backdrop = sampleBuffers == 0 ? FindBackdrop(frame, end, itemsEnd) : -1;
+    if (backdrop >= 0) {
+        CopyBackdrop(frame, batches[static_cast<std::size_t>(backdrop)], target, readTarget);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    for (const auto& [nearest, b] : batchOrder) {
+        if (b == backdrop) {
+            continue;
+        }
+        const InstanceBatch& batch = batches[static_cast<std::size_t>(b)];
+        const GpuMesh& gpu = Mesh(batch.mesh, batch.detail);
+        instancing->Draw(batch, gpu.vao, gpu.indexCount);
+        ++stats.drawCalls;
+    }
+    if (backdrop < 0) {
+        DrawBackground(frame);
+    }
+    glUseProgram(litProgram);
+}
+
+int GlRenderer::FindBackdrop(const GlFrame& frame, std::vector<GlDrawItem>::iterator translucent,
+                             std::vector<GlDrawItem>::iterator end) const {
+    if (batchOrder.empty()) {
+        return -1;
+    }
+    // The farthest batch, if it is one unlit textured quad (or several) behind every other part.
+    const auto [farthest, b] = batchOrder.back();
+    const InstanceBatch& batch = batches[static_cast<std::size_t>(b)];
+    if (batch.texture == 0 || batch.mesh != GlMesh::QUAD) {
+        return -1;
+    }
+    for (int i = batch.first; i < batch.first + batch.count; ++i) {
+        if (instances[static_cast<std::size_t>(i)].normal[0].w < 0.5f) {
+            return -1;  // lit: it changes with the light
+        }
+    }
+    const auto distance2 = [&](const glm::mat4& model) {
+        const glm::vec3 offset = glm::vec3(model[3]) - frame.eye;
+        return glm::dot(offset, offset);
+    };
+    for (std::size_t i = 0; i < instances.size(); ++i) {
+        const bool inside = static_cast<int>(i) >= batch.first &&
+                            static_cast<int>(i) < batch.first + batch.count;
+        if (!inside && distance2(instances[i].model) >= farthest) {
+            return -1;
+        }
+    }
+    for (auto it = translucent; it != end; ++it) {
+        if (distance2(it->model) >= farthest) {
+            return -1;
+        }
+    }
+    return b;
+}
+
+void GlRenderer::CopyBackdrop(const GlFrame& frame, const InstanceBatch& backdrop, int target,
+                              int readTarget) {
+    // Exact bits: the copy must be the picture this frame would draw.
+    std::uint64_t key = 0xcbf29ce484222325ULL;
+    const auto add = [&key](const float* values, int count) {
+        for (int i = 0; i < count; ++i) {
+            std::uint32_t word = 0;
+            std::memcpy(&word, &values[i], sizeof word);
+            key = (key ^ word) * 0x100000001b3ULL;
+        }
+    };
+    const float size[] = {static_cast<float>(frame.width), static_cast<float>(frame.height),
+                          static_cast<float>(backdrop.texture),
+                          static_cast<float>(frame.textureUploads)};
+    add(size, 4);
+    add(glm::value_ptr(frame.viewProjection), 16);
+    add(glm::value_ptr(frame.backgroundTop), 4);
+    add(glm::value_ptr(frame.backgroundBottom), 4);
+    add(glm::value_ptr(backdrop.uvTransform), 4);
+    for (int i = backdrop.first; i < backdrop.first + backdrop.count; ++i) {
+        const InstanceData& part = instances[static_cast<std::size_t>(i)];
+        add(glm::value_ptr(part.model), 16);
+        add(glm::value_ptr(part.colour), 4);
+    }
+    auto& copy = backdropCopy;
+    if (copy.framebuffer == 0) {
+        glGenFramebuffers(1, &copy.framebuffer);
+        glGenTextures(1, &copy.texture);
+    }
+    if (copy.width != frame.width || copy.height != frame.height) {
+        glBindTexture(GL_TEXTURE_2D, copy.texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, frame.width, frame.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy.framebuffer);
+        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                               copy.texture, 0);
+        copy.width = frame.width;
+        copy.height = frame.height;
+        copy.valid = false;
+    }
+    if (!copy.valid || copy.key != key) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy.framebuffer);
+        glDisable(GL_DEPTH_TEST);
+        DrawBackground(frame);
+        const GpuMesh& gpu = Mesh(backdrop.mesh, backdrop.detail);
+        instancing->Draw(backdrop, gpu.vao, gpu.indexCount);
+        ++stats.drawCalls;
+        glEnable(GL_DEPTH_TEST);
+        copy.key = key;
+        copy.valid = true;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, copy.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
+    glBlitFramebuffer(0, 0, frame.width, frame.height, 0, 0, frame.width, frame.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readTarget));
 }
 
 void GlRenderer::Draw(const GlFrame& frame, std::vector<GlDrawItem>& items) {
+    stats = {};
+    for (GlDrawItem& item : items) {
+        const float unitPixels =
+            ProjectedUnitPixels(item.model, frame.viewProjection, frame.focalPixels);
+        if (item.detail < 0) {
+            item.detail = DetailLevel(item.mesh, unitPixels);
+        }
+        if (std::abs(glm::determinant(glm::mat3(item.model))) >= 1e-12f) {
+            ++stats.parts;
+            stats.triangles += Mesh(item.mesh, item.detail).indexCount / 3;
+            stats.finestTriangles += Mesh(item.mesh, DETAIL_LEVELS - 1).indexCount / 3;
+        }
+    }
     glViewport(0, 0, frame.width, frame.height);
     glClearColor(frame.backgroundBottom.r, frame.backgroundBottom.g, frame.backgroundBottom.b,
                  1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawBackground(frame);
+    glClearDepth(1.0);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -260,17 +425,16 @@ void GlRenderer::Draw(const GlFrame& frame, std::vector<GlDrawItem>& items) {
     glUniform3fv(lit.groundAmbient, 1, glm::value_ptr(frame.groundAmbient));
     glUniform3fv(lit.eye, 1, glm::value_ptr(frame.eye));
 
-    // Opaque first; translucent ones after, farthest first, without writing depth.
+    const auto distance2 = [&](const GlDrawItem& item) {
+        const glm::vec3 offset = glm::vec3(item.model[3]) - frame.eye;
+        return glm::dot(offset, offset);
+    };
+    // Opaque first, in batches, then the background gradient behind them; translucent ones
+    // after, farthest first, without writing depth.
     const auto translucent = std::stable_partition(
         items.begin(), items.end(), [](const GlDrawItem& item) { return item.colour.a >= 0.999f; });
-    for (auto it = items.begin(); it != translucent; ++it) {
-        DrawItem(*it);
-    }
+    DrawBatches(frame, items.begin(), translucent, items.end());
     if (translucent != items.end()) {
-        const auto distance2 = [&](const GlDrawItem& item) {
-            const glm::vec3 offset = glm::vec3(item.model[3]) - frame.eye;
-            return glm::dot(offset, offset);
-        };
         std::stable_sort(translucent, items.end(), [&](const GlDrawItem& a, const GlDrawItem& b) {
             return distance2(a) > distance2(b);
         });

@@ -9,6 +9,7 @@
 
 #include "platform/raster/Bitmap.h"
 #include "platform/raster/PictureLibrary.h"
+#include "platform/sdl/Multisampling.h"
 
 namespace Engine::Sdl {
 
@@ -46,8 +47,12 @@ Raster::Bitmap Halved(const Raster::Bitmap& from) {
 }  // namespace
 
 GlTextureCache::GlTextureCache() : pictures(std::make_unique<Raster::PictureLibrary>()) {
-    // Tiles are seen at a slant; anisotropic filtering keeps their faces sharp there.
-    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
+    // Tiles are seen at a slant; anisotropic filtering keeps their faces sharp there. A
+    // software renderer takes several samples per pixel for it, which more than doubles the
+    // cost of a frame with a textured backdrop: there the mipmaps alone do.
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") &&
+        !IsSoftwareRenderer(renderer != nullptr ? renderer : "")) {
         GLfloat largest = 1.0f;
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &largest);
         maxAnisotropy = std::min(largest, 4.0f);
@@ -65,6 +70,7 @@ unsigned GlTextureCache::Upload(const std::string& name, const Raster::Bitmap& b
         glDeleteTextures(1, &found->second.id);
         textures.erase(found);
     }
+    ++uploads;
     Entry entry;
     entry.lastUsed = frame;
     glGenTextures(1, &entry.id);

@@ -34,6 +34,8 @@ class GlTextureCache {
     // Call once per drawn frame, after drawing.
     void EndFrame();
     std::size_t Count() const { return textures.size(); }
+    // Grows at every upload: a picture kept from an earlier frame may have changed with it.
+    std::uint64_t Uploads() const { return uploads; }
 
   private:
     struct Entry {
@@ -45,6 +47,7 @@ class GlTextureCache {
     std::unordered_map<std::string, Entry> textures;
     std::set<std::string> failed;
     std::uint64_t frame = 0;
+    std::uint64_t uploads = 0;
     float maxAnisotropy = 1.0f;
 };
 

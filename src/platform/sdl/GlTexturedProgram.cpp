@@ -34,12 +34,14 @@ void main() {
 )";
 
 // The same light as the untextured shader; the picture is opaque and multiplies the colour.
-const char* const kFragment = R"(#version 330 core
+// Compiled twice: with UNLIT defined, the picture times the colour and nothing else, so a
+// backdrop that covers the screen pays for no lighting (a software renderer runs both sides
+// of a branch).
+const char* const kFragment = R"(
 in vec3 vNormal;
 in vec3 vWorld;
 in vec2 vUv;
 uniform vec4 uColour;
-uniform bool uUnlit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColour;
 uniform vec3 uSkyAmbient;
@@ -50,10 +52,9 @@ out vec4 fragColour;
 void main() {
     vec4 picture = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
     vec4 colour = vec4(uColour.rgb * picture.rgb, uColour.a * picture.a);
-    if (uUnlit) {
-        fragColour = colour;
-        return;
-    }
+#ifdef UNLIT
+    fragColour = colour;
+#else
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 toLight = -normalize(uLightDirection);
@@ -63,12 +64,14 @@ void main() {
     float specular = pow(max(dot(n, h), 0.0), 40.0) * 0.18 * step(0.0, diffuse);
     vec3 rgb = colour.rgb * (ambient + diffuse * uLightColour) + specular * uLightColour;
     fragColour = vec4(rgb, colour.a);
+#endif
 }
 )";
 
-unsigned Compile(GLenum kind, const char* source) {
+unsigned Compile(GLenum kind, const char* source, const char* prefix) {
     const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {prefix, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -84,58 +87,68 @@ unsigned Compile(GLenum kind, const char* source) {
 }  // namespace
 
 GlTexturedProgram::GlTexturedProgram() {
-    const GLuint vs = Compile(GL_VERTEX_SHADER, kVertex);
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragment);
-    program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        glDeleteProgram(program);
-        throw std::runtime_error("Textured shader program does not link");
+    for (const bool unlit : {false, true}) {
+        Variant& v = variants[unlit ? 1 : 0];
+        const char* prefix = unlit ? "#version 330 core\n#define UNLIT\n" : "#version 330 core\n";
+        const GLuint vs = Compile(GL_VERTEX_SHADER, kVertex, "");
+        const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragment, prefix);
+        v.program = glCreateProgram();
+        glAttachShader(v.program, vs);
+        glAttachShader(v.program, fs);
+        glLinkProgram(v.program);
+        glDeleteShader(vs);
+        glDeleteShader(fs);
+        GLint ok = 0;
+        glGetProgramiv(v.program, GL_LINK_STATUS, &ok);
+        if (!ok) {
+            throw std::runtime_error("Textured shader program does not link");
+        }
+        const GLuint program = v.program;
+        v.uniforms.model = glGetUniformLocation(program, "uModel");
+        v.uniforms.normalMatrix = glGetUniformLocation(program, "uNormalMatrix");
+        v.uniforms.viewProjection = glGetUniformLocation(program, "uViewProjection");
+        v.uniforms.colour = glGetUniformLocation(program, "uColour");
+        v.uniforms.lightDirection = glGetUniformLocation(program, "uLightDirection");
+        v.uniforms.lightColour = glGetUniformLocation(program, "uLightColour");
+        v.uniforms.skyAmbient = glGetUniformLocation(program, "uSkyAmbient");
+        v.uniforms.groundAmbient = glGetUniformLocation(program, "uGroundAmbient");
+        v.uniforms.eye = glGetUniformLocation(program, "uEye");
+        v.uniforms.texture = glGetUniformLocation(program, "uTexture");
+        v.uniforms.uvTransform = glGetUniformLocation(program, "uUvTransform");
     }
-    uniforms.model = glGetUniformLocation(program, "uModel");
-    uniforms.normalMatrix = glGetUniformLocation(program, "uNormalMatrix");
-    uniforms.viewProjection = glGetUniformLocation(program, "uViewProjection");
-    uniforms.colour = glGetUniformLocation(program, "uColour");
-    uniforms.unlit = glGetUniformLocation(program, "uUnlit");
-    uniforms.lightDirection = glGetUniformLocation(program, "uLightDirection");
-    uniforms.lightColour = glGetUniformLocation(program, "uLightColour");
-    uniforms.skyAmbient = glGetUniformLocation(program, "uSkyAmbient");
-    uniforms.groundAmbient = glGetUniformLocation(program, "uGroundAmbient");
-    uniforms.eye = glGetUniformLocation(program, "uEye");
-    uniforms.texture = glGetUniformLocation(program, "uTexture");
-    uniforms.uvTransform = glGetUniformLocation(program, "uUvTransform");
 }
 
 GlTexturedProgram::~GlTexturedProgram() {
-    glDeleteProgram(program);
+    for (const Variant& v : variants) {
+        glDeleteProgram(v.program);  // 0 for one that was never made: ignored
+    }
 }
 
 void GlTexturedProgram::BeginFrame(const GlFrame& frame) {
-    glUseProgram(program);
-    glUniformMatrix4fv(uniforms.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
-    glUniform3fv(uniforms.lightDirection, 1, glm::value_ptr(frame.lightDirection));
-    glUniform3fv(uniforms.lightColour, 1, glm::value_ptr(frame.lightColour));
-    glUniform3fv(uniforms.skyAmbient, 1, glm::value_ptr(frame.skyAmbient));
-    glUniform3fv(uniforms.groundAmbient, 1, glm::value_ptr(frame.groundAmbient));
-    glUniform3fv(uniforms.eye, 1, glm::value_ptr(frame.eye));
-    glUniform1i(uniforms.texture, 0);
+    for (const Variant& v : variants) {
+        glUseProgram(v.program);
+        glUniformMatrix4fv(v.uniforms.viewProjection, 1, GL_FALSE,
+                           glm::value_ptr(frame.viewProjection));
+        glUniform3fv(v.uniforms.lightDirection, 1, glm::value_ptr(frame.lightDirection));
+        glUniform3fv(v.uniforms.lightColour, 1, glm::value_ptr(frame.lightColour));
+        glUniform3fv(v.uniforms.skyAmbient, 1, glm::value_ptr(frame.skyAmbient));
+        glUniform3fv(v.uniforms.groundAmbient, 1, glm::value_ptr(frame.groundAmbient));
+        glUniform3fv(v.uniforms.eye, 1, glm::value_ptr(frame.eye));
+        glUniform1i(v.uniforms.texture, 0);
+    }
 }
 
 void GlTexturedProgram::Use(const glm::mat4& model, const glm::vec4& colour, bool unlit,
                             unsigned texture, const glm::vec4& uvTransform) {
-    glUseProgram(program);
-    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
-    glUniformMatrix4fv(uniforms.model, 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix3fv(uniforms.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4fv(uniforms.colour, 1, glm::value_ptr(colour));
-    glUniform1i(uniforms.unlit, unlit ? 1 : 0);
-    glUniform4fv(uniforms.uvTransform, 1, glm::value_ptr(uvTransform));
+    const Variant& v = variants[unlit ? 1 : 0];
+    glUseProgram(v.program);
+    glUniformMatrix4fv(v.uniforms.model, 1, GL_FALSE, glm::value_ptr(model));
+    if (!unlit) {
+        const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
+        glUniformMatrix3fv(v.uniforms.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    }
+    glUniform4fv(v.uniforms.colour, 1, glm::value_ptr(colour));
+    glUniform4fv(v.uniforms.uvTransform, 1, glm::value_ptr(uvTransform));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
 }

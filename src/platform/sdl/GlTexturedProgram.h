@@ -27,11 +27,14 @@ class GlTexturedProgram {
              const glm::vec4& uvTransform);
 
   private:
-    unsigned program = 0;
-    struct {
-        int model, normalMatrix, viewProjection, colour, unlit, lightDirection, lightColour,
-            skyAmbient, groundAmbient, eye, texture, uvTransform;
-    } uniforms{};
+    struct Variant {
+        unsigned program = 0;
+        struct {
+            int model, normalMatrix, viewProjection, colour, lightDirection, lightColour,
+                skyAmbient, groundAmbient, eye, texture, uvTransform;
+        } uniforms{};
+    };
+    Variant variants[2];  // lit, unlit
 };
 
 }  // namespace Engine::Sdl

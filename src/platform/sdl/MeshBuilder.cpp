@@ -80,21 +80,21 @@ MeshData Box() {
     return Checked(std::move(mesh));
 }
 
-MeshData RoundedBox(float radius) {
+MeshData RoundedBox(float radius, int steps) {
     // Each face is a grid whose lines crowd into the rounded band, spaced so the
     // rounded edge gets even steps of angle. A point p of the cube surface is pulled
     // onto the rounded box by clamping it to the inner box and pushing it out by the
     // radius along p minus the clamped point.
-    constexpr int kSteps = 4;  // steps over each 45 degrees of the rounding
+    const int stepCount = std::max(steps, 1);  // steps over each 45 degrees of the rounding
     const float inner = 0.5f - radius;
     std::vector<float> coords;
-    for (int i = kSteps; i >= 1; --i) {
-        coords.push_back(-inner - radius * std::tan(glm::quarter_pi<float>() * i / kSteps));
+    for (int i = stepCount; i >= 1; --i) {
+        coords.push_back(-inner - radius * std::tan(glm::quarter_pi<float>() * i / stepCount));
     }
     coords.push_back(-inner);
     coords.push_back(inner);
-    for (int i = 1; i <= kSteps; ++i) {
-        coords.push_back(inner + radius * std::tan(glm::quarter_pi<float>() * i / kSteps));
+    for (int i = 1; i <= stepCount; ++i) {
+        coords.push_back(inner + radius * std::tan(glm::quarter_pi<float>() * i / stepCount));
     }
     const int n = static_cast<int>(coords.size());
 
@@ -235,9 +235,9 @@ MeshData Quad() {
     return Checked(std::move(mesh));
 }
 
-MeshData Slab() {
+MeshData Slab(int steps) {
     constexpr glm::vec3 kSqueeze(1.0f, 0.1f, 1.0f);
-    MeshData mesh = RoundedBox();
+    MeshData mesh = RoundedBox(0.15f, steps);
     for (MeshVertex& v : mesh.vertices) {
         v.position *= kSqueeze;
         v.normal = glm::normalize(v.normal / kSqueeze);  // normals take the inverse scale

@@ -31,13 +31,14 @@ struct MeshData {
 // - slab: the rounded box squeezed to 1 x 0.1 x 1, its rounding squeezed with it.
 namespace MeshBuilder {
 MeshData Box();
-MeshData RoundedBox(float radius = 0.15f);
+// `steps`: the steps of the rounding over each 45 degrees.
+MeshData RoundedBox(float radius = 0.15f, int steps = 4);
 MeshData Sphere(int segments = 32, int rings = 16);
 MeshData Cylinder(int segments = 32);
 MeshData Cone(int segments = 32);
 MeshData Torus(int segments = 40, int sides = 14);
 MeshData Quad();
-MeshData Slab();
+MeshData Slab(int steps = 4);
 }  // namespace MeshBuilder
 
 }  // namespace Engine::Sdl

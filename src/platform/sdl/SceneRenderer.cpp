@@ -9,6 +9,7 @@
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/IdleAnimation.h"
 #include "platform/Light.h"
 #include "platform/MeshRenderer.h"
 #include "platform/ParticleSystem.h"
@@ -63,18 +64,22 @@ void SceneRenderer::Advance(Scene& scene) {
 }
 
 void SceneRenderer::Collect(const GameObject& object, const glm::mat4& parentWorld,
-                            const Animator* animator) {
+                            const glm::mat4& parentRest, const Animator* animator, bool watched) {
     if (!object.ActiveInHierarchy()) {
         return;
     }
-    glm::mat4 world = parentWorld * LocalMatrix(object.transform());
+    const glm::mat4 local = LocalMatrix(object.transform());
+    glm::mat4 world = parentWorld * local;
+    const glm::mat4 rest = parentRest * local;
     if (animator != nullptr && AnimatorPlayer::IsWing(object)) {
         world *= animators.WingPose(*animator, object);
     }
     if (const auto* own = object.GetComponent<Animator>(); own != nullptr && own->enabled) {
         animator = own;
         world *= animators.Pose(*own);
+        busy = busy || (watched && !animators.PlaysOnlyIdle(*own));
     }
+    watched = watched && object.GetComponent<IdleAnimation>() == nullptr;
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         const auto* renderer = dynamic_cast<const MeshRenderer*>(object.GetComponentAt(i));
         if (renderer == nullptr || !renderer->enabled) {
@@ -90,9 +95,16 @@ void SceneRenderer::Collect(const GameObject& object, const glm::mat4& parentWor
             item.uvTransform = {renderer->material.textureScale, renderer->material.textureOffset};
         }
         items.push_back(item);
+        if (watched) {
+            signature.Add(static_cast<std::uint32_t>(item.mesh) * 2 + (item.unlit ? 1 : 0));
+            signature.Add(rest);
+            signature.Add(item.colour);
+            signature.Add(item.texture);
+            signature.Add(item.uvTransform);
+        }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        Collect(*object.GetChild(i), world, animator);
+        Collect(*object.GetChild(i), world, rest, animator, watched);
     }
 }
 
@@ -108,11 +120,16 @@ void SceneRenderer::CollectEffects(Scene& scene) {
         if (size <= 0.0f) {
             continue;
         }
+        const bool watched = system->GetComponentInParent<IdleAnimation>(true) == nullptr;
         for (const ParticleSystem::Particle& p : system->Particles()) {
             const float life =
                 p.lifetime > 0.0f ? std::clamp(1.0f - p.age / p.lifetime, 0.0f, 1.0f) : 0.0f;
             items.push_back(Dot(p.position, p.size * size,
                                 {p.color.r, p.color.g, p.color.b, p.color.a * life}));
+            if (watched) {
+                signature.Add(items.back().model);
+                signature.Add(items.back().colour);
+            }
         }
     }
     for (const TrailRenderer* trail : scene.FindObjectsOfType<TrailRenderer>()) {
@@ -120,31 +137,45 @@ void SceneRenderer::CollectEffects(Scene& scene) {
         if (size <= 0.0f) {
             continue;
         }
+        const bool watched = trail->GetComponentInParent<IdleAnimation>(true) == nullptr;
         for (const TrailRenderer::Point& point : trail->Points()) {
             const float t =
                 trail->time > 0.0f ? std::clamp(point.age / trail->time, 0.0f, 1.0f) : 1.0f;
             const float width = trail->startWidth + (trail->endWidth - trail->startWidth) * t;
             const glm::vec4 c = trail->color;
             items.push_back(Dot(point.position, width * size, {c.r, c.g, c.b, c.a * (1.0f - t)}));
+            if (watched) {
+                signature.Add(items.back().model);
+                signature.Add(items.back().colour);
+            }
         }
     }
 }
 
 void SceneRenderer::Render(Scene& scene, int width, int height) {
-    GlFrame frame;
+    Prepare(scene, width, height);
+    Draw();
+}
+
+std::uint64_t SceneRenderer::Prepare(Scene& scene, int width, int height) {
+    frame = GlFrame{};
     frame.width = std::max(width, 1);
     frame.height = std::max(height, 1);
     items.clear();
+    signature = FrameSignature{};
+    busy = false;
 
     const Camera* camera = scene.MainCamera();
     if (camera != nullptr) {
-        frame.viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
+        const glm::mat4 projection = camera->ProjectionMatrix();
+        frame.viewProjection = projection * camera->ViewMatrix();
+        frame.focalPixels = projection[1][1] * 0.5f * static_cast<float>(frame.height);
         frame.eye = camera->transform().Position();
         const glm::vec4 bg = camera->backgroundColor;
         frame.backgroundBottom = bg;
         frame.backgroundTop = glm::mix(bg, glm::vec4(1.0f), 0.35f);
         for (std::size_t i = 0; i < scene.RootCount(); ++i) {
-            Collect(*scene.GetRoot(i), glm::mat4(1.0f), nullptr);
+            Collect(*scene.GetRoot(i), glm::mat4(1.0f), glm::mat4(1.0f), nullptr, true);
         }
         CollectEffects(scene);
     }
@@ -156,6 +187,19 @@ void SceneRenderer::Render(Scene& scene, int width, int height) {
     } else {
         frame.lightDirection = glm::normalize(glm::vec3(0.4f, -1.0f, 0.3f));
     }
+    frame.textureUploads = textures.Uploads();
+    signature.Add(frame.viewProjection);
+    signature.Add(frame.backgroundBottom);
+    signature.Add(glm::vec4(frame.lightDirection, 0.0f));
+    signature.Add(glm::vec4(frame.lightColour, 0.0f));
+    signature.Add(glm::vec4(frame.skyAmbient, 0.0f));
+    if (busy) {
+        signature.Add(++busyFrames);  // a new picture every frame while it plays
+    }
+    return signature.Value();
+}
+
+void SceneRenderer::Draw() {
     gl.Draw(frame, items);
     textures.EndFrame();
 }

@@ -3,6 +3,7 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -52,6 +53,14 @@ SdlAudio::SdlAudio(const Audio::SoundBank& bank, const std::string& soundFont) {
 }
 
 void SdlAudio::LoadMusic(std::string soundFont) {
+    // FluidSynth may load the sound font's samples with OpenMP, whose workers (one per core)
+    // then spin for a while waiting for more: the start-up's first frames lose those cores.
+    // The setting is this thread's own, so only this load runs on one thread.
+    using SetThreads = void (*)(int);
+    if (auto* setThreads = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
+        setThreads != nullptr) {
+        setThreads(1);
+    }
     Mix_SetSoundFonts(soundFont.c_str());
     SDL_RWops* rw = SDL_RWFromConstMem(musicMidi.data(), static_cast<int>(musicMidi.size()));
     Mix_Music* loaded = rw != nullptr ? Mix_LoadMUSType_RW(rw, MUS_MID, SDL_TRUE) : nullptr;

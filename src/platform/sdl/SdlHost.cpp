@@ -2,9 +2,15 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -103,6 +109,12 @@ PadAxis ToPadAxis(Uint8 axis) {
 }  // namespace
 
 SdlHost::SdlHost(const WindowOptions& options, bool offscreen) {
+#if defined(__GLIBC__)
+    // A software GL driver and the X11 presentation take and free buffers of megabytes every
+    // frame; handed back to the kernel each time, they would be faulted in anew each frame.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
     if (offscreen) {
         // A hint of normal priority: SDL_VIDEODRIVER in the environment still wins.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -211,6 +223,13 @@ bool SdlHost::PumpEvents(Scene& scene) {
                 switch (event.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         UpdateScreen();
+                        pacer.Invalidate();
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        pacer.Invalidate();
+                        break;
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        hidden = true;
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                         minimised = true;
@@ -222,6 +241,7 @@ bool SdlHost::PumpEvents(Scene& scene) {
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_SHOWN:
                         minimised = false;
+                        hidden = false;
                         if (paused) {
                             paused = false;
                             scene.NotifyApplicationPause(false);
@@ -346,12 +366,52 @@ void SdlHost::PushMouseEvent(PointerPhase phase, int windowX, int windowY) {
     SDL_PushEvent(&event);
 }
 
-void SdlHost::RenderFrame(Scene& scene) {
+bool SdlHost::DrawIfDue(Scene& scene, bool visible, bool always, double now) {
+    pacer.Settings(FramePacer::FromApplication());
+    if (!visible) {
+        pacer.ShouldDraw(now, false, false);
+        lastChanged = false;
+        return false;
+    }
     int width = 0;
     int height = 0;
     window->GetDrawableSize(width, height);
-    renderer->Render(scene, width, height);
-    canvasRenderer->Render(scene, width, height);
+    // Both fingerprints leave out the idle animations: a frame where nothing else moved may
+    // wait for the idle rate.
+    const std::uint64_t picture =
+        renderer->Prepare(scene, width, height) * 0x9e3779b97f4a7c15ULL ^ canvasRenderer->Prepare(scene);
+    const bool changed = !drawnBefore || picture != lastPicture;
+    lastChanged = changed;
+    if (!pacer.ShouldDraw(now, true, changed) && !always) {
+        return false;
+    }
+    lastPicture = picture;
+    drawnBefore = true;
+    window->BeginFrame();
+    renderer->Draw();
+    canvasRenderer->Draw(width, height);
+    window->EndFrame();
+    ++framesDrawn;
+    return true;
+}
+
+void SdlHost::WaitForNextFrame(bool visible, Uint64 frameStart) {
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const auto left = [&](double interval) {
+        return interval - static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                              static_cast<double>(frequency);
+    };
+    // While nothing but the idle animations plays, or nobody sees the window, the game's next
+    // frame waits for the slower pace or for the player, whichever comes first...
+    if (!visible || !lastChanged) {
+        if (const double wait = left(pacer.FrameInterval(visible, false)); wait > 0.001) {
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000.0));
+        }
+    }
+    // ... and never comes sooner than the target frame rate allows.
+    if (const double wait = left(pacer.FrameInterval(true, true)); wait > 0.001) {
+        SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    }
 }
 
 std::string FrameSequencePath(const std::string& path, int frame) {
@@ -372,22 +432,26 @@ int SdlHost::Run(Scene& scene, const RunOptions& options, FrameHooks& hooks) {
     }
     const bool counted = options.frames > 0;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const auto seconds = [frequency](Uint64 ticks) {
+        return static_cast<double>(ticks) / static_cast<double>(frequency);
+    };
     Uint64 previous = SDL_GetPerformanceCounter();
     std::string title;
+    std::optional<bool> screenAwake;
     for (int frame = 1;; ++frame) {
         if (!PumpEvents(scene)) {
             scene.NotifyApplicationQuit();
             return 0;
         }
-        if (minimised && !counted) {
-            SDL_WaitEventTimeout(nullptr, 100);  // nothing to draw; do not spin
-            previous = SDL_GetPerformanceCounter();
-            continue;
+        if (const bool awake = Application::KeepScreenAwake(); screenAwake != awake) {
+            screenAwake = awake;
+            awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
         }
+        // Hidden or minimised, the game plays on (timers, moves, the free hints' countdown)
+        // at a slower pace, and nothing is drawn; a counted run draws every frame.
+        const bool visible = counted || !(minimised || hidden);
         const Uint64 now = SDL_GetPerformanceCounter();
-        const float dt = counted ? options.fixedDeltaTime
-                                 : static_cast<float>(static_cast<double>(now - previous) /
-                                                      static_cast<double>(frequency));
+        const float dt = counted ? options.fixedDeltaTime : pacer.DeltaTime(seconds(now - previous));
         previous = now;
 
         hooks.BeforeFrame(scene);
@@ -398,7 +462,7 @@ int SdlHost::Run(Scene& scene, const RunOptions& options, FrameHooks& hooks) {
             title = std::move(next);
             window->SetTitle(title);
         }
-        RenderFrame(scene);
+        const bool drawn = DrawIfDue(scene, visible, counted, seconds(now));
 
         const bool last = counted && frame >= options.frames;
         const bool inSequence =
@@ -417,7 +481,17 @@ int SdlHost::Run(Scene& scene, const RunOptions& options, FrameHooks& hooks) {
                 SdlWindow::SavePng(options.screenshotPath, width, height, pixels);
             }
         }
-        window->Swap();
+        if (drawn) {
+            window->Swap();
+        }
+        if (last && std::getenv("BURROW_FRAME_STATS") != nullptr) {
+            const GlFrameStats& stats = renderer->Gl().LastFrame();
+            std::fprintf(stderr,
+                         "renderer: %s, %d samples; last frame: %d parts in %d draw calls, %ld "
+                         "triangles (%ld at the finest detail)\n",
+                         window->Renderer().c_str(), window->Samples(), stats.parts,
+                         stats.drawCalls, stats.triangles, stats.finestTriangles);
+        }
         if (last) {
             scene.NotifyApplicationQuit();
             return 0;
@@ -429,14 +503,7 @@ int SdlHost::Run(Scene& scene, const RunOptions& options, FrameHooks& hooks) {
         // Keep to the frame rate the game asked for (60 by default), also where vsync does
         // not hold the swap back, so a fast frame does not spin the processor.
         if (!counted) {
-            const int fps =
-                Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : 60;
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
-                                 static_cast<double>(frequency);
-            const double wait = 1.0 / fps - spent;
-            if (wait > 0.001) {
-                SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-            }
+            WaitForNextFrame(visible, now);
         }
     }
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/FramePacer.h"
 #include "platform/Input.h"
 #include "platform/sdl/GamepadMapper.h"
 #include "platform/sdl/SdlWindow.h"
@@ -66,10 +68,15 @@ class SdlHost {
     SdlHost& operator=(const SdlHost&) = delete;
 
     // Runs until the player quits, Application::Quit is called or the frame count is
-    // reached. Returns the process exit code.
+    // reached. Returns the process exit code. The game's frames run at the Application's
+    // target frame rate; a frame is drawn when it shows more than the last one drawn besides
+    // the idle animations, else at the idle frame rate; a hidden or minimised window draws
+    // nothing and plays on at a slower pace. A counted run draws every frame.
     int Run(Scene& scene, const RunOptions& options, FrameHooks& hooks);
 
     SdlWindow& Window() { return *window; }
+    // Frames drawn and presented since the host was made.
+    long FramesDrawn() const { return framesDrawn; }
 
     // Puts a left-button mouse event at a window point (points, origin top left) into
     // SDL's queue, so it takes the same road as the player's mouse; for tests and demos.
@@ -79,7 +86,10 @@ class SdlHost {
     void UpdateScreen();
     // Returns false when the program should end.
     bool PumpEvents(Scene& scene);
-    void RenderFrame(Scene& scene);
+    // Draws the frame when it is due (or `always`); returns whether it did.
+    bool DrawIfDue(Scene& scene, bool visible, bool always, double now);
+    // Sleeps until the next frame of the game is due, or an event comes while it rests.
+    void WaitForNextFrame(bool visible, std::uint64_t frameStart);
     // Game controllers come and go while the game runs; none of it pauses or stops the game.
     void ControllerAdded(int deviceIndex);
     void ControllerRemoved(int instanceId, Input& input);
@@ -94,7 +104,13 @@ class SdlHost {
     bool controllersStarted = false;
     bool mouseDown = false;
     bool minimised = false;
+    bool hidden = false;
     bool paused = false;
+    FramePacer pacer{FramePacer::FromApplication()};
+    std::uint64_t lastPicture = 0;
+    bool drawnBefore = false;
+    bool lastChanged = true;  // the last frame showed more than the idle animations
+    long framesDrawn = 0;
 };
 
 }  // namespace Engine::Sdl

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/sdl/DisplayScale.h"
+#include "platform/sdl/Multisampling.h"
 #include "platform/sdl/X11Desktop.h"
 
 #include "platform/BoundedFile.h"
@@ -107,20 +108,13 @@ SdlWindow::SdlWindow(const WindowOptions& options) : hidden(options.hidden) {
             FitWindowSize(width, height, usable.w, usable.h - DECORATION_ALLOWANCE);
         }
     }
-    // Smooth edges when the driver offers them; plain otherwise.
-    for (const int samples : {4, 0}) {
-        SetContextAttributes(samples);
-        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                  SDL_WINDOWPOS_CENTERED, width, height, flags);
-        if (window == nullptr) {
-            continue;
-        }
+    // The window's own framebuffer has one sample, as a bare window's: smooth edges, where the
+    // driver does them well, come from a multisampled target chosen once the driver is known.
+    SetContextAttributes(0);
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                              SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (window != nullptr) {
         context = SDL_GL_CreateContext(window);
-        if (context != nullptr) {
-            break;
-        }
-        SDL_DestroyWindow(window);
-        window = nullptr;
     }
     if (window == nullptr || context == nullptr) {
         const std::string reason = SDL_GetError();
@@ -140,14 +134,27 @@ SdlWindow::SdlWindow(const WindowOptions& options) : hidden(options.hidden) {
         SetOwnFullscreen(true);
     }
     SDL_GL_SetSwapInterval(options.hidden ? 0 : 1);
-    int samples = 0;
-    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
-    if (samples > 0) {
+    const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    renderer = name != nullptr ? name : "";
+    std::optional<int> forced;
+    try {
+        forced = ParseForcedSamples(SDL_getenv(SAMPLES_VARIABLE));
+    } catch (const std::invalid_argument&) {
+        SDL_GL_DeleteContext(context);
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        throw;
+    }
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    if (const int samples = ChooseSamples(renderer, forced, maxSamples); samples > 0) {
+        multisample = std::make_unique<MultisampleTarget>(samples);
         glEnable(GL_MULTISAMPLE);
     }
 }
 
 SdlWindow::~SdlWindow() {
+    multisample.reset();  // its GL objects go while the context is still there
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();
@@ -221,6 +228,25 @@ void SdlWindow::SetOwnFullscreen(bool fullscreen) {
         SDL_SetWindowPosition(window, windowedX, windowedY);
     }
     inOwnFullscreen = fullscreen;
+}
+
+int SdlWindow::Samples() const {
+    return multisample ? multisample->Samples() : 0;
+}
+
+void SdlWindow::BeginFrame() {
+    int width = 0;
+    int height = 0;
+    GetDrawableSize(width, height);
+    if (multisample) {
+        multisample->Bind(std::max(width, 1), std::max(height, 1));
+    }
+}
+
+void SdlWindow::EndFrame() {
+    if (multisample) {
+        multisample->Resolve();
+    }
 }
 
 void SdlWindow::Swap() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@ union SDL_Event;
 struct SDL_Window;
 
 namespace Engine::Sdl {
+
+class MultisampleTarget;
 
 struct WindowOptions {
     std::string title = "Burrow";
@@ -41,6 +44,15 @@ class SdlWindow {
     // there in pixels), or what SDL's HiDPI support gives elsewhere (Wayland).
     float ContentScale() const;
 
+    // The driver's name for its renderer (GL_RENDERER), and the samples the frame is drawn
+    // with (0: plain edges): BURROW_SAMPLES, else none on a software renderer and 4 on a GPU.
+    const std::string& Renderer() const { return renderer; }
+    int Samples() const;
+    // Around the drawing of a frame: binds the multisampled target, and resolves it into the
+    // window's framebuffer, which is then bound for reading the picture back.
+    void BeginFrame();
+    void EndFrame();
+
     bool PollEvent(SDL_Event& event);
     void SetTitle(const std::string& title);
     void SetFullscreen(bool fullscreen);
@@ -69,6 +81,8 @@ class SdlWindow {
     int windowedHeight = 0;
     SDL_Window* window = nullptr;
     void* context = nullptr;
+    std::string renderer;
+    std::unique_ptr<MultisampleTarget> multisample;
 };
 
 }  // namespace Engine::Sdl
