@@ -6,21 +6,16 @@
 #include <chrono>
 #include <iostream>
 
-#include <nlohmann/json.hpp>
-
 #include "app/GameScene.h"
 #include "app/MenuContext.h"
 #include "app/OutcomeLayout.h"
-#include "app/Sprites.h"
 #include "app/UiStyle.h"
 #include "app/UiTemplates.h"
 #include "board/AssetFormatError.h"
 #include "guidance/Pointers.h"
-#include "localization/CompositeFormat.h"
-#include "localization/LanguageCache.h"
+#include "localization/Language.h"
 #include "localization/LocalizedTextAsset.h"
 #include "localization/TextAssets.h"
-#include "platform/BoundedJson.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -28,28 +23,28 @@
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
+#include "platform/Template.h"
 #include "platform/Text.h"
 #include "play/LevelStarter.h"
 #include "play/OutsideLevel.h"
 #include "play/UndoManager.h"
 #include "presentation/GameFx.h"
-#include "localization/Language.h"
 #include "progress/CurrentLevel.h"
 #include "progress/Progress.h"
-#include "ui/DailyCompletedMenu.h"
+#include "ui/AssetText.h"
 #include "ui/CoinInventory.h"
+#include "ui/DailyCompletedMenu.h"
 #include "ui/Expenditure.h"
 #include "ui/GameMenu.h"
 #include "ui/LocalizedTemplateText.h"
-#include "ui/OutOfMovesMenu.h"
 #include "ui/Menus.h"
 #include "ui/MovesLeft.h"
+#include "ui/OutOfMovesMenu.h"
 
 namespace App {
 
 using Engine::GameObject;
 using Engine::Ref;
-using Tolvik::Assets::Texts::Core::LanguageCache;
 
 std::shared_ptr<const DailySetup> DailySetup::Load(const Engine::ResourceFolder& resources) {
     auto setup = std::make_shared<DailySetup>();
@@ -281,22 +276,6 @@ bool DailyGame::IsSolvedToday() const {
 
 namespace {
 
-std::string TextOf(const DailySetup& setup, const std::string& key) {
-    return setup.texts ? setup.texts->Get(key)->Get(LanguageCache::GetLanguage()) : std::string();
-}
-
-std::string TextOf(const DailySetup& setup, const std::string& key,
-                   const std::vector<Tolvik::Assets::Texts::Core::FormatArgument>& values) {
-    return setup.texts ? setup.texts->Get(key)->Populated(LanguageCache::GetLanguage(), values)
-                       : std::string();
-}
-
-void SetText(Engine::Text* label, const std::string& text) {
-    if (label != nullptr && label->text != text) {
-        label->text = text;
-    }
-}
-
 void Shown(GameObject* object, bool shown) {
     if (object != nullptr && object->ActiveSelf() != shown) {
         object->SetActive(shown);
@@ -368,24 +347,33 @@ class DailyHud : public Engine::Component {
     float keptLeft = 0.0f;
 };
 
-// The main menu's entry: the days in a row under the button, kept up to date.
+// The main menu's entry: the days in a row under the button, kept up to date from the text
+// records (the button's own label is an AssetText).
 class DailyEntry : public Engine::Component {
   public:
+    using TextAsset = std::shared_ptr<const Tolvik::Assets::Texts::Core::LocalizedTextAsset>;
+
     Ref<DailyGame> game;
-    Ref<Engine::Text> buttonLabel;
-    Ref<Engine::Text> streakLabel;
+    Ref<Tolvik::Assets::Texts::Components::LocalizedTemplateText> streakLabel;
+    // "Days in a row: {0}", and the same after "Solved today!".
+    TextAsset streak;
+    TextAsset solvedAndStreak;
 
     void Update(float /*dt*/) override {
-        if (!game) {
+        if (!game || !streakLabel) {
             return;
         }
-        const DailySetup& setup = *game->setup;
-        SetText(buttonLabel.Get(), TextOf(setup, "daily.button"));
-        SetText(streakLabel.Get(), game->IsSolvedToday()
-                                       ? TextOf(setup, "daily.completedToday") + "  " +
-                                             TextOf(setup, "daily.streak", {game->Streak()})
-                                       : TextOf(setup, "daily.streak", {game->Streak()}));
+        const TextAsset& wanted = game->IsSolvedToday() ? solvedAndStreak : streak;
+        const int days = game->Streak();
+        if (wanted != streakLabel->localizedTemplate || days != shownDays) {
+            streakLabel->localizedTemplate = wanted;
+            streakLabel->Populate({days});
+            shownDays = days;
+        }
     }
+
+  private:
+    int shownDays = -1;
 };
 
 namespace {
@@ -565,23 +553,58 @@ void AddDailyGame(Engine::Scene& scene, const std::shared_ptr<const DailySetup>&
     CompletedMenu(*parts.menus->gameObject(), *game, context);
 }
 
-GameObject& AddDailyEntry(GameObject& parent, const UiStyle& style, DailyGame& dailyGame,
-                          const glm::vec2& anchor, const glm::vec2& position) {
-    GameObject& entry = Ui::Placed(parent, "Daily Entry", anchor, {420.0f, 210.0f}, position);
-    auto* component = entry.AddComponent<DailyEntry>();
-    component->game = &dailyGame;
+namespace {
+
+void BuildDailyEntry(GameObject& entry, const UiStyle& style, DailyGame& dailyGame,
+                     const glm::vec2& anchor, const glm::vec2& position) {
+    namespace Texts = Tolvik::Assets::Texts;
+    Engine::RectTransform& rect = Ui::Rect(entry);
+    rect.Pin(anchor, {420.0f, 210.0f}, position);
+    rect.pivot = anchor;
     Engine::Button& button = Ui::TextButton(entry, "Daily Button", style, "", {0.5f, 1.0f},
                                             {420.0f, 140.0f}, {0.0f, 0.0f}, "secondary");
-    component->buttonLabel = button.gameObject()->GetComponentInChildren<Engine::Text>();
     button.onClick.Add([game = Ref<DailyGame>(&dailyGame)] {
         if (game) {
             game->Begin();
         }
     });
-    component->streakLabel =
-        &Ui::FittedLabel(Ui::Placed(entry, "Streak", {0.5f, 0.0f}, {420.0f, 60.0f}), style, "",
-                         style.captionSize, style.smallSize, style.Color("textOnDark"));
-    return entry;
+    GameObject& streak = Ui::Placed(entry, "Streak", {0.5f, 0.0f}, {420.0f, 60.0f});
+    Ui::FittedLabel(streak, style, "", style.captionSize, style.smallSize,
+                    style.Color("textOnDark"));
+    // A scene built without the records shows no words.
+    const auto& texts = dailyGame.setup->texts;
+    if (!texts) {
+        return;
+    }
+    button.gameObject()
+        ->GetComponentInChildren<Engine::Text>()
+        ->gameObject()
+        ->AddComponent<Texts::Components::AssetText>()
+        ->asset = texts->Get("daily.button");
+    auto* component = entry.AddComponent<DailyEntry>();
+    component->game = &dailyGame;
+    component->streak = texts->Get("daily.streak");
+    auto solvedAndStreak = std::make_shared<Texts::Core::LocalizedTextAsset>();
+    solvedAndStreak->name = "daily.completedToday+daily.streak";
+    const auto solved = texts->Get("daily.completedToday");
+    for (std::size_t i = 0; i < Tolvik::Utilities::Core::Language::COUNT; ++i) {
+        solvedAndStreak->Field(i) = solved->Field(i) + "  " + component->streak->Field(i);
+    }
+    component->solvedAndStreak = solvedAndStreak;
+    component->streakLabel = streak.AddComponent<Texts::Components::LocalizedTemplateText>();
+    component->streakLabel->localizedTemplate = component->streak;
+}
+
+}  // namespace
+
+GameObject& AddDailyEntry(GameObject& parent, const UiStyle& style, DailyGame& dailyGame,
+                          const glm::vec2& anchor, const glm::vec2& position) {
+    // Built as a template: its text components wake once their records are in place, also
+    // when the entry joins a live scene.
+    const Engine::Template entry("Daily Entry", [&](GameObject& root) {
+        BuildDailyEntry(root, style, dailyGame, anchor, position);
+    });
+    return *parent.GetScene().Instantiate(entry, &parent);
 }
 
 }  // namespace App
