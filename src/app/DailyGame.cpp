@@ -420,15 +420,15 @@ void Hud(GameObject& gameMenuObject, DailyGame& game, Layouts::MenuContext& cont
         } else {
             Layouts::TemplateLabel(text, context, "daily.reward", style.captionSize,
                                    style.smallSize, style.Color("coin"));
-            text.GetComponent<Tolvik::Assets::Texts::Components::LocalizedTemplateText>()
-                ->Populate({game.setup->configuration.earnings->value});
+            text.GetComponent<Tolvik::Assets::Texts::Components::LocalizedTemplateText>()->Populate(
+                {game.setup->configuration.earnings->value});
             hud->reward = &line;
         }
     }
 
     // Once a run, when daily.json could not be read and was kept aside.
-    GameObject& kept = Ui::Responsive(content, "Unreadable Results", {0.05f, 0.62f},
-                                      {0.95f, 0.76f}, {0.30f, 0.62f}, {0.70f, 0.8f});
+    GameObject& kept = Ui::Responsive(content, "Unreadable Results", {0.05f, 0.62f}, {0.95f, 0.76f},
+                                      {0.30f, 0.62f}, {0.70f, 0.8f});
     hud->kept = &kept;
     Ui::Panel(kept, style.Color("panel"), style.panelRadius);
     Layouts::LocalizedLabel(Ui::Stretched(kept, "Text", glm::vec4(24.0f)), context,
@@ -452,8 +452,8 @@ void Hud(GameObject& gameMenuObject, DailyGame& game, Layouts::MenuContext& cont
     hud->freeHint = &free;
     GameObject& price = Pill(content, "Hint Price", context, {1.0f, 0.0f}, {200.0f, 60.0f},
                              {-15.0f, HINT_TOP}, {1.0f, 0.0f});
-    Layouts::CoinAmount(Ui::Stretched(price, "Amount"), context, game.hintPrice,
-                        style.captionSize, style.Color("coin"));
+    Layouts::CoinAmount(Ui::Stretched(price, "Amount"), context, game.hintPrice, style.captionSize,
+                        style.Color("coin"));
     hud->hintPrice = &price;
     GameObject& notice = Pill(content, "Not Enough Coins", context, {1.0f, 0.0f}, captionSize,
                               {-28.0f, HINT_TOP + 98.0f}, {1.0f, 0.0f});
@@ -485,8 +485,7 @@ void CompletedMenu(GameObject& canvas, DailyGame& game, Layouts::MenuContext& co
     Layouts::LocalizedLabel(
         Ui::Placed(card, "Name", {0.5f, 1.0f}, {800.0f, 60.0f}, {0.0f, -150.0f}), context,
         "daily.title", style.bodySize, style.captionSize, style.Color("textMuted"));
-    GameObject& earned =
-        Ui::Placed(card, "Earned", {0.5f, 1.0f}, {800.0f, 90.0f}, {0.0f, -230.0f});
+    GameObject& earned = Ui::Placed(card, "Earned", {0.5f, 1.0f}, {800.0f, 90.0f}, {0.0f, -230.0f});
     Layouts::TemplateLabel(earned, context, "levelCompleted.earned", style.headingSize,
                            style.captionSize, style.Color("primary"));
     menu->earnedText =
@@ -497,14 +496,13 @@ void CompletedMenu(GameObject& canvas, DailyGame& game, Layouts::MenuContext& co
                             style.captionSize, style.Color("primary"));
     comeBack.SetActive(false);
     menu->comeBackText = &comeBack;
-    GameObject& streak =
-        Ui::Placed(card, "Streak", {0.5f, 1.0f}, {800.0f, 80.0f}, {0.0f, -330.0f});
+    GameObject& streak = Ui::Placed(card, "Streak", {0.5f, 1.0f}, {800.0f, 80.0f}, {0.0f, -330.0f});
     Layouts::TemplateLabel(streak, context, "daily.streak", style.headingSize, style.captionSize,
                            style.Color("secondary"));
     menu->streakText =
         streak.GetComponent<Tolvik::Assets::Texts::Components::LocalizedTemplateText>();
-    Engine::Button& go = Layouts::CardButton(card, "Continue", context, "main.resume",
-                                             Layouts::Slot::WIDE, 50.0f);
+    Engine::Button& go =
+        Layouts::CardButton(card, "Continue", context, "main.resume", Layouts::Slot::WIDE, 50.0f);
     go.onClick.Add([menu = Ref<Game::UI::Daily::DailyCompletedMenu>(menu)] {
         if (menu) {
             menu->ContinueClicked();
@@ -543,8 +541,9 @@ void AddDailyGame(Engine::Scene& scene, const std::shared_ptr<const DailySetup>&
     parts.dailyGame = game;
     // A move bought on a budget that is the optimum would make the day's puzzle another one.
     // (The menus list themselves when they wake; until then they are found on the canvas.)
-    if (auto* outOfMoves = parts.menus->gameObject()
-                               ->GetComponentInChildren<Game::UI::OutOfMoves::OutOfMovesMenu>(true)) {
+    if (auto* outOfMoves =
+            parts.menus->gameObject()->GetComponentInChildren<Game::UI::OutOfMoves::OutOfMovesMenu>(
+                true)) {
         outOfMoves->extraMoveOffered = [game = Ref<DailyGame>(game)] {
             return !game || !game->IsActive();
         };

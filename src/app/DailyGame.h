@@ -57,7 +57,7 @@ class UndoManager;
 namespace Tolvik::Assets::Texts::Core {
 class LocalizedTextAsset;
 class TextAssets;
-}
+}  // namespace Tolvik::Assets::Texts::Core
 namespace Tolvik::UI::Core {
 class Menus;
 }

@@ -21,9 +21,9 @@ void OutOfMovesMenu::Awake() {
 
 void OutOfMovesMenu::TransitionInStarting() {
     const bool offered = OffersExtraMove();
-    for (auto [object, shown] : {std::pair{extraMoveButton.Get(), offered},
-                                 std::pair{message.Get(), offered},
-                                 std::pair{messageWithoutExtraMove.Get(), !offered}}) {
+    for (auto [object, shown] :
+         {std::pair{extraMoveButton.Get(), offered}, std::pair{message.Get(), offered},
+          std::pair{messageWithoutExtraMove.Get(), !offered}}) {
         if (object != nullptr) {
             object->SetActive(shown);
         }

@@ -25,8 +25,8 @@
 #include "play/LevelStarter.h"
 #include "play/OutsideLevel.h"
 #include "progress/CurrentLevel.h"
-#include "progress/Progress.h"
 #include "progress/Economy.h"
+#include "progress/Progress.h"
 #include "support/RecordingAnalytics.h"
 #include "support/TestServices.h"
 #include "tools/HeadlessGame.h"
@@ -237,7 +237,8 @@ TEST(DailyGame, TheInGameMenusHintButtonGivesTheDaysFreeHintThenChargesTheCoinHi
     DailyGame& daily = scene.Daily();
     Game::UI::Game::GameMenu& menu = *scene.game.parts.gameMenu;
     const Game::UI::Game::HintChoices& choices = *menu.hintPanel->hintChoices;
-    EXPECT_EQ(daily.HintPrice(), Game::Persistence::Economy::Load(*scene.shipped).coinHintPrice->value);
+    EXPECT_EQ(daily.HintPrice(),
+              Game::Persistence::Economy::Load(*scene.shipped).coinHintPrice->value);
     scene.Record().SubtractCoins(scene.Record().GetCoins());
     const int packFreeHints = scene.Record().VideoHints()->Remaining();
     EXPECT_EQ(daily.HintClicked(), HintResult::NOT_OFFERED);  // no daily on the board yet

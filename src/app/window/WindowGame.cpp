@@ -302,9 +302,9 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
     }
     if (options.screen == "daily-completed" && !options.moves) {
         // The counted frames start with the outcome on its way in.
-        for (int frame = 0; frame < MAX_FRAMES_PER_MOVE &&
-                            DesktopShortcuts::ScreenOf(parts.menus.Get()) !=
-                                DesktopShortcuts::Screen::DAILY_COMPLETED;
+        for (int frame = 0;
+             frame < MAX_FRAMES_PER_MOVE && DesktopShortcuts::ScreenOf(parts.menus.Get()) !=
+                                                DesktopShortcuts::Screen::DAILY_COMPLETED;
              ++frame) {
             scene.Frame(FRAME_SECONDS);
         }
