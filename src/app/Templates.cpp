@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -34,15 +35,21 @@ using Game::Levels::CharacterType;
 
 constexpr const char* IDLE_STATE = "idle";
 
-GameObject& Part(GameObject& parent, const char* name, MeshKind mesh, Color color,
-                 glm::vec3 position, glm::vec3 scale, glm::vec3 eulerDegrees = glm::vec3(0.0f)) {
-    GameObject& part = *parent.CreateChild(name);
+// Gives an object its local pose and one mesh of one colour.
+void Shape(GameObject& part, MeshKind mesh, Color color, glm::vec3 position, glm::vec3 scale,
+           glm::vec3 eulerDegrees) {
     part.transform().SetLocalPosition(position);
     part.transform().SetLocalScale(scale);
     part.transform().SetLocalEulerAngles(eulerDegrees);
     Engine::Material material;
     material.color = color;
-    part.AddComponent<MeshRenderer>(mesh, material);
+    part.AddComponent<MeshRenderer>(mesh, std::move(material));
+}
+
+GameObject& Part(GameObject& parent, const char* name, MeshKind mesh, Color color,
+                 glm::vec3 position, glm::vec3 scale, glm::vec3 eulerDegrees = glm::vec3(0.0f)) {
+    GameObject& part = *parent.CreateChild(name);
+    Shape(part, mesh, color, position, scale, eulerDegrees);
     return part;
 }
 
@@ -97,13 +104,18 @@ void Legs(GameObject& root, int perSide, float length, float height, Color color
 
 Engine::Template CellTemplate() {
     return Engine::Template("Slot", [](GameObject& root) {
-        root.AddComponent<Game::Slots::Slot>();
+        root.AddComponent<Game::Slots::Slot>()->goalFaceTemplate = GoalFaceTemplate();
         // Scaled alike on every axis: a creature that rides the tile into a goal keeps its shape.
-        GameObject& tile = Part(root, "Platform", MeshKind::SLAB, {0.55f, 0.42f, 0.30f, 1},
-                                {0, -0.05f, 0}, glm::vec3(0.94f));
+        Part(root, "Platform", MeshKind::SLAB, {0.55f, 0.42f, 0.30f, 1}, {0, -0.05f, 0},
+             glm::vec3(0.94f));
+    });
+}
+
+Engine::Template GoalFaceTemplate() {
+    return Engine::Template("GoalFace", [](GameObject& goal) {
         // The tile's child keeps the tile's turn, so a half turn about x brings it on top.
-        GameObject& goal = Part(tile, "GoalFace", MeshKind::QUAD, {0.95f, 0.80f, 0.25f, 1},
-                                {0, -0.0543f, 0}, {0.8f, 0.1064f, 0.8f}, {180, 0, 0});
+        Shape(goal, MeshKind::QUAD, {0.95f, 0.80f, 0.25f, 1}, {0, -0.0543f, 0},
+              {0.8f, 0.1064f, 0.8f}, {180, 0, 0});
         // A burrow in the goal face, ringed, for the creature to sink into.
         Part(goal, "Burrow", MeshKind::CYLINDER, {0.2f, 0.12f, 0.06f, 1}, {0, 0.05f, 0},
              {0.68f, 0.02f, 0.68f});

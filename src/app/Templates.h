@@ -10,9 +10,12 @@
 // looks from the generated mesh catalogue, one shape and colour per kind.
 namespace App::Templates {
 
-// A cell: a Slot on the root; the first child is the platform tile, a flat box whose goal
-// face lies on its underside, so that a half turn about x shows the goal.
+// A cell: a Slot on the root; the first child is the platform tile, a flat box. The Slot builds
+// the goal face (GoalFaceTemplate) on the tile's underside when the cell becomes a goal, so
+// that a half turn about x shows it; other cells have none.
 Engine::Template CellTemplate();
+// The goal face with its burrow and rim, a child of the platform tile, lying on its underside.
+Engine::Template GoalFaceTemplate();
 // A wall along the x axis, with a Wall component whose main object is the visible body.
 Engine::Template WallTemplate();
 Engine::Template EggTemplate();

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "board/Slot.h"
 #include "board/Wall.h"
@@ -25,17 +26,23 @@ using Engine::GameObject;
 using Engine::MeshKind;
 using Engine::MeshRenderer;
 
-GameObject& Part(GameObject& parent, const char* name, MeshKind mesh, Color color,
-                 glm::vec3 position, glm::vec3 scale, glm::vec3 eulerDegrees = glm::vec3(0.0f),
-                 const std::string& texture = {}) {
-    GameObject& part = *parent.CreateChild(name);
+// Gives an object its local pose and one mesh of one colour, maybe textured.
+void Shape(GameObject& part, MeshKind mesh, Color color, glm::vec3 position, glm::vec3 scale,
+           glm::vec3 eulerDegrees, const std::string& texture = {}) {
     part.transform().SetLocalPosition(position);
     part.transform().SetLocalScale(scale);
     part.transform().SetLocalEulerAngles(eulerDegrees);
     Engine::Material material;
     material.color = color;
     material.texture = texture;
-    part.AddComponent<MeshRenderer>(mesh, material);
+    part.AddComponent<MeshRenderer>(mesh, std::move(material));
+}
+
+GameObject& Part(GameObject& parent, const char* name, MeshKind mesh, Color color,
+                 glm::vec3 position, glm::vec3 scale, glm::vec3 eulerDegrees = glm::vec3(0.0f),
+                 const std::string& texture = {}) {
+    GameObject& part = *parent.CreateChild(name);
+    Shape(part, mesh, color, position, scale, eulerDegrees, texture);
     return part;
 }
 
@@ -130,16 +137,19 @@ void Snowbank(GameObject& body, const WallLook& look) {
 }  // namespace
 
 Engine::Template ThemedCellTemplate(const TileLook& look) {
-    return Engine::Template("Slot", [look](GameObject& root) {
-        root.AddComponent<Game::Slots::Slot>();
-        // The same tile as CellTemplate's, scaled alike on every axis.
-        GameObject& tile = Part(root, "Platform", MeshKind::SLAB, look.color, {0, -0.05f, 0},
-                                glm::vec3(0.94f), {0, 0, 0}, look.texture);
-        GameObject& goal = Part(tile, "GoalFace", MeshKind::QUAD, look.goalColor, {0, -0.0543f, 0},
-                                {0.8f, 0.1064f, 0.8f}, {180, 0, 0});
+    // Built once per theme: every cell of a board shares it.
+    Engine::Template goalFace("GoalFace", [look](GameObject& goal) {
+        Shape(goal, MeshKind::QUAD, look.goalColor, {0, -0.0543f, 0}, {0.8f, 0.1064f, 0.8f},
+              {180, 0, 0});
         Part(goal, "Burrow", MeshKind::CYLINDER, look.burrowColor, {0, 0.05f, 0},
              {0.68f, 0.02f, 0.68f});
         Part(goal, "Rim", MeshKind::TORUS, look.rimColor, {0, 0.06f, 0}, {0.8f, 0.3f, 0.8f});
+    });
+    return Engine::Template("Slot", [look, goalFace](GameObject& root) {
+        root.AddComponent<Game::Slots::Slot>()->goalFaceTemplate = goalFace;
+        // The same tile as CellTemplate's, scaled alike on every axis.
+        Part(root, "Platform", MeshKind::SLAB, look.color, {0, -0.05f, 0}, glm::vec3(0.94f),
+             {0, 0, 0}, look.texture);
     });
 }
 

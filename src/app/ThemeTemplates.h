@@ -17,7 +17,8 @@ namespace App {
 
 namespace Templates {
 
-// A cell as CellTemplate builds it, in the theme's colours, its tile wearing the texture.
+// A cell as CellTemplate builds it, in the theme's colours, its tile wearing the texture; the
+// goal face, burrow and rim come only when the cell becomes a goal.
 Engine::Template ThemedCellTemplate(const TileLook& look);
 // A wall in one of the styles; its body rests half a wall high, as the crawl expects, and
 // everything that shows hangs from it.

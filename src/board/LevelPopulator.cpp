@@ -54,8 +54,10 @@ void LevelPopulator::Clear(DestroyStrategy destroyStrategy) {
                                                                   charactersParent, eggsParent};
     for (const Engine::Ref<Engine::GameObject>& container : containers) {
         if (Engine::GameObject* parent = container.Get()) {
-            for (Engine::GameObject* child : parent->Children()) {
-                Destroy(child, destroyStrategy);
+            // From the last: each removal at once then leaves the front of the list in place.
+            const std::vector<Engine::GameObject*> children = parent->Children();
+            for (auto child = children.rbegin(); child != children.rend(); ++child) {
+                Destroy(*child, destroyStrategy);
             }
         }
     }

@@ -181,19 +181,23 @@ std::string LevelReader::SourceName(const Tolvik::Levels::Core::LevelId& levelId
 }
 
 Level LevelReader::ReadFromResources(const Tolvik::Levels::Core::LevelId& levelId) {
-    const std::string source = SourceName(levelId);
+    return Level{levelId, Parse(ReadTextFromResources(levelId), SourceName(levelId))};
+}
+
+std::string LevelReader::ReadTextFromResources(const Tolvik::Levels::Core::LevelId& levelId) {
     const Engine::ResourceFolder& resources = *Engine::Services::Current().resources;
     const std::string path = ResourcePath(levelId);
     std::optional<std::string> text;
     try {
         text = resources.ReadText(path);
     } catch (const std::runtime_error& error) {
-        throw LevelFormatError(source, error.what());
+        throw LevelFormatError(SourceName(levelId), error.what());
     }
     if (!text) {
-        throw LevelFormatError(source, "no level file \"" + path + "\" in " + resources.Describe());
+        throw LevelFormatError(SourceName(levelId),
+                               "no level file \"" + path + "\" in " + resources.Describe());
     }
-    return Level{levelId, Parse(*text, source)};
+    return std::move(*text);
 }
 
 LevelBlueprint LevelReader::ReadFromFileSystem(const std::string& path) {

@@ -28,6 +28,8 @@ class LevelReader {
     // Reads the level's text resource through the process's resource folder. Each call returns
     // a fresh blueprint.
     static Level ReadFromResources(const Tolvik::Levels::Core::LevelId& levelId);
+    // The level's text resource as ReadFromResources reads it, before parsing; the same errors.
+    static std::string ReadTextFromResources(const Tolvik::Levels::Core::LevelId& levelId);
     // Reads a level file at a path; for tools, not used in play.
     static LevelBlueprint ReadFromFileSystem(const std::string& path);
 

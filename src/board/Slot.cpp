@@ -7,6 +7,7 @@
 #include "board/Egg.h"
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"
+#include "platform/Scene.h"
 
 namespace Game::Slots {
 
@@ -34,10 +35,8 @@ void Slot::SetNeighbors(const SlotGrid& slots) {
 
 void Slot::SetPlatform(bool value) {
     platform = value;
-    for (Engine::MeshRenderer* mesh :
-         gameObject()->GetComponentsInChildren<Engine::MeshRenderer>(true)) {
-        mesh->enabled = value;
-    }
+    gameObject()->ForEachComponentInChildren<Engine::MeshRenderer>(
+        [value](Engine::MeshRenderer& mesh) { mesh.enabled = value; }, true);
 }
 
 bool Slot::HasCharacter() const {
@@ -88,7 +87,12 @@ void Slot::SetGoalStatusAndVisuals(bool value) {
         return;
     }
     goal = next;
-    Engine::Transform& tile = GetThePlatform()->transform();
+    Engine::GameObject* platformTile = GetThePlatform();
+    if (next && goalFaceTemplate && !goalFaceBuilt) {
+        goalFaceBuilt = true;
+        GetScene().Instantiate(goalFaceTemplate, platformTile);
+    }
+    Engine::Transform& tile = platformTile->transform();
     tile.Rotate(glm::vec3(next ? 180.0f : -180.0f, 0.0f, 0.0f), Engine::Space::WORLD);
     originalRotation = tile.Rotation();
 }

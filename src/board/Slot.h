@@ -11,6 +11,7 @@
 #include "board/Neighbors.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/Template.h"
 
 namespace Game::Characters {
 class Character;
@@ -45,6 +46,11 @@ class Slot : public Engine::Component {
     Neighbors walls;
     // The tile's rotation right after it was turned to show its goal face.
     glm::quat originalRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // Editor data of the cell template: the goal face (and what it carries), built under the
+    // platform tile, on the tile's underside, the first time the cell becomes a goal, so that
+    // the cells that never are one build nothing they would hide. Empty: the tile carries its
+    // own goal face.
+    Engine::Template goalFaceTemplate;
 
     void SetNeighbors(const SlotGrid& slots);
 
@@ -66,7 +72,8 @@ class Slot : public Engine::Component {
     Characters::Creature& GetCreature() const;
 
     // goal = platform && value; when that changes the value, the tile turns over by 180 degrees
-    // about the world x axis and its new rotation is kept in originalRotation.
+    // about the world x axis and its new rotation is kept in originalRotation. A cell that
+    // becomes a goal for the first time builds its goal face first.
     void SetGoalStatusAndVisuals(bool value);
     void ToggleGoalStatusAndVisuals() { SetGoalStatusAndVisuals(!goal); }
     // The platform tile: the first child of the cell's object.
@@ -92,6 +99,9 @@ class Slot : public Engine::Component {
     glm::vec3 CopyPosition() const { return {static_cast<float>(x), 0.0f, static_cast<float>(z)}; }
     // The cell's name, "Slot 3-0".
     std::string ToString() const;
+
+  private:
+    bool goalFaceBuilt = false;
 };
 
 }  // namespace Game::Slots

@@ -1,8 +1,15 @@
 #include "foundation/LoopableAnimation.h"
 
 #include "platform/GameObject.h"
+#include "platform/SceneMemory.h"
 
 namespace Tolvik::Animation {
+
+const Data::Curves::Core::EditorCurve& LoopableAnimation::UnitLine() {
+    static const Data::Curves::Core::EditorCurve line =
+        Data::Curves::Core::EditorCurve::Linear(0, 0, 1, 1);
+    return line;
+}
 
 void LoopableAnimation::Awake() {
     SetStartValues();
@@ -21,7 +28,10 @@ void LoopableAnimation::Restart(bool applyImmediately) {
 void LoopableAnimation::EnsureTimerStarted() {
     if (!timer) {
         timer.emplace(loops, delay, loopDelay, duration, loopLinger, linger,
-                      std::make_shared<Data::Curves::Core::EditorCurve>(curve));
+                      // Made with its animation, often a few hundred at a level start.
+                      std::allocate_shared<Data::Curves::Core::EditorCurve>(
+                          Engine::Detail::SceneAllocator<Data::Curves::Core::EditorCurve>(),
+                          curve));
     }
 }
 

@@ -25,7 +25,7 @@ class LoopableAnimation : public Engine::Component {
     enum class State { ACTIVE = 0, INACTIVE = 1 };
 
     int loops = 0;  // 0: endless
-    Data::Curves::Core::EditorCurve curve = Data::Curves::Core::EditorCurve::Linear(0, 0, 1, 1);
+    Data::Curves::Core::EditorCurve curve = UnitLine();
     float delay = 0.0f;
     float loopDelay = 0.0f;
     float duration = 1.0f;
@@ -44,6 +44,10 @@ class LoopableAnimation : public Engine::Component {
     void EnsureTimerStarted();
 
     State GetState() const { return state; }
+
+    // The default curve, a straight line from (0, 0) to (1, 1): one shared copy, so that the
+    // many animations that are given a curve of their own make none.
+    static const Data::Curves::Core::EditorCurve& UnitLine();
 
   protected:
     // Remembers what the animation starts from.

@@ -5,10 +5,19 @@
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/SceneMemory.h"
 
 namespace Engine {
 
-Component::Component() : life(std::make_shared<Detail::Life>()) {}
+Component::Component() : life(Detail::MakeLife()) {}
+
+void* Component::operator new(std::size_t size) {
+    return Detail::AllocateSceneBlock(size);
+}
+
+void Component::operator delete(void* block, std::size_t size) noexcept {
+    Detail::FreeSceneBlock(block, size);
+}
 
 Component::~Component() = default;
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/Scene.h"
+#include "platform/SceneMemory.h"
 
 namespace Engine {
 
@@ -11,9 +12,17 @@ GameObject::GameObject(Scene& scene, std::string name)
     : scene(&scene),
       name(std::move(name)),
       ownTransform(*this),
-      life(std::make_shared<Detail::Life>()) {}
+      life(Detail::MakeLife()) {}
 
 GameObject::~GameObject() = default;
+
+void* GameObject::operator new(std::size_t size) {
+    return Detail::AllocateSceneBlock(size);
+}
+
+void GameObject::operator delete(void* block, std::size_t size) noexcept {
+    Detail::FreeSceneBlock(block, size);
+}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf == active) {
@@ -148,6 +157,10 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     added.scene = scene;
     components.push_back(std::move(component));
     scene->OnComponentAttached(added);
+}
+
+void GameObject::RegisterCamera(Camera& camera) {
+    scene->RegisterCamera(camera);
 }
 
 void Destroy(GameObject* object, DestroyStrategy strategy) {

@@ -3,17 +3,27 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "platform/Component.h"
 #include "platform/DestroyStrategy.h"
 #include "platform/Ref.h"
+#include "platform/SceneMemory.h"
 #include "platform/Transform.h"
 
 namespace Engine {
 
+class Camera;
+class GameObject;
 class Scene;
+
+// An object's children and components, with their storage in the scene's kept blocks.
+using ObjectList =
+    std::vector<std::unique_ptr<GameObject>, Detail::SceneAllocator<std::unique_ptr<GameObject>>>;
+using ComponentList =
+    std::vector<std::unique_ptr<Component>, Detail::SceneAllocator<std::unique_ptr<Component>>>;
 
 // A scene object: name, tag, active flag, owned children in order, a Transform
 // and owned components. Objects are made by Scene::CreateObject, CreateChild or
@@ -23,6 +33,10 @@ class GameObject {
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
+
+    // Scene objects live in the scene's kept blocks (SceneMemory).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
@@ -60,9 +74,15 @@ class GameObject {
     // inside Instantiate it runs after the whole subtree is built.
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
+        // The kept blocks are aligned as operator new aligns.
+        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
         Attach(std::move(component));
+        // The scene keeps its cameras at hand, so finding the main one walks no tree.
+        if constexpr (std::is_base_of_v<Camera, T>) {
+            RegisterCamera(*raw);
+        }
         return raw;
     }
 
@@ -105,6 +125,22 @@ class GameObject {
         CollectComponentsInChildren(result, includeInactive);
         return result;
     }
+    // Calls f(T&) for each component GetComponentsInChildren would list, in its order,
+    // without making the list.
+    template <class T, class F>
+    void ForEachComponentInChildren(F&& f, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy) {
+            return;
+        }
+        for (const auto& component : components) {
+            if (auto* found = dynamic_cast<T*>(component.get())) {
+                f(*found);
+            }
+        }
+        for (const auto& child : children) {
+            child->ForEachComponentInChildren<T>(f, includeInactive);
+        }
+    }
     // On this object or an ancestor, nearest first.
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const {
@@ -132,6 +168,7 @@ class GameObject {
 
     GameObject(Scene& scene, std::string name);
     void Attach(std::unique_ptr<Component> component);
+    void RegisterCamera(Camera& camera);
     void UpdateActiveInHierarchy(bool parentActive);
 
     template <class T>
@@ -162,8 +199,8 @@ class GameObject {
     bool keptOnLoad = false;
     bool beingDestroyed = false;
     GameObject* parent = nullptr;
-    std::vector<std::unique_ptr<GameObject>> children;
-    std::vector<std::unique_ptr<Component>> components;
+    ObjectList children;
+    ComponentList components;
     Transform ownTransform;
     std::shared_ptr<Detail::Life> life;
 };

@@ -136,15 +136,31 @@ void Scene::OnComponentAttached(Component& component) {
 }
 
 void Scene::AwakeSubtree(GameObject& root) {
-    std::vector<Component*> order;
-    CollectSnapshot(root, order);
-    std::vector<Ref<Component>> refs(order.begin(), order.end());
-    for (const Ref<Component>& ref : refs) {
-        Component* component = ref.Get();
+    // The order of this subtree sits on top of the shared list, above any subtree whose Awake
+    // built this one; it is walked by index, since nested builds append to the list.
+    const std::size_t begin = awakeOrder.size();
+    struct Truncate {
+        std::vector<Ref<Component>>& list;
+        std::size_t size;
+        ~Truncate() { list.resize(size); }
+    } truncate{awakeOrder, begin};
+    CollectAwakeOrder(root);
+    const std::size_t end = awakeOrder.size();
+    for (std::size_t i = begin; i < end; ++i) {
+        Component* component = awakeOrder[i].Get();
         if (component != nullptr && !component->awoken) {
             component->awoken = true;
             component->Awake();
         }
+    }
+}
+
+void Scene::CollectAwakeOrder(GameObject& object) {
+    for (const auto& component : object.components) {
+        awakeOrder.emplace_back(component.get());
+    }
+    for (const auto& child : object.children) {
+        CollectAwakeOrder(*child);
     }
 }
 
@@ -169,7 +185,7 @@ void Scene::CollectSnapshot(GameObject& object, std::vector<Component*>& into) c
     }
 }
 
-std::vector<std::unique_ptr<GameObject>>& Scene::SiblingsOf(GameObject& object) {
+ObjectList& Scene::SiblingsOf(GameObject& object) {
     return object.parent != nullptr ? object.parent->children : roots;
 }
 
@@ -238,7 +254,7 @@ void Scene::DestroyTree(GameObject& object) {
     siblings.erase(it);
 }
 
-GameObject* Scene::FirstNotBeingDestroyed(const std::vector<std::unique_ptr<GameObject>>& list) {
+GameObject* Scene::FirstNotBeingDestroyed(const ObjectList& list) {
     // Objects whose removal is already under way further up the call stack finish there.
     for (const auto& object : list) {
         if (!object->beingDestroyed) {
@@ -411,20 +427,57 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(const std::string& tag) c
     return result;
 }
 
-Camera* Scene::MainCamera() const {
-    Camera* first = nullptr;
-    for (Camera* camera : FindObjectsOfType<Camera>()) {
-        if (!camera->enabled) {
-            continue;
+void Scene::RegisterCamera(Camera& camera) {
+    std::erase_if(cameras, [](const Ref<Camera>& ref) { return !ref; });
+    cameras.emplace_back(&camera);
+}
+
+bool Scene::ComesBefore(const GameObject& a, const GameObject& b) {
+    const auto chain = [](const GameObject& object) {
+        std::vector<const GameObject*> path;
+        for (const GameObject* at = &object; at != nullptr; at = at->parent) {
+            path.push_back(at);
         }
-        if (camera->CompareTag(Camera::MAIN_CAMERA_TAG)) {
-            return camera;
+        std::reverse(path.begin(), path.end());
+        return path;
+    };
+    const std::vector<const GameObject*> pathA = chain(a);
+    const std::vector<const GameObject*> pathB = chain(b);
+    std::size_t depth = 0;
+    while (depth < pathA.size() && depth < pathB.size() && pathA[depth] == pathB[depth]) {
+        ++depth;
+    }
+    if (depth == pathA.size() || depth == pathB.size()) {
+        return pathA.size() < pathB.size();  // an ancestor comes before its descendants
+    }
+    const GameObject* parent = depth > 0 ? pathA[depth - 1] : nullptr;
+    const auto& siblings = parent != nullptr ? parent->children : a.scene->roots;
+    for (const auto& sibling : siblings) {
+        if (sibling.get() == pathA[depth]) {
+            return true;
         }
-        if (first == nullptr) {
-            first = camera;
+        if (sibling.get() == pathB[depth]) {
+            return false;
         }
     }
-    return first;
+    return false;
+}
+
+Camera* Scene::MainCamera() const {
+    // The first in scene order among the active, enabled cameras, a tagged one before others.
+    Camera* tagged = nullptr;
+    Camera* first = nullptr;
+    for (const Ref<Camera>& ref : cameras) {
+        Camera* camera = ref.Get();
+        if (camera == nullptr || !camera->enabled || !camera->gameObject()->ActiveInHierarchy()) {
+            continue;
+        }
+        Camera*& best = camera->CompareTag(Camera::MAIN_CAMERA_TAG) ? tagged : first;
+        if (best == nullptr || ComesBefore(*camera->gameObject(), *best->gameObject())) {
+            best = camera;
+        }
+    }
+    return tagged != nullptr ? tagged : first;
 }
 
 bool Scene::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {

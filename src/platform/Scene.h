@@ -159,21 +159,25 @@ class Scene {
     GameObject* InstantiateAt(const Template& source, GameObject* parent, const glm::vec3* position,
                               const glm::quat* rotation);
     void OnComponentAttached(Component& component);
+    void RegisterCamera(Camera& camera);
+    // Whether a comes before b in scene order (depth first, creation order).
+    static bool ComesBefore(const GameObject& a, const GameObject& b);
     void AwakeSubtree(GameObject& root);
+    void CollectAwakeOrder(GameObject& object);
     void AwakeLeftovers();
     void DestroyTree(GameObject& object);
     void DestroyChildren(GameObject& object);
-    static GameObject* FirstNotBeingDestroyed(const std::vector<std::unique_ptr<GameObject>>& list);
+    static GameObject* FirstNotBeingDestroyed(const ObjectList& list);
     void DestroyComponentNow(Component& component);
     void Sweep();
     void PerformLoad(const std::string& name);
     void RunPendingLoads();
     void FlushGraveyard();
     void CollectSnapshot(GameObject& object, std::vector<Component*>& into) const;
-    std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject& object);
+    ObjectList& SiblingsOf(GameObject& object);
     const SceneBuilder& BuilderOf(const std::string& name) const;
 
-    std::vector<std::unique_ptr<GameObject>> roots;
+    ObjectList roots;
     Input input;
     float timeScale = 1.0f;
     float deltaTime = 0.0f;
@@ -188,10 +192,17 @@ class Scene {
     std::vector<PendingDestroy> pendingDestroys;
     // Components added to objects outside the subtree being built, awoken when it is done.
     std::vector<Ref<Component>> pendingAwakes;
+    // The components of the subtrees being awoken, in scene order, innermost last; kept, so
+    // that building a template allocates no list of its own.
+    std::vector<Ref<Component>> awakeOrder;
     // Removed objects and components wait here until no call into them can still be
     // running: the start and end of a frame.
     std::vector<std::unique_ptr<GameObject>> graveyard;
     std::vector<std::unique_ptr<Component>> componentGraveyard;
+
+    // Every camera added to an object of this scene, in the order added; removed ones read
+    // empty and are dropped as more come.
+    std::vector<Ref<Camera>> cameras;
 
     std::map<std::string, SceneBuilder> builders;
     std::string sceneName;

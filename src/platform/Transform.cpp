@@ -36,9 +36,19 @@ bool Invertible(const glm::mat4& matrix) {
 }  // namespace
 
 glm::quat Transform::EulerToQuaternion(const glm::vec3& degrees) {
-    return glm::angleAxis(glm::radians(degrees.y), AXIS_Y) *
-           glm::angleAxis(glm::radians(degrees.x), AXIS_X) *
-           glm::angleAxis(glm::radians(degrees.z), AXIS_Z);
+    // Most parts are placed without a turn or about one axis: the turns about the other axes
+    // are the identity, and leaving them out gives the very same quaternion.
+    glm::quat turn(1.0f, 0.0f, 0.0f, 0.0f);
+    if (degrees.y != 0.0f) {
+        turn = glm::angleAxis(glm::radians(degrees.y), AXIS_Y);
+    }
+    if (degrees.x != 0.0f) {
+        turn = turn * glm::angleAxis(glm::radians(degrees.x), AXIS_X);
+    }
+    if (degrees.z != 0.0f) {
+        turn = turn * glm::angleAxis(glm::radians(degrees.z), AXIS_Z);
+    }
+    return turn;
 }
 
 glm::vec3 Transform::QuaternionToEuler(const glm::quat& rotation) {
@@ -71,11 +81,30 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     localRotation = EulerToQuaternion(degrees);
 }
 
+glm::mat4 Transform::LocalMatrix() const {
+    // Translation * rotation * scale, written out: the rotation's columns scaled, the position
+    // as the last column.
+    const glm::mat3 rotation = glm::mat3_cast(localRotation);
+    return {glm::vec4(rotation[0] * localScale.x, 0.0f), glm::vec4(rotation[1] * localScale.y, 0.0f),
+            glm::vec4(rotation[2] * localScale.z, 0.0f), glm::vec4(localPosition, 1.0f)};
+}
+
 glm::mat4 Transform::LocalToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) *
-                      glm::mat4_cast(localRotation) * glm::scale(glm::mat4(1.0f), localScale);
-    const Transform* parent = Parent();
-    return parent != nullptr ? parent->LocalToWorldMatrix() * local : local;
+    // Multiplied from the root down, as the parent's world matrix times the local one.
+    constexpr int KEPT = 32;
+    const Transform* chain[KEPT];
+    int depth = 0;
+    for (const Transform* at = this; at != nullptr; at = at->Parent()) {
+        if (depth == KEPT) {
+            return Parent()->LocalToWorldMatrix() * LocalMatrix();
+        }
+        chain[depth++] = at;
+    }
+    glm::mat4 matrix = chain[--depth]->LocalMatrix();
+    while (depth > 0) {
+        matrix = matrix * chain[--depth]->LocalMatrix();
+    }
+    return matrix;
 }
 
 glm::mat4 Transform::WorldToLocalMatrix() const {

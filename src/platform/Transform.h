@@ -72,6 +72,8 @@ class Transform {
     glm::vec3 InverseTransformVector(const glm::vec3& worldVector) const;
 
     glm::mat4 LocalToWorldMatrix() const;
+    // Position, rotation and scale relative to the parent.
+    glm::mat4 LocalMatrix() const;
     glm::mat4 WorldToLocalMatrix() const;
 
     const std::shared_ptr<Detail::Life>& LifeBlock() const;

@@ -71,8 +71,18 @@ void LevelStarter::StartCurrentLevel(bool newLevel, bool gameStartingUp) {
         analytics->LevelStarted(current);
     }
     CancelAnyOngoingMovement();
-    level = outside != nullptr ? outside->level : LevelReader::ReadFromResources(current.id);
-    hasLevel = true;
+    if (outside != nullptr) {
+        level = outside->level;
+        levelText.clear();  // the next level of the packs is read afresh
+        hasLevel = true;
+    } else {
+        std::string text = LevelReader::ReadTextFromResources(current.id);
+        if (!hasLevel || !(level.id == current.id) || text != levelText) {
+            level = Level{current.id, LevelReader::Parse(text, LevelReader::SourceName(current.id))};
+            levelText = std::move(text);
+            hasLevel = true;
+        }
+    }
     // A copy: the populator takes the theme as its own.
     const Assets::Theme theme = SelectTheme();
     // The old board goes at once, before the new one is built.
@@ -124,14 +134,26 @@ void LevelStarter::SetMovesLeft(const LevelBlueprint& levelBlueprint) {
 
 void LevelStarter::CreateEnvironmentParticles(const Assets::Theme& theme) {
     Engine::GameObject* parent = environmentParticlesParent.Get();
+    const glm::vec3 at = cameraPositioner->transform().Position();
+    // A restart, or a level of the same theme and size: the effect goes on as it is.
+    if (theme.environmentParticles && particlesTemplate.SameAs(theme.environmentParticles) &&
+        particlesAt == at && particles.IsAlive() && !particles->IsMarkedForDestruction() &&
+        parent->ChildCount() == 1) {
+        return;
+    }
     for (Engine::GameObject* child : parent->Children()) {
         Destroy(child, DestroyStrategy::SAFE);
     }
+    particles = Engine::Ref<Engine::GameObject>();
+    particlesTemplate = Engine::Template();
     if (!theme.environmentParticles) {
         return;
     }
-    Engine::GameObject* particles = Instantiate(theme.environmentParticles, parent);
-    particles->transform().SetPosition(cameraPositioner->transform().Position());
+    Engine::GameObject* made = Instantiate(theme.environmentParticles, parent);
+    made->transform().SetPosition(at);
+    particles = Engine::Ref<Engine::GameObject>(made);
+    particlesTemplate = theme.environmentParticles;
+    particlesAt = at;
 }
 
 void LevelStarter::ActivateTutorialPointer() {

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <string>
+
+#include <glm/vec3.hpp>
+
 #include "board/DestroyStrategy.h"
 #include "board/Level.h"
 #include "board/LevelPopulation.h"
 #include "board/Theme.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/Template.h"
 
 namespace Engine {
 class GameObject;
@@ -101,6 +106,14 @@ class LevelStarter : public Engine::Component {
 
     Level level;
     bool hasLevel = false;
+    // The text `level` was read from: a start whose file reads the same keeps the blueprint,
+    // which a fresh parse would give again.
+    std::string levelText;
+    // The ambient effect on show, what built it and where: a start that would build the same
+    // at the same place keeps it drifting.
+    Engine::Ref<Engine::GameObject> particles;
+    Engine::Template particlesTemplate;
+    glm::vec3 particlesAt{0.0f};
 };
 
 }  // namespace Game::Levels

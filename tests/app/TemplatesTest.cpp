@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 
+#include "app/ThemeTemplates.h"
 #include "board/Character.h"
 #include "board/Egg.h"
 #include "board/Slot.h"
@@ -19,22 +20,43 @@ namespace {
 using Engine::GameObject;
 using Engine::MeshRenderer;
 
-TEST(Templates, CellHasASlotAndTheTileFirstWithTheGoalFaceUnderneath) {
+// The plain cell and a theme's cell, textured.
+class CellTemplates : public testing::TestWithParam<Engine::Template> {};
+
+INSTANTIATE_TEST_SUITE_P(Templates, CellTemplates,
+                         testing::Values(App::Templates::CellTemplate(),
+                                         App::Templates::ThemedCellTemplate(
+                                             {{0.5f, 0.6f, 0.4f, 1.0f}, "grass"})));
+
+TEST_P(CellTemplates, CellHasASlotAndTheTileFirstAndBuildsTheGoalFaceUnderneathOnlyForAGoal) {
     Engine::Scene scene;
-    GameObject* cell = scene.Instantiate(App::Templates::CellTemplate());
-    ASSERT_NE(cell->GetComponent<Game::Slots::Slot>(), nullptr);
+    GameObject* cell = scene.Instantiate(GetParam());
+    auto* slot = cell->GetComponent<Game::Slots::Slot>();
+    ASSERT_NE(slot, nullptr);
     ASSERT_GE(cell->ChildCount(), 1u);
     GameObject* tile = cell->GetChild(0);
     ASSERT_NE(tile->GetComponent<MeshRenderer>(), nullptr);
+    // Nothing that a cell which is no goal would hide.
+    EXPECT_EQ(tile->ChildCount(), 0u);
+    slot->SetPlatform(true);
+    slot->SetGoalStatusAndVisuals(false);
+    EXPECT_EQ(tile->ChildCount(), 0u);
+
+    // Becoming a goal builds the face on the tile's underside and turns the tile over, which
+    // brings it on top, facing up.
+    slot->SetGoalStatusAndVisuals(true);
     ASSERT_EQ(tile->ChildCount(), 1u);
     GameObject* goalFace = tile->GetChild(0);
     ASSERT_NE(goalFace->GetComponent<MeshRenderer>(), nullptr);
-    // Hidden below the tile, facing down; a half turn of the tile about x brings it on top,
-    // facing up.
+    EXPECT_GT(goalFace->transform().Position().y, tile->transform().Position().y);
+    EXPECT_NEAR(goalFace->transform().Up().y, 1.0f, 1e-5f);
+    EXPECT_EQ(goalFace->GetComponentsInChildren<MeshRenderer>().size(), 3u);
+    // Turned back, it lies hidden below the tile, facing down; a second time builds no other.
+    slot->SetGoalStatusAndVisuals(false);
     EXPECT_LT(goalFace->transform().Position().y, tile->transform().Position().y);
     EXPECT_NEAR(goalFace->transform().Up().y, -1.0f, 1e-5f);
-    tile->transform().Rotate(glm::vec3(180, 0, 0), Engine::Space::WORLD);
-    EXPECT_GT(goalFace->transform().Position().y, tile->transform().Position().y);
+    slot->SetGoalStatusAndVisuals(true);
+    EXPECT_EQ(tile->ChildCount(), 1u);
     EXPECT_NEAR(goalFace->transform().Up().y, 1.0f, 1e-5f);
 }
 

@@ -89,6 +89,66 @@ TEST(Camera, ScreenCentreRayRunsAlongTheViewAxis) {
     EXPECT_EQ(Engine::Camera::Main(), board.camera);
 }
 
+// The main camera is the first active, enabled camera tagged MainCamera in scene order (depth
+// first, creation order), else the first active, enabled camera, whatever order the cameras
+// were added in.
+TEST(Camera, TheMainCameraIsTheFirstTaggedOneInSceneOrderElseTheFirstOne) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> cameras;  // on these objects, in this order; "*": tagged
+        std::vector<std::string> disabled;
+        std::vector<std::string> inactive;
+        std::vector<std::string> removed;
+        const char* main;  // nullptr: none
+    };
+    const std::vector<Case> cases = {
+        {"none", {}, {}, {}, {}, nullptr},
+        {"the only one", {"B"}, {}, {}, {}, "B"},
+        {"a tagged one before the first", {"A", "B*"}, {}, {}, {}, "B"},
+        {"scene order, not the order added", {"B", "A/2"}, {}, {}, {}, "A/2"},
+        {"a parent before its child", {"A/1", "A"}, {}, {}, {}, "A"},
+        {"siblings in their order", {"A/2", "A/1"}, {}, {}, {}, "A/1"},
+        {"tagged ones in scene order", {"C*", "A/2*", "A"}, {}, {}, {}, "A/2"},
+        {"a disabled tagged one", {"A", "B*"}, {"B"}, {}, {}, "A"},
+        {"below an inactive object", {"A/1*", "C"}, {}, {"A"}, {}, "C"},
+        {"a removed one", {"A*", "B"}, {}, {}, {"A"}, "B"},
+        {"all unusable", {"A*", "B"}, {"A"}, {"B"}, {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        Scene scene;
+        GameObject* a = scene.CreateObject("A");
+        a->CreateChild("1");
+        a->CreateChild("2");
+        scene.CreateObject("B");
+        scene.CreateObject("C");
+        for (std::string path : c.cameras) {
+            const bool tagged = path.back() == '*';
+            if (tagged) {
+                path.pop_back();
+            }
+            GameObject* holder = scene.Find(path);
+            if (tagged) {
+                holder->SetTag(Engine::Camera::MAIN_CAMERA_TAG);
+            }
+            holder->AddComponent<Engine::Camera>();
+        }
+        for (const std::string& path : c.disabled) {
+            scene.Find(path)->GetComponent<Engine::Camera>()->enabled = false;
+        }
+        for (const std::string& path : c.inactive) {
+            scene.Find(path)->SetActive(false);
+        }
+        for (const std::string& path : c.removed) {
+            Engine::Destroy(scene.Find(path)->GetComponent<Engine::Camera>(),
+                            Engine::DestroyStrategy::IMMEDIATE);
+        }
+        const Engine::Camera* main = scene.MainCamera();
+        EXPECT_EQ(main != nullptr ? main->gameObject() : nullptr,
+                  c.main != nullptr ? scene.Find(c.main) : nullptr)
+            << c.name;
+    }
+}
+
 TEST(Camera, BelowTheNarrowestAspectTheViewKeepsItsWidthAndRaysFollowThePicture) {
     Board board;
     board.camera->narrowestAspect = 720.0f / 1280.0f;

@@ -149,19 +149,37 @@ TEST(LevelStarter, EveryNthRestartOfAnUnfinishedLevelOffersTheSkipFirst) {
     }
 }
 
-TEST(LevelStarter, EachStartPlacesOneAmbientEffectAtTheCamera) {
+TEST(LevelStarter, EachStartPlacesOneAmbientEffectAtTheCameraThatARestartKeeps) {
     SceneFixture game(SceneLevel{"s . . G", "", 0});
     game.parts.themeSelector->defaultTheme.environmentParticles =
         App::Templates::UndoParticlesTemplate();
     Engine::GameObject& holder = *game.parts.environmentParticlesParent;
     ASSERT_EQ(holder.ChildCount(), 0u);
-    for (int start = 0; start < 2; ++start) {
-        Starter(game).Restart();
-        game.Frames(1);
-        ASSERT_EQ(holder.ChildCount(), 1u);
-    }
+    Starter(game).ConfirmRestart();
+    game.Frames(1);
+    ASSERT_EQ(holder.ChildCount(), 1u);
+    const Engine::Ref<Engine::GameObject> first(holder.GetChild(0));
     const glm::vec3 camera = game.parts.levelStarter->cameraPositioner->transform().Position();
+    EXPECT_EQ(first->transform().Position(), camera);
+
+    // The same effect at the same place drifts on.
+    Starter(game).ConfirmRestart();
+    game.Frames(1);
+    ASSERT_EQ(holder.ChildCount(), 1u);
+    EXPECT_EQ(holder.GetChild(0), first.Get());
+
+    // Another theme's effect takes its place; a theme without one leaves none.
+    game.parts.themeSelector->defaultTheme.environmentParticles =
+        App::Templates::UndoParticlesTemplate();
+    Starter(game).ConfirmRestart();
+    game.Frames(1);
+    ASSERT_EQ(holder.ChildCount(), 1u);
+    EXPECT_FALSE(first.IsAlive());
     EXPECT_EQ(holder.GetChild(0)->transform().Position(), camera);
+    game.parts.themeSelector->defaultTheme.environmentParticles = Engine::Template();
+    Starter(game).ConfirmRestart();
+    game.Frames(1);
+    EXPECT_EQ(holder.ChildCount(), 0u);
 }
 
 }  // namespace

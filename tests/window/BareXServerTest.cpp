@@ -43,6 +43,12 @@ class BareXServer : public ::testing::Test {
         }
         setenv("DISPLAY", server->display.c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
+        // A bare X server has no session bus; without an address libdbus would try to start
+        // one through the X server, fail, and leak what it read on the way.
+        if (getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr) {
+            setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/burrow-test-bus", 1);
+            unsetBusAddress = true;
+        }
         unsetenv("GDK_SCALE");
         unsetenv("QT_SCALE_FACTOR");
         try {
@@ -56,6 +62,9 @@ class BareXServer : public ::testing::Test {
         game.reset();
         host.reset();
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        if (unsetBusAddress) {
+            unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        }
         server.reset();
     }
 
@@ -63,6 +72,7 @@ class BareXServer : public ::testing::Test {
     std::unique_ptr<SdlHost> host;
     std::unique_ptr<SceneFixture> game;
     Burrow::Testing::TempDirectory folder{"burrow-bare-x-test"};
+    bool unsetBusAddress = false;
 };
 
 // Presses of F11 through SDL's queue, as the player's keyboard makes them.

@@ -2,6 +2,7 @@
 #include "platform/raster/TextRasterizer.h"
 
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
 #include <cmath>
@@ -72,6 +73,11 @@ TextRasterizer::~TextRasterizer() {
         g_object_unref(context);
     }
     if (fontMap != nullptr) {
+        // The map's fonts and font sets hold one another and the map; shutting it down breaks
+        // those rings, so that unreferencing it lets everything go.
+        if (PANGO_IS_FC_FONT_MAP(fontMap)) {
+            pango_fc_font_map_shutdown(PANGO_FC_FONT_MAP(fontMap));
+        }
         g_object_unref(fontMap);
     }
 }

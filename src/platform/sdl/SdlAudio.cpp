@@ -53,6 +53,10 @@ SdlAudio::SdlAudio(const Audio::SoundBank& bank, const std::string& soundFont) {
 }
 
 void SdlAudio::LoadMusic(std::string soundFont) {
+    // SDL keeps per-thread data (its error text) for a thread it did not start until told.
+    struct ThreadDataFreed {
+        ~ThreadDataFreed() { SDL_TLSCleanup(); }
+    } freed;
     // FluidSynth may load the sound font's samples with OpenMP, whose workers (one per core)
     // then spin for a while waiting for more: the start-up's first frames lose those cores.
     // The setting is this thread's own, so only this load runs on one thread.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -21,6 +22,22 @@
 namespace Engine::Sdl {
 
 namespace {
+
+// SDL_Quit, then D-Bus's process-wide state, which SDL loads libdbus for (screen saver, input
+// methods), closes its connections of and unloads, but never frees: nothing else in the game
+// speaks D-Bus. The library is held loaded across SDL_Quit so that it can still be asked to;
+// a later SDL_Init starts D-Bus afresh.
+void QuitSdl() {
+    void* dbus = dlopen("libdbus-1.so.3", RTLD_LAZY | RTLD_NOLOAD);
+    SDL_Quit();
+    if (dbus != nullptr) {
+        using Shutdown = void (*)();
+        if (auto shutdown = reinterpret_cast<Shutdown>(dlsym(dbus, "dbus_shutdown"))) {
+            shutdown();
+        }
+        dlclose(dbus);
+    }
+}
 
 // The window may not shrink below this by the player's hand, unless it was made smaller.
 constexpr int MIN_WINDOW_SIDE = 160;
@@ -70,7 +87,7 @@ SdlWindow::SdlWindow(const WindowOptions& options) : hidden(options.hidden) {
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (!options.hidden && (driver == "offscreen" || driver == "dummy") &&
         SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
-        SDL_Quit();
+        QuitSdl();
         throw std::runtime_error(
             "no display to open the game window on (DISPLAY and WAYLAND_DISPLAY are not set); "
             "burrow --screenshot FILE --frames N renders a picture without one");
@@ -118,13 +135,13 @@ SdlWindow::SdlWindow(const WindowOptions& options) : hidden(options.hidden) {
     }
     if (window == nullptr || context == nullptr) {
         const std::string reason = SDL_GetError();
-        SDL_Quit();
+        QuitSdl();
         throw std::runtime_error("Cannot open a window with OpenGL 3.3: " + reason);
     }
     if (epoxy_gl_version() < 33) {
         SDL_GL_DeleteContext(context);
         SDL_DestroyWindow(window);
-        SDL_Quit();
+        QuitSdl();
         throw std::runtime_error("OpenGL 3.3 is needed, the driver offers: " +
                                  std::to_string(epoxy_gl_version()));
     }
@@ -157,7 +174,7 @@ SdlWindow::~SdlWindow() {
     multisample.reset();  // its GL objects go while the context is still there
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
-    SDL_Quit();
+    QuitSdl();
 }
 
 void SdlWindow::GetDrawableSize(int& width, int& height) const {
