@@ -1,5 +1,6 @@
 #include "app/GameScene.h"
 
+#include "app/DailyGame.h"
 #include "app/DesktopShortcuts.h"
 #include "app/PlayTemplates.h"
 #include "app/SharedAssetsLoader.h"
@@ -64,6 +65,7 @@ GameSceneSetup DefaultGameSceneSetup(const Engine::ResourceFolder& resources) {
     setup.themes = std::move(themes);
     setup.playLevelIntro = true;
     setup.uiStyle = LoadUiStyle(resources);
+    setup.daily = DailySetup::Load(resources);
     setup.texts = std::make_shared<const Tolvik::Assets::Texts::Core::TextAssets>(
         Tolvik::Assets::Texts::Core::TextAssets::Load(resources));
     setup.economy = Game::Persistence::Economy::Load(resources);
@@ -125,7 +127,7 @@ Ref<Game::Cameras::CameraPositioner> CameraRig(Engine::Scene& scene) {
 
 // The menus, each from its own scene description in app/; then the coin counter and the
 // notices, drawn over every menu.
-void Canvas(Engine::Scene& scene, Layouts::MenuContext& context, GameScene& parts) {
+void Canvas(Layouts::MenuContext& context, GameScene& parts) {
     GameObject& canvas = context.canvas;
     Layouts::GameMenuLayout(context);
     Layouts::DeathMenuLayout(context);
@@ -140,8 +142,12 @@ void Canvas(Engine::Scene& scene, Layouts::MenuContext& context, GameScene& part
     parts.menus = menus;
     Layouts::CoinCounterLayout(context);
     Layouts::NoticesLayout(context);
+}
+
+// The desktop keys, once every menu has bound its own.
+void Shortcuts(Engine::Scene& scene, const Layouts::MenuContext& context, GameScene& parts) {
     auto* keys = scene.CreateObject("Desktop Shortcuts")->AddComponent<DesktopShortcuts>();
-    keys->menus = menus;
+    keys->menus = parts.menus;
     keys->bindings = context.KeyBindings();
     parts.shortcuts = keys;
 }
@@ -320,11 +326,13 @@ void AssembleGameScene(Engine::Scene& scene, const GameSceneSetup& setup, GameSc
     MusicObject(scene, parts);
     const auto cameraPositioner = CameraRig(scene);
     Layouts::MenuContext menus(*scene.CreateObject("Canvas"), setup, parts);
-    Canvas(scene, menus, parts);
+    Canvas(menus, parts);
     LookObjects(scene, setup, cameraPositioner, parts);
     LevelObject(scene, setup, cameraPositioner, parts);
     InputPlaneObject(scene, parts);
     KeySwipes(setup, parts);
+    AddDailyGame(scene, setup.daily, menus);
+    Shortcuts(scene, menus, parts);
     // The menus' wiring that waits for the level controllers.
     menus.RunAfterAssembly();
     if (partsOut != nullptr) {

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "app/AppSettingsRecord.h"
+#include "app/DailyGame.h"
 #include "app/DesktopShortcuts.h"
 #include "app/GalleryScene.h"
 #include "app/GameScene.h"
@@ -114,7 +115,14 @@ class TitleHooks : public Engine::Sdl::FrameHooks {
         if (!parts.currentLevel || !parts.gameMenu) {
             return title.str();
         }
-        title << "  -  level " << parts.currentLevel->id.DebugOutput();
+        if (const DailyGame* daily = parts.dailyGame.Get(); daily != nullptr && daily->IsActive()) {
+            title << "  -  daily puzzle " << daily->GetDate().Iso();
+            if (daily->GetState() == DailyGame::State::GENERATING) {
+                return title.str() + "  -  making it";
+            }
+        } else {
+            title << "  -  level " << parts.currentLevel->id.DebugOutput();
+        }
         switch (DesktopShortcuts::ScreenOf(parts.menus.Get())) {
             case DesktopShortcuts::Screen::PLAYING: {
                 const int moves = parts.gameMenu->GetMovesLeft();
@@ -132,6 +140,9 @@ class TitleHooks : public Engine::Sdl::FrameHooks {
                 break;
             case DesktopShortcuts::Screen::COMPLETED:
                 title << "  -  completed!";
+                break;
+            case DesktopShortcuts::Screen::DAILY_COMPLETED:
+                title << "  -  solved!";
                 break;
             case DesktopShortcuts::Screen::PACK_COMPLETED:
                 title << "  -  pack " << parts.currentLevel->id.packNo << " completed!";
@@ -257,6 +268,21 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
     if (options.themePack) {
         WearThemeOfPack(parts, *options.themePack);
     }
+    if (options.daily) {
+        // The packs' level starts at the first frame, and the daily takes its place.
+        scene.Frame(FRAME_SECONDS);
+        parts.dailyGame->Begin(options.dailyDate);
+        // A counted run is a picture or a check: the board is there before the frames count.
+        if (options.IsCounted()) {
+            parts.dailyGame->WaitForPuzzle();
+        }
+        // Its outcome: the solution played, unless other moves were asked for.
+        if (options.screen == "daily-completed" && !moves) {
+            if (const auto* puzzle = parts.dailyGame->Puzzle()) {
+                moves = puzzle->blueprint.metadata.solutionString;
+            }
+        }
+    }
     if (moves || IsInGameScreen(options.screen)) {
         scene.Frame(FRAME_SECONDS);  // the level starts at the first frame
         // The board has grown in before the first swipe, as a player would wait for it.
@@ -273,6 +299,15 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
     }
     if (IsInGameScreen(options.screen)) {
         ShowInGameScreen(parts, options.screen, options.moves.has_value());
+    }
+    if (options.screen == "daily-completed" && !options.moves) {
+        // The counted frames start with the outcome on its way in.
+        for (int frame = 0;
+             frame < MAX_FRAMES_PER_MOVE && DesktopShortcuts::ScreenOf(parts.menus.Get()) !=
+                                                DesktopShortcuts::Screen::DAILY_COMPLETED;
+             ++frame) {
+            scene.Frame(FRAME_SECONDS);
+        }
     }
 
     Engine::Sdl::RunOptions run;
