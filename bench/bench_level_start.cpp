@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "ShippedResources.h"
 #include "app/GameScene.h"
 #include "board/LevelBlueprint.h"
 #include "board/LevelWriter.h"
@@ -119,21 +120,6 @@ Game::Levels::LevelBlueprint BenchLevel() {
     return level;
 }
 
-// The shipped asset records (themes, looks, texts), with the bench level in place of 1-1.
-class BenchResources : public Engine::ResourceFolder {
-  public:
-    void Add(const std::string& path, std::string text) { texts[path] = std::move(text); }
-    std::optional<std::string> ReadText(const std::string& path) const override {
-        const auto found = texts.find(path);
-        return found != texts.end() ? found->second : assets.ReadText(path);
-    }
-    std::string Describe() const override { return assets.Describe(); }
-
-  private:
-    Engine::DirectoryResourceFolder assets{BURROW_SOURCE_ASSETS};
-    std::map<std::string, std::string> texts;
-};
-
 class LevelStartBench {
   public:
     LevelStartBench() : scoped(Services()) {
@@ -160,7 +146,7 @@ class LevelStartBench {
 
   public:
     // In this order: the services outlive the scene.
-    std::shared_ptr<BenchResources> resources = std::make_shared<BenchResources>();
+    std::shared_ptr<ShippedResources> resources = std::make_shared<ShippedResources>();
     Engine::ScopedServices scoped;
     Engine::Scene scene;
     App::GameScene parts;

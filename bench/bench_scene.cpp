@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "ShippedResources.h"
 #include "app/GameScene.h"
 #include "board/Direction.h"
 #include "board/LevelBlueprint.h"
@@ -93,8 +94,7 @@ class SceneBench {
 
   public:
     // In this order: the services outlive the scene.
-    std::shared_ptr<Engine::MemoryResourceFolder> resources =
-        std::make_shared<Engine::MemoryResourceFolder>();
+    std::shared_ptr<ShippedResources> resources = std::make_shared<ShippedResources>();
     Engine::ScopedServices scoped;
     Engine::Scene scene;
     App::GameScene parts;

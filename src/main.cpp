@@ -60,6 +60,8 @@ void PrintHelp(std::ostream& out) {
         << "                                      (--screenshot-every K: also every Kth frame, "
            "FILE-NNNN.png)\n"
         << "  burrow ... --theme-pack P           the level in the look of pack P's theme\n"
+        << "  burrow ... --daily [--daily-date YYYY-MM-DD]\n"
+        << "                                      start in the daily puzzle (today's, in UTC)\n"
         << "  burrow --screen gallery [--screenshot FILE --frames N] [--size WxH]\n"
         << "                                      the widget gallery of the user interface\n"
         << "  burrow --screen MENU --frames N [--level P-L] [--moves ...] [--screenshot FILE]\n"
@@ -70,6 +72,8 @@ void PrintHelp(std::ostream& out) {
         << "  burrow --screen SCREEN [--screenshot FILE --frames N] [--level P-L] [--size WxH]\n"
         << "                                      a screen around play: welcome, main-menu,\n"
         << "                                      settings, language, rate or loading\n"
+        << "  burrow --screen daily|daily-completed --frames N [--daily-date YYYY-MM-DD] ...\n"
+        << "                                      the daily puzzle on the board, or solved\n"
 #endif
         ;
     for (const auto& command : Commands()) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/Button.h"
+#include "ui/DailyCompletedMenu.h"
 #include "ui/DeathMenu.h"
 #include "ui/GameMenu.h"
 #include "ui/Menus.h"
@@ -35,6 +36,9 @@ DesktopShortcuts::Screen DesktopShortcuts::ScreenOf(const Tolvik::UI::Core::Menu
     }
     if (dynamic_cast<const Game::UI::SkipLevel::SkipLevelMenu*>(menu) != nullptr) {
         return Screen::SKIP_OFFER;
+    }
+    if (dynamic_cast<const Game::UI::Daily::DailyCompletedMenu*>(menu) != nullptr) {
+        return Screen::DAILY_COMPLETED;
     }
     return Screen::OTHER;
 }

@@ -49,7 +49,8 @@ class DesktopShortcuts : public Engine::Component {
         COMPLETED = 3,
         PACK_COMPLETED = 4,
         SKIP_OFFER = 5,
-        OTHER = 6
+        DAILY_COMPLETED = 6,
+        OTHER = 7
     };
     // What the menu on screen is, for the window title.
     static Screen ScreenOf(const Tolvik::UI::Core::Menus* menus);

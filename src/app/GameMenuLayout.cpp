@@ -99,8 +99,9 @@ void TopBar(GameObject& menu, GameMenu& gameMenu, MenuContext& context) {
         }
     });
 
+    // Tall enough for two short lines (the daily puzzle's name over its date), down to the moves.
     GameObject& title =
-        Ui::Placed(menu, "Level Title", {0.5f, 1.0f}, {560.0f, 90.0f}, {0.0f, -MARGIN});
+        Ui::Placed(menu, "Level Title", {0.5f, 1.0f}, {560.0f, 96.0f}, {0.0f, -MARGIN});
     TemplateLabel(title, context, "game.levelTitle", style.headingSize, 32,
                   style.Color("textOnDark"));
     gameMenu.currentLevelText =

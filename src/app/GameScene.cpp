@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 
 #include "app/CoinCounterLayout.h"
+#include "app/DailyGame.h"
 #include "app/DeathMenuLayout.h"
 #include "app/DebugTools.h"
 #include "app/DesktopShortcuts.h"
@@ -66,6 +67,7 @@ GameSceneSetup DefaultGameSceneSetup(const Engine::ResourceFolder& resources) {
     setup.themes = std::move(themes);
     setup.playLevelIntro = true;
     setup.uiStyle = LoadUiStyle(resources);
+    setup.daily = DailySetup::Load(resources);
     setup.texts = std::make_shared<const Tolvik::Assets::Texts::Core::TextAssets>(
         Tolvik::Assets::Texts::Core::TextAssets::Load(resources));
     setup.economy = Game::Persistence::Economy::Load(resources);
@@ -144,8 +146,12 @@ void Canvas(Engine::Scene& scene, Layouts::MenuContext& context, GameScene& part
     Layouts::CoinCounterLayout(context);
     ScreenMenus(scene, canvas, context.setup, parts);
     Layouts::NoticesLayout(context);
+}
+
+// The desktop keys, once every menu has bound its own.
+void Shortcuts(Engine::Scene& scene, const Layouts::MenuContext& context, GameScene& parts) {
     auto* keys = scene.CreateObject("Desktop Shortcuts")->AddComponent<DesktopShortcuts>();
-    keys->menus = menus;
+    keys->menus = parts.menus;
     keys->bindings = context.KeyBindings();
     parts.shortcuts = keys;
 }
@@ -328,9 +334,11 @@ void AssembleGameScene(Engine::Scene& scene, const GameSceneSetup& setup, GameSc
     LevelObject(scene, setup, cameraPositioner, parts);
     InputPlaneObject(scene, parts);
     KeySwipes(setup, parts);
+    AddDailyGame(scene, setup.daily, menus);
+    Shortcuts(scene, menus, parts);
     // The menus' wiring that waits for the level controllers.
     menus.RunAfterAssembly();
-    WireScreens(parts);
+    WireScreens(parts, menus.style);
     if (setup.debugTools) {
         DebugTools(scene, *parts.menus->gameObject(), setup, menus.style, parts);
     }

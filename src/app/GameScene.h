@@ -92,6 +92,8 @@ class Music;
 namespace App {
 
 struct ScreensConfiguration;
+class DailyGame;
+struct DailySetup;
 class DesktopShortcuts;
 struct InGameLook;
 struct UiStyle;
@@ -118,6 +120,8 @@ struct GameSceneSetup {
     Game::Assets::BoardFeedback boardFeedback;
     // The look of the menus and their transitions; none: the style's defaults, instant.
     std::shared_ptr<const UiStyle> uiStyle;
+    // The daily puzzle's texts and prices; none: its labels stay empty.
+    std::shared_ptr<const DailySetup> daily;
     // Every text of the menus; none: each text shows its key (tests).
     std::shared_ptr<const Tolvik::Assets::Texts::Core::TextAssets> texts;
     // The prices; and the menus' times and distances (none: their defaults).
@@ -163,6 +167,7 @@ struct GameScene {
     Engine::Ref<Game::UI::SkipLevel::SkipLevelMenu> skipLevelMenu;
     Engine::Ref<Game::Slots::RefusalFeedback> refusalFeedback;
     Engine::Ref<Game::Slots::DirectionCues> directionCues;
+    Engine::Ref<DailyGame> dailyGame;
     // The coin counter over every menu, and what coin actions spend through.
     Engine::Ref<Game::UI::Common::CoinInventory> coinInventory;
     Engine::Ref<Game::Coins::Expenditure> expenditure;

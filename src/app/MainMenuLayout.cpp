@@ -406,10 +406,11 @@ void Buttons(const ScreenContext& context, GameObject& menu, MainMenu& mainMenu)
                                      {0.0f, 0.0f}, {0.5f, 0.16f});
     const Tolvik::Externals::External& external = *context.parts.external;
     const bool social = external.AnySocialMediaAvailable();
-    // The daily puzzle's button is to come beside these.
-    const int count = social ? 3 : 2;
+    // The round buttons on the left; the daily puzzle's wide entry on the right, into its slot
+    // once the daily game exists.
     constexpr float SPACING = 180.0f;
-    const auto x = [&](int i) { return (static_cast<float>(i) - (count - 1) / 2.0f) * SPACING; };
+    const float first = social ? -390.0f : -330.0f;
+    const auto x = [&](int i) { return first + static_cast<float>(i) * SPACING; };
 
     Engine::Button& settings = Ui::RoundButton(row, "Settings", style, Sprites::SETTINGS,
                                                {0.5f, 0.5f}, {x(0), 0.0f}, "panelDark", 130.0f);
@@ -424,6 +425,8 @@ void Buttons(const ScreenContext& context, GameObject& menu, MainMenu& mainMenu)
         Ui::Placed(*rate.gameObject(), "Not Rated", {1.0f, 1.0f}, {46.0f, 46.0f}, {4.0f, 4.0f});
     Ui::Icon(rateBadge, Sprites::STAR);
     Badge<Tolvik::Externals::DestroyIfGameRated>(rateBadge, context);
+
+    Ui::Placed(row, DAILY_SLOT, {0.5f, 0.5f}, {200.0f, 130.0f}, {social ? 270.0f : 250.0f, 0.0f});
 
     auto* panel = row.AddComponent<Game::UI::Main::SocialMediaMenu>();
     mainMenu.socialMediaMenu = panel;

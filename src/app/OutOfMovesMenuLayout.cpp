@@ -26,7 +26,11 @@ void OutOfMovesMenuLayout(MenuContext& context) {
     OverTheGameMenu(context, *menu);
     Engine::GameObject& card = OutcomeCard(root, context, 740.0f);
     CardTitle(card, context, "outOfMoves.title");
-    CardMessage(card, context, "outOfMoves.message", 170.0f);
+    menu->message = &CardMessage(card, context, "outOfMoves.message", 170.0f);
+    Engine::GameObject& withoutExtraMove =
+        CardMessage(card, context, "outOfMoves.messageWithoutExtraMove", 170.0f);
+    withoutExtraMove.SetActive(false);
+    menu->messageWithoutExtraMove = &withoutExtraMove;
     Engine::Button& undo =
         CardButton(card, "Undo", context, "game.undo", Slot::LEFT, 70.0f + CARD_BUTTON_HEIGHT);
     Engine::Button& restart = CardButton(card, "Restart", context, "game.restart", Slot::RIGHT,
@@ -52,6 +56,11 @@ void OutOfMovesMenuLayout(MenuContext& context) {
         }
     }};
     extra.onClick.Add(buy->ClickListener());
+    menu->extraMoveButton = extra.gameObject();
+    menu->card = &Ui::Rect(card);
+    menu->closingUp = {&Ui::Rect(*undo.gameObject()), &Ui::Rect(*restart.gameObject())};
+    // The buttons then stand where the death card has them.
+    menu->extraMoveHeight = 70.0f + CARD_BUTTON_HEIGHT - 50.0f;
     menu->mainButton = &undo;
     menu->optionalBackButton = &undo;
     context.Keys(*menu, undo,

@@ -64,8 +64,10 @@ void LoadScreensSetup(const Engine::ResourceFolder& resources, GameSceneSetup& s
 // the canvas has its Menus; the welcome menu is the first one when the setup says so.
 void ScreenMenus(Engine::Scene& scene, Engine::GameObject& canvas, const GameSceneSetup& setup,
                  GameScene& parts);
-// What the screens' buttons ask of the level starter, which exists only after the canvas.
-void WireScreens(GameScene& parts);
+// What the screens' buttons ask of the level starter, which exists only after the canvas; and
+// the daily puzzle's entry on the main menu, into the slot of its round buttons.
+void WireScreens(GameScene& parts, const UiStyle& style);
+inline constexpr const char* DAILY_SLOT = "Daily Slot";
 
 // The screens a window can open on besides play, as the player reaches them: "welcome" is
 // the first menu; "main-menu", "settings", "language" and "rate" follow a transition started here.

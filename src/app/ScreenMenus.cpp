@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/DailyGame.h"
 #include "app/ScreenLayouts.h"
 #include "app/Sprites.h"
 #include "app/UiTemplates.h"
@@ -224,7 +225,7 @@ void ScreenMenus(Engine::Scene& scene, GameObject& canvas, const GameSceneSetup&
     }
 }
 
-void WireScreens(GameScene& parts) {
+void WireScreens(GameScene& parts, const UiStyle& style) {
     parts.mainMenu->currentLevel = parts.currentLevel;
     parts.rateMenu->currentLevel = parts.currentLevel;
     if (auto* customizer = dynamic_cast<Game::UI::Main::GameLevelButtonCustomizer*>(
@@ -253,6 +254,13 @@ void WireScreens(GameScene& parts) {
     for (auto* menu :
          canvas.GetComponentsInChildren<Game::UI::PackCompleted::PackCompletedMenu>(true)) {
         menu->openMainMenu = toMainMenu;
+    }
+    // The daily puzzle from the main menu; leaving it goes back to the packs' level in play.
+    if (DailyGame* daily = parts.dailyGame.Get()) {
+        if (GameObject* slot =
+                parts.mainMenu->gameObject()->Find(std::string("Round Buttons/") + DAILY_SLOT)) {
+            AddDailyEntry(*slot, style, *daily, {0.5f, 0.5f});
+        }
     }
     // After a listed level the rating request comes in place of the next level.
     for (auto* menu : canvas.GetComponentsInChildren<Game::UI::Proceed::ProceedMenu>(true)) {

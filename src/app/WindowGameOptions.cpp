@@ -32,7 +32,7 @@ std::optional<Tolvik::Levels::Core::LevelId> ParseLevel(std::string_view text) {
 }  // namespace
 
 bool WindowGameOptions::PlaysALevel() const {
-    return screen == "game" || IsInGameScreen(screen);
+    return screen == "game" || IsInGameScreen(screen) || ShowsTheDaily();
 }
 
 WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args) {
@@ -111,6 +111,16 @@ WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args) {
                                  Tolvik::Utilities::Core::Language::IsoCodeList() + ", not \"" +
                                  value + "\"");
             }
+        } else if (arg == "--daily") {
+            options.daily = true;
+        } else if (arg == "--daily-date") {
+            const std::string value = TakeValue(args, i);
+            options.dailyDate = Tolvik::Dates::CalendarDate::Parse(value);
+            if (!options.dailyDate) {
+                throw UsageError("--daily-date needs a day that exists, as YYYY-MM-DD, not \"" +
+                                 value + "\"");
+            }
+            options.daily = true;
         } else if (arg == "--screen") {
             options.screen = TakeValue(args, i);
             std::string known;
@@ -142,6 +152,14 @@ WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args) {
         throw UsageError(
             "--moves needs --frames N: the moves are played before the counted frames");
     }
+    if (options.ShowsTheDaily()) {
+        options.daily = true;
+    }
+    if (options.ShowsTheDaily() && !options.IsCounted()) {
+        // Solved in a run that saves, it would pay and count the day.
+        throw UsageError("--screen " + options.screen +
+                         " plays the daily without saving its results: it needs --frames N");
+    }
     if (IsInGameScreen(options.screen) && !options.IsCounted()) {
         throw UsageError("--screen " + options.screen +
                          " sets up the progress it shows, so it runs without saving: it needs "
@@ -154,6 +172,12 @@ WindowGameOptions ParseWindowGameOptions(const std::vector<std::string>& args) {
     if ((options.screen == "gallery" || options.screen == "loading") && options.level) {
         throw UsageError("--level belongs to the game's screens, not to --screen " +
                          options.screen);
+    }
+    if (options.daily && options.screen != "game" && !options.ShowsTheDaily()) {
+        throw UsageError("--daily belongs to the game screen, not to --screen " + options.screen);
+    }
+    if (options.daily && options.level) {
+        throw UsageError("--daily and --level exclude each other: the daily is a level of its own");
     }
     return options;
 }

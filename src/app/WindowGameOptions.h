@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/LevelId.h"
+#include "foundation/CalendarDate.h"
 #include "localization/Language.h"
 
 namespace App {
@@ -16,6 +17,7 @@ namespace App {
 //          [--screenshot-every K] [--theme-pack P]
 //   burrow [--screenshot FILE --frames N] --screen NAME [--level P-L]   (a screen other than
 //          play: a menu of the game, shown for the level, or a development screen)
+//   burrow --daily [--daily-date YYYY-MM-DD] [...]       (straight into the daily puzzle)
 struct WindowGameOptions {
     // The screens a window can open with; later screens add their names here.
     static constexpr const char* SCREENS[] = {
@@ -24,7 +26,9 @@ struct WindowGameOptions {
         "game-menu", "hints", "hints-empty", "death", "out-of-moves", "level-completed",
         "pack-unlocked", "pack-completed", "skip-level",
         // The screens around play (app/ScreenLayouts.h) and the loader.
-        "welcome", "main-menu", "settings", "language", "rate", "loading"};
+        "welcome", "main-menu", "settings", "language", "rate", "loading",
+        // The daily puzzle on the board, and solved (today's, or --daily-date's).
+        "daily", "daily-completed"};
 
     static constexpr int DEFAULT_WIDTH = 540;
     static constexpr int DEFAULT_HEIGHT = 960;
@@ -51,11 +55,16 @@ struct WindowGameOptions {
     std::optional<std::uint64_t> seed;
     // The language of this run, over the player's choice and the system language; not stored.
     const Tolvik::Utilities::Core::Language* language = nullptr;
+    // Start in the daily puzzle: today's in UTC, or the given date's (which implies --daily).
+    bool daily = false;
+    std::optional<Tolvik::Dates::CalendarDate> dailyDate;
     // What the window shows: the game, or a development screen such as the gallery.
     std::string screen = "game";
 
     // The game and its in-game menus play a level: --level and --moves are theirs.
     bool PlaysALevel() const;
+    // The daily's screens, which imply --daily.
+    bool ShowsTheDaily() const { return screen == "daily" || screen == "daily-completed"; }
     // Counted runs are tools: they never touch the player's saves or settings.
     bool IsCounted() const { return frames > 0; }
 };

@@ -12,6 +12,7 @@
 #include "moves/CharacterMovement.h"
 #include "moves/MoveCommand.h"
 #include "play/InputManager.h"
+#include "play/OutsideLevel.h"
 #include "play/UndoManager.h"
 #include "presentation/GameFx.h"
 #include "progress/CurrentLevel.h"
@@ -199,10 +200,16 @@ void LevelMovement::HandleGoalReachedAndOtherSequencesFinished() {
     const LevelPhase phase = Judge();
     if (phase == LevelPhase::LEVEL_COMPLETED) {
         levelOver = true;
-        // Reports first completions only, so it goes before progress records this one.
-        analytics->LevelCompleted(*currentLevel);
-        analytics->ReportBrokenLevel(currentLevel->id, MovesLeftCount());
-        progress->LevelCompleted(currentLevel->id, true, true);
+        if (OutsideLevel* outside = OutsideLevelInPlay(*this)) {
+            if (outside->completed) {
+                outside->completed();
+            }
+        } else {
+            // Reports first completions only, so it goes before progress records this one.
+            analytics->LevelCompleted(*currentLevel);
+            analytics->ReportBrokenLevel(currentLevel->id, MovesLeftCount());
+            progress->LevelCompleted(currentLevel->id, true, true);
+        }
         if (a->levelCompletedParticles) {
             Instantiate(a->levelCompletedParticles, gameObject(), theCamera->transform().Position(),
                         glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
@@ -296,6 +303,12 @@ void LevelMovement::OpenMenu() {
 void LevelMovement::HandleLevelCompleted() {
     fx->Play(fx->levelCompleted);
     inputManager->LevelCompleted();
+    if (OutsideLevel* outside = OutsideLevelInPlay(*this)) {
+        if (outside->outcome) {
+            outside->outcome();
+        }
+        return;
+    }
     if (progress->IsLastLevelInPack(currentLevel->id)) {
         OpenMenu<UI::PackCompleted::PackCompletedMenu>();
     } else if (menus->Get<UI::Proceed::PackUnlockedMenu>()->ShouldBeDisplayed()) {

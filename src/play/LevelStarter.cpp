@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "play/InputManager.h"
 #include "play/LevelMovement.h"
+#include "play/OutsideLevel.h"
 #include "play/UndoManager.h"
 #include "presentation/CameraPositioner.h"
 #include "presentation/LevelIntroAnimation.h"
@@ -64,13 +65,23 @@ const Assets::Theme& LevelStarter::SelectTheme() const {
 
 void LevelStarter::StartCurrentLevel(bool newLevel, bool gameStartingUp) {
     CurrentLevel& current = *currentLevel;
-    analytics->LevelStarted(current);
+    const OutsideLevel* outside = OutsideLevelInPlay(*this);
+    // The events count the packs' levels only.
+    if (outside == nullptr) {
+        analytics->LevelStarted(current);
+    }
     CancelAnyOngoingMovement();
-    std::string text = LevelReader::ReadTextFromResources(current.id);
-    if (!hasLevel || !(level.id == current.id) || text != levelText) {
-        level = Level{current.id, LevelReader::Parse(text, LevelReader::SourceName(current.id))};
-        levelText = std::move(text);
+    if (outside != nullptr) {
+        level = outside->level;
+        levelText.clear();  // the next level of the packs is read afresh
         hasLevel = true;
+    } else {
+        std::string text = LevelReader::ReadTextFromResources(current.id);
+        if (!hasLevel || !(level.id == current.id) || text != levelText) {
+            level = Level{current.id, LevelReader::Parse(text, LevelReader::SourceName(current.id))};
+            levelText = std::move(text);
+            hasLevel = true;
+        }
     }
     // A copy: the populator takes the theme as its own.
     const Assets::Theme theme = SelectTheme();
@@ -152,8 +163,9 @@ void LevelStarter::ActivateTutorialPointer() {
 void LevelStarter::Restart() {
     currentLevel->Restarted();
     auto* skip = menus->Get<UI::SkipLevel::SkipLevelMenu>();
-    // The offer restarts or skips on the player's choice.
-    if (skip->ShouldBeDisplayed()) {
+    // The offer restarts or skips on the player's choice; a level outside the packs has
+    // nothing to skip to.
+    if (OutsideLevelInPlay(*this) == nullptr && skip->ShouldBeDisplayed()) {
         menus->Transition(*skip);
         return;
     }

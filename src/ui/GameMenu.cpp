@@ -36,8 +36,34 @@ void GameMenu::Awake() {
 void GameMenu::LevelStarted(const Levels::Level& level) {
     titleLevel = level.id;
     hintPanel->LevelStarted(level);
-    currentLevelText->Populate({level.id.packNo, level.id.levelNo});
+    if (outsideLevel) {
+        currentLevelText->localizedTemplate = outsideLevel->title;
+        currentLevelText->Populate(outsideLevel->titleValues);
+    } else {
+        if (levelTitle) {
+            currentLevelText->localizedTemplate = levelTitle;
+        }
+        currentLevelText->Populate({level.id.packNo, level.id.levelNo});
+    }
     SetRestartEnabled(false);
+}
+
+void GameMenu::PlayOutsideLevel(OutsideLevel outside) {
+    if (!outsideLevel) {
+        levelTitle = currentLevelText->localizedTemplate;
+    }
+    outsideLevel = std::move(outside);
+    if (outsideLevel->title) {
+        currentLevelText->localizedTemplate = outsideLevel->title;
+        currentLevelText->Populate(outsideLevel->titleValues);
+    }
+}
+
+void GameMenu::EndOutsideLevel() {
+    if (outsideLevel && levelTitle) {
+        currentLevelText->localizedTemplate = levelTitle;
+    }
+    outsideLevel.reset();
 }
 
 void GameMenu::SetMovesLeft(int levelMoves) {
@@ -90,12 +116,22 @@ void GameMenu::RestartClicked() {
 }
 
 void GameMenu::MainMenuClicked() {
+    if (outsideLevel && outsideLevel->backClicked) {
+        outsideLevel->backClicked();
+        return;
+    }
     if (mainMenuClicked) {
         mainMenuClicked();
     }
 }
 
 void GameMenu::HintClicked() {
+    if (outsideLevel && outsideLevel->hintClicked) {
+        if (outsideLevel->hintClicked()) {
+            hintPanel->HintAdded();
+        }
+        return;
+    }
     hintPanel->HintClicked();
 }
 

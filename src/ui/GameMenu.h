@@ -3,9 +3,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "board/Level.h"
 #include "foundation/Callback.h"
+#include "localization/CompositeFormat.h"
 #include "platform/Ref.h"
 #include "ui/Menu.h"
 
@@ -27,6 +31,9 @@ class GameAnalytics;
 namespace Tolvik::Assets::Texts::Components {
 class LocalizedTemplateText;
 }
+namespace Tolvik::Assets::Texts::Core {
+class LocalizedTextAsset;
+}
 namespace Tolvik::UI::State {
 class DisableableButton;
 }
@@ -41,6 +48,17 @@ class MovesLeft;
 class GameMenu : public Tolvik::UI::Core::Menu {
   public:
     using Callback = Tolvik::Data::Events::Callback;
+
+    // A level played outside the packs (the daily puzzle) while its owner has it on: the title
+    // it wears instead of the pack and level numbers, its own hint and its own way back.
+    struct OutsideLevel {
+        std::shared_ptr<const Tolvik::Assets::Texts::Core::LocalizedTextAsset> title;
+        std::vector<Tolvik::Assets::Texts::Core::FormatArgument> titleValues;
+        // The hint button, in place of the choices; answers whether a hint was given.
+        std::function<bool()> hintClicked;
+        // The main-menu button and the back key.
+        Callback backClicked;
+    };
 
     Engine::Ref<Levels::CurrentLevel> currentLevel;
     Engine::Ref<Guidance::Pointers> pointers;
@@ -104,6 +122,13 @@ class GameMenu : public Tolvik::UI::Core::Menu {
     // Ignored during a swipe.
     void BackButtonPressed() override;
 
+    // From now until EndOutsideLevel; the title changes at once.
+    void PlayOutsideLevel(OutsideLevel outside);
+    // Back to the packs' title, hint choices and main menu; the title changes at the next
+    // level start.
+    void EndOutsideLevel();
+    bool IsOutsideLevel() const { return outsideLevel.has_value(); }
+
     // "pack-level", the values the title template is filled with.
     const Tolvik::Levels::Core::LevelId& GetTitleLevel() const { return titleLevel; }
 
@@ -112,6 +137,9 @@ class GameMenu : public Tolvik::UI::Core::Menu {
     bool undoEnabled = false;
     bool hintOffered = false;
     Tolvik::Levels::Core::LevelId titleLevel;
+    std::optional<OutsideLevel> outsideLevel;
+    // The packs' title template, kept while an outside level wears its own.
+    std::shared_ptr<const Tolvik::Assets::Texts::Core::LocalizedTextAsset> levelTitle;
 };
 
 }  // namespace Game::UI::Game

@@ -73,6 +73,22 @@ TEST(WindowGameOptions, ThemePackDressesTheLevelInAnotherPacksTheme) {
     EXPECT_EQ(ParseWindowGameOptions({"--level", "1-4", "--theme-pack", "6"}).themePack, 6);
 }
 
+TEST(WindowGameOptions, DailyStartsInThePuzzleOfTodayOrOfTheGivenDate) {
+    EXPECT_FALSE(ParseWindowGameOptions({}).daily);
+    const auto today = ParseWindowGameOptions({"--daily"});
+    EXPECT_TRUE(today.daily);
+    EXPECT_FALSE(today.dailyDate.has_value());
+    const auto dated = ParseWindowGameOptions({"--daily-date", "2028-02-29", "--frames", "3"});
+    EXPECT_TRUE(dated.daily);
+    EXPECT_EQ(dated.dailyDate, Tolvik::Dates::CalendarDate(2028, 2, 29));
+    // Its screens are the daily too.
+    for (const char* screen : {"daily", "daily-completed"}) {
+        const auto shown = ParseWindowGameOptions({"--screen", screen, "--frames", "3"});
+        EXPECT_TRUE(shown.daily) << screen;
+        EXPECT_TRUE(shown.PlaysALevel()) << screen;
+    }
+}
+
 TEST(WindowGameOptions, BadCommandLinesNameTheProblem) {
     const struct {
         std::vector<std::string> args;
@@ -108,6 +124,11 @@ TEST(WindowGameOptions, BadCommandLinesNameTheProblem) {
         {{"--screen", "menu"}, "game, gallery"},
         {{"--screen"}, "needs a value"},
         {{"--screen", "gallery", "--level", "1-1"}, "--screen gallery"},
+        {{"--daily-date", "2026-02-30"}, "not \"2026-02-30\""},
+        {{"--daily-date", "26-3-2"}, "YYYY-MM-DD"},
+        {{"--daily-date"}, "needs a value"},
+        {{"--daily", "--level", "1-1"}, "exclude"},
+        {{"--screen", "gallery", "--daily"}, "--screen gallery"},
         {{"--theme-pack", "0"}, "--theme-pack needs a pack number"},
         {{"--theme-pack", "five"}, "--theme-pack"},
         {{"--screen", "gallery", "--theme-pack", "2"}, "--screen gallery"},
@@ -115,6 +136,9 @@ TEST(WindowGameOptions, BadCommandLinesNameTheProblem) {
         {{"--screen", "settings", "--frames", "9", "--moves", "1,1,E"}, "--screen settings"},
         // It sets up the progress it shows, so it never saves.
         {{"--screen", "level-completed"}, "--screen level-completed sets up the progress"},
+        // Solved in a saving run it would pay the day.
+        {{"--screen", "daily-completed"}, "needs --frames N"},
+        {{"--screen", "daily", "--frames", "3", "--level", "1-1"}, "exclude"},
     };
     for (const auto& c : cases) {
         try {

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "app/AppSettingsRecord.h"
+#include "app/DailyGame.h"
 #include "app/DebugTools.h"
 #include "app/DesktopShortcuts.h"
 #include "app/GalleryScene.h"
@@ -127,7 +128,14 @@ class TitleHooks : public Engine::Sdl::FrameHooks {
         if (!parts.currentLevel || !parts.gameMenu) {
             return title.str();
         }
-        title << "  -  level " << parts.currentLevel->id.DebugOutput();
+        if (const DailyGame* daily = parts.dailyGame.Get(); daily != nullptr && daily->IsActive()) {
+            title << "  -  daily puzzle " << daily->GetDate().Iso();
+            if (daily->GetState() == DailyGame::State::GENERATING) {
+                return title.str() + "  -  making it";
+            }
+        } else {
+            title << "  -  level " << parts.currentLevel->id.DebugOutput();
+        }
         switch (DesktopShortcuts::ScreenOf(parts.menus.Get())) {
             case DesktopShortcuts::Screen::PLAYING: {
                 const int moves = parts.gameMenu->GetMovesLeft();
@@ -145,6 +153,9 @@ class TitleHooks : public Engine::Sdl::FrameHooks {
                 break;
             case DesktopShortcuts::Screen::COMPLETED:
                 title << "  -  completed!";
+                break;
+            case DesktopShortcuts::Screen::DAILY_COMPLETED:
+                title << "  -  solved!";
                 break;
             case DesktopShortcuts::Screen::PACK_COMPLETED:
                 title << "  -  pack " << parts.currentLevel->id.packNo << " completed!";
@@ -245,8 +256,9 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
     }
     // A player's run starts on the welcome screen; a level named on the command line starts
     // straight in play.
-    setup.startOnWelcome = options.screen == "welcome" ||
-                           (options.screen == "game" && !options.level && !options.moves);
+    setup.startOnWelcome =
+        options.screen == "welcome" ||
+        (options.screen == "game" && !options.level && !options.moves && !options.daily);
     setup.debugTools = DebugToolsRequested();
     const auto game = std::make_shared<WindowScene>();
     const auto build = [setup, game](Engine::Scene& target) {
@@ -256,7 +268,8 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
         Sun(target);
     };
     scene.RegisterScene(GAME_SCENE_NAME, build);
-    const bool withLoader = !options.IsCounted() && options.screen == "game" && !options.level;
+    const bool withLoader =
+        !options.IsCounted() && options.screen == "game" && !options.level && !options.daily;
     if (withLoader) {
         // The loader shows while the game scene is built.
         LoaderSceneSetup loader;
@@ -295,12 +308,28 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
         if (!moves) {
             moves = stage.moves;
         }
-    } else if (!withLoader && options.screen != "game" && options.screen != "welcome") {
+    } else if (!withLoader && !options.daily && options.screen != "game" &&
+               options.screen != "welcome") {
         scene.Frame(FRAME_SECONDS);  // the level starts behind the menus
         ShowScreen(parts, options.screen);
     }
     if (options.themePack) {
         WearThemeOfPack(parts, *options.themePack);
+    }
+    if (options.daily) {
+        // The packs' level starts at the first frame, and the daily takes its place.
+        scene.Frame(FRAME_SECONDS);
+        parts.dailyGame->Begin(options.dailyDate);
+        // A counted run is a picture or a check: the board is there before the frames count.
+        if (options.IsCounted()) {
+            parts.dailyGame->WaitForPuzzle();
+        }
+        // Its outcome: the solution played, unless other moves were asked for.
+        if (options.screen == "daily-completed" && !moves) {
+            if (const auto* puzzle = parts.dailyGame->Puzzle()) {
+                moves = puzzle->blueprint.metadata.solutionString;
+            }
+        }
     }
     if (moves || IsInGameScreen(options.screen)) {
         scene.Frame(FRAME_SECONDS);  // the level starts at the first frame
@@ -318,6 +347,15 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
     }
     if (IsInGameScreen(options.screen)) {
         ShowInGameScreen(parts, options.screen, options.moves.has_value());
+    }
+    if (options.screen == "daily-completed" && !options.moves) {
+        // The counted frames start with the outcome on its way in.
+        for (int frame = 0;
+             frame < MAX_FRAMES_PER_MOVE && DesktopShortcuts::ScreenOf(parts.menus.Get()) !=
+                                                DesktopShortcuts::Screen::DAILY_COMPLETED;
+             ++frame) {
+            scene.Frame(FRAME_SECONDS);
+        }
     }
 
     Engine::Sdl::RunOptions run;
