@@ -393,7 +393,7 @@ void Levels(const ScreenContext& context, GameObject& menu, MainMenu& mainMenu) 
 void Buttons(const ScreenContext& context, GameObject& menu, MainMenu& mainMenu) {
     const UiStyle& style = context.style;
     GameObject& resumeArea =
-        Ui::Responsive(menu, "Continue", {0.0f, 0.115f}, {1.0f, 0.2f}, {0.0f, 0.16f}, {0.5f, 0.3f});
+        Ui::Responsive(menu, "Continue", {0.0f, 0.115f}, {1.0f, 0.2f}, {0.0f, 0.2f}, {0.5f, 0.33f});
     Engine::Button& resume =
         Ui::TextButton(resumeArea, "Continue", style, "", {0.5f, 0.5f}, {560.0f, 140.0f});
     context.Say(ScreenContext::Prominent(resume, style), "main.resume");
@@ -402,8 +402,9 @@ void Buttons(const ScreenContext& context, GameObject& menu, MainMenu& mainMenu)
     OnClick(resume, mainMenu, &MainMenu::ResumeClicked);
     mainMenu.optionalBackButton = &resume;
 
+    // In a wide window the row is as tall as the daily's entry with its streak line.
     GameObject& row = Ui::Responsive(menu, "Round Buttons", {0.0f, 0.0f}, {1.0f, 0.115f},
-                                     {0.0f, 0.0f}, {0.5f, 0.16f});
+                                     {0.0f, 0.0f}, {0.5f, 0.2f});
     const Tolvik::Externals::External& external = *context.parts.external;
     const bool social = external.AnySocialMediaAvailable();
     // The round buttons on the left; the daily puzzle's wide entry on the right, into its slot
@@ -426,7 +427,10 @@ void Buttons(const ScreenContext& context, GameObject& menu, MainMenu& mainMenu)
     Ui::Icon(rateBadge, Sprites::STAR);
     Badge<Tolvik::Externals::DestroyIfGameRated>(rateBadge, context);
 
-    Ui::Placed(row, DAILY_SLOT, {0.5f, 0.5f}, {200.0f, 130.0f}, {social ? 270.0f : 250.0f, 0.0f});
+    // A little smaller than its full size, so that in a wide window it clears Continue above.
+    Ui::Placed(row, DAILY_SLOT, {0.5f, 0.5f}, {200.0f, 130.0f}, {social ? 270.0f : 250.0f, 0.0f})
+        .transform()
+        .SetLocalScale(glm::vec3(0.88f));
 
     auto* panel = row.AddComponent<Game::UI::Main::SocialMediaMenu>();
     mainMenu.socialMediaMenu = panel;
