@@ -5,6 +5,7 @@
 #include "app/DeathMenuLayout.h"
 #include "app/DebugTools.h"
 #include "app/DesktopShortcuts.h"
+#include "app/FlowTemplates.h"
 #include "app/GameMenuLayout.h"
 #include "app/InGameLook.h"
 #include "app/LevelCompletedMenuLayout.h"
@@ -72,6 +73,8 @@ GameSceneSetup DefaultGameSceneSetup(const Engine::ResourceFolder& resources) {
         Tolvik::Assets::Texts::Core::TextAssets::Load(resources));
     setup.economy = Game::Persistence::Economy::Load(resources);
     setup.inGameLook = std::make_shared<const InGameLook>(LoadInGameLook(resources));
+    setup.particleEffects =
+        std::make_shared<const ParticleEffectsLook>(LoadParticleEffects(resources));
     if (const auto text = resources.ReadText(Game::Assets::BoardFeedback::RECORD)) {
         setup.boardFeedback =
             Game::Assets::BoardFeedback::Parse(*text, Game::Assets::BoardFeedback::RECORD);

@@ -96,6 +96,7 @@ class DailyGame;
 struct DailySetup;
 class DesktopShortcuts;
 struct InGameLook;
+struct ParticleEffectsLook;
 struct UiStyle;
 struct Themes;
 
@@ -134,6 +135,8 @@ struct GameSceneSetup {
     // The developer's debug menu and Edit object (BURROW_DEBUG=1).
     bool debugTools = false;
     std::shared_ptr<const InGameLook> inGameLook;
+    // The coins that fly into the counter; none: earnings are counted without them.
+    std::shared_ptr<const ParticleEffectsLook> particleEffects;
 };
 
 // The templates and records of the shipped game, read through the resource folder.

@@ -35,6 +35,7 @@ void LevelCompletedMenuLayout(MenuContext& context) {
     // The earnings record the rules pay, shown as it is.
     menu->earnedCoins =
         &Earnings(card, context, context.setup.progressConfiguration.earningsPerLevel, 320.0f);
+    CoinFlowIntoCounter(context, root, *menu->earnedCoins, menu->coinFlow, 10);
 
     Engine::Button& next =
         CardButton(card, "Next Level", context, "levelCompleted.nextLevel", Slot::WIDE, 50.0f);

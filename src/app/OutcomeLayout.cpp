@@ -1,6 +1,8 @@
 // The outcome menus' shared builders: the card, its title, message, buttons and earnings.
 #include "app/OutcomeLayout.h"
 
+#include "app/FlowTemplates.h"
+#include "app/GameScene.h"
 #include "app/MenuContext.h"
 #include "app/Sprites.h"
 #include "app/UiTemplates.h"
@@ -9,10 +11,13 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
+#include "foundation/ParticleFlow.h"
 #include "ui/CenterChildren.h"
+#include "ui/CoinInventory.h"
 #include "ui/GameMenu.h"
 #include "ui/LocalizedTemplateText.h"
 #include "ui/Menus.h"
+#include "ui/OutcomeMenu.h"
 
 namespace App::Layouts {
 
@@ -109,6 +114,30 @@ GameObject& Earnings(GameObject& card, const MenuContext& context,
     auto* group = earned.AddComponent<Tolvik::UI::Positioning::CenterChildren>();
     group->children = {&image, &label};
     return earned;
+}
+
+void CoinFlowIntoCounter(MenuContext& context, Engine::GameObject& root,
+                         Engine::GameObject& origin, Game::UI::Common::CoinFlowHooks& hooks,
+                         int count) {
+    const std::shared_ptr<const ParticleEffectsLook> look = context.setup.particleEffects;
+    if (!look) {
+        return;
+    }
+    // The counter is laid out with the other menus; the flow is added once it stands, after
+    // the card's widgets, so that the coins are drawn over them.
+    context.AfterAssembly([look, root = &root, from = Engine::Ref<Engine::GameObject>(&origin),
+                           hooks = &hooks, count](const GameScene& parts) {
+        Engine::GameObject* coin =
+            parts.coinInventory ? parts.coinInventory->gameObject()->Find("Coin") : nullptr;
+        if (coin == nullptr) {
+            return;
+        }
+        Tolvik::Particles::ParticleFlow& flow = Ui::CoinFlow(*root, *coin, *look);
+        const Tolvik::Particles::ParticleFlowConfiguration configuration{
+            Engine::Ref<Tolvik::Particles::ParticleFlow>(&flow), from, count};
+        hooks->start = [configuration] { configuration.StartFlow(); };
+        hooks->cleanUp = [configuration] { configuration.CleanUp(); };
+    });
 }
 
 }  // namespace App::Layouts

@@ -17,6 +17,9 @@ class IntegerAsset;
 namespace Tolvik::UI::Core {
 class Menu;
 }
+namespace Game::UI::Common {
+struct CoinFlowHooks;
+}
 
 namespace App::Layouts {
 
@@ -44,6 +47,12 @@ Engine::Button& PricedButton(Engine::GameObject& card, const std::string& name,
 Engine::GameObject& Earnings(Engine::GameObject& card, const MenuContext& context,
                              const std::shared_ptr<Tolvik::Assets::Core::IntegerAsset>& amount,
                              float y);
+
+// Coins that fly from `origin` (the earnings) into the coin counter when the menu's hooks
+// start them; nothing without the particle effects' look.
+void CoinFlowIntoCounter(MenuContext& context, Engine::GameObject& root,
+                         Engine::GameObject& origin, Game::UI::Common::CoinFlowHooks& hooks,
+                         int count);
 
 inline constexpr float CARD_WIDTH = 920.0f;
 inline constexpr float CARD_BUTTON_HEIGHT = 140.0f;

@@ -36,6 +36,7 @@ void PackCompletedMenuLayout(MenuContext& context) {
     Engine::GameObject& earned =
         Earnings(card, context, context.setup.progressConfiguration.earningsLastLevel, 570.0f);
     menu->earnedCoins = &earned;
+    CoinFlowIntoCounter(context, root, earned, menu->coinFlow, 10);
 
     Engine::Button& home = CardButton(card, "Main Menu", context, "common.menu", Slot::WIDE, 50.0f);
     // Without the earnings the button comes up into their place.
