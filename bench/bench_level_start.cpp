@@ -16,6 +16,7 @@
 
 #include "ShippedResources.h"
 #include "app/GameScene.h"
+#include "BenchLevel.h"
 #include "board/LevelBlueprint.h"
 #include "board/LevelWriter.h"
 #include "platform/DirectoryResourceFolder.h"
@@ -97,28 +98,6 @@ using Game::Levels::CharacterType;
 
 constexpr float FRAME = 1.0f / 60.0f;
 
-// The board of bench_scene: 10 by 10 platforms, 29 creatures of every kind in the three lowest
-// rows, a spider alone in the top row between two walls, and one goal.
-Game::Levels::LevelBlueprint BenchLevel() {
-    Game::Levels::LevelBlueprint level;
-    for (int x = 1; x <= 10; ++x) {
-        for (int z = 1; z <= 10; ++z) {
-            level.platforms.emplace_back(x, z, x == 10 && z == 6);
-        }
-    }
-    int placed = 0;
-    for (int z = 1; z <= 3 && placed < 29; ++z) {
-        for (int x = 1; x <= 10 && placed < 29; ++x) {
-            level.characters.emplace_back(x, z, static_cast<CharacterType>(placed % 9));
-            ++placed;
-        }
-    }
-    level.characters.emplace_back(1, 10, CharacterType::SPIDER);
-    level.walls.emplace_back(0, 10, 1, 10);
-    level.walls.emplace_back(10, 10, 11, 10);
-    level.metadata.solutionString = "1,10,E 10,10,W";
-    return level;
-}
 
 class LevelStartBench {
   public:

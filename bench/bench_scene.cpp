@@ -9,6 +9,7 @@
 #include "ShippedResources.h"
 #include "app/GameScene.h"
 #include "board/Direction.h"
+#include "BenchLevel.h"
 #include "board/LevelBlueprint.h"
 #include "board/LevelWriter.h"
 #include "platform/DirectoryResourceFolder.h"
@@ -30,28 +31,6 @@ using Tolvik::Data::Spatial::Direction;
 
 constexpr float FRAME = 1.0f / 60.0f;
 
-// 10 by 10 platforms; 29 creatures of every kind in the three lowest rows, a goal no one
-// reaches, and the spider alone in the top row between two walls.
-Game::Levels::LevelBlueprint BenchLevel() {
-    Game::Levels::LevelBlueprint level;
-    for (int x = 1; x <= 10; ++x) {
-        for (int z = 1; z <= 10; ++z) {
-            level.platforms.emplace_back(x, z, x == 10 && z == 6);
-        }
-    }
-    int placed = 0;
-    for (int z = 1; z <= 3 && placed < 29; ++z) {
-        for (int x = 1; x <= 10 && placed < 29; ++x) {
-            level.characters.emplace_back(x, z, static_cast<CharacterType>(placed % 9));
-            ++placed;
-        }
-    }
-    level.characters.emplace_back(1, 10, CharacterType::SPIDER);
-    // Walls at both ends of the top row stop the spider instead of letting it run off.
-    level.walls.emplace_back(0, 10, 1, 10);
-    level.walls.emplace_back(10, 10, 11, 10);
-    return level;
-}
 
 class SceneBench {
   public:

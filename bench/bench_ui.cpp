@@ -13,6 +13,8 @@
 #include "app/UiStyle.h"
 #include "app/UiTemplates.h"
 #include "board/Direction.h"
+#include "BenchLevel.h"
+#include "ShippedResources.h"
 #include "board/LevelBlueprint.h"
 #include "board/LevelWriter.h"
 #include "platform/Button.h"
@@ -42,27 +44,6 @@ using Tolvik::Data::Spatial::Direction;
 
 constexpr float FRAME = 1.0f / 60.0f;
 
-// The level of bench_scene: 10 by 10 platforms, 29 creatures of every kind, a spider alone in
-// the top row between two walls.
-Game::Levels::LevelBlueprint BenchLevel() {
-    Game::Levels::LevelBlueprint level;
-    for (int x = 1; x <= 10; ++x) {
-        for (int z = 1; z <= 10; ++z) {
-            level.platforms.emplace_back(x, z, x == 10 && z == 6);
-        }
-    }
-    int placed = 0;
-    for (int z = 1; z <= 3 && placed < 29; ++z) {
-        for (int x = 1; x <= 10 && placed < 29; ++x) {
-            level.characters.emplace_back(x, z, static_cast<CharacterType>(placed % 9));
-            ++placed;
-        }
-    }
-    level.characters.emplace_back(1, 10, CharacterType::SPIDER);
-    level.walls.emplace_back(0, 10, 1, 10);
-    level.walls.emplace_back(10, 10, 11, 10);
-    return level;
-}
 
 std::string ReadSourceAsset(const std::string& path) {
     std::ifstream in(std::string(BURROW_SOURCE_ASSETS) + "/" + path);
@@ -160,8 +141,7 @@ class TransitionBench {
     bool eastwards = true;
 
   public:
-    std::shared_ptr<Engine::MemoryResourceFolder> resources =
-        std::make_shared<Engine::MemoryResourceFolder>();
+    std::shared_ptr<ShippedResources> resources = std::make_shared<ShippedResources>();
     Engine::ScopedServices scoped;
     std::shared_ptr<const App::UiStyle> style;
     Engine::Scene scene;
