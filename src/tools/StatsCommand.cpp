@@ -9,9 +9,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "localization/IntegerAsset.h"
 #include "platform/BoundedFile.h"
 #include "platform/BoundedJson.h"
+#include "platform/DirectoryResourceFolder.h"
 #include "platform/FileDataFolder.h"
+#include "progress/Economy.h"
 #include "services/EventLog.h"
 #include "services/GameAnalytics.h"
 
@@ -256,7 +259,7 @@ int RunStats(const std::vector<std::string>& args, const GlobalOptions& options)
     return RunStats(args, options, std::cout);
 }
 
-int RunStats(const std::vector<std::string>& args, const GlobalOptions& /*options*/,
+int RunStats(const std::vector<std::string>& args, const GlobalOptions& options,
              std::ostream& out) {
     bool json = false;
     for (const std::string& arg : args) {
@@ -269,7 +272,11 @@ int RunStats(const std::vector<std::string>& args, const GlobalOptions& /*option
     // The player's folder, read only; the older file first, so events come in their order.
     const std::filesystem::path folder = Engine::FileDataFolder::DefaultDirectory();
     EventSummary summary;
-    const CoinPrices prices;
+    // The prices of the shipped economy record, which the game charged.
+    const Game::Persistence::Economy economy =
+        Game::Persistence::Economy::Load(Engine::DirectoryResourceFolder(ResourceRoot(options)));
+    const CoinPrices prices{economy.coinHintPrice->value, economy.extraMovePrice->value,
+                            economy.skipLevelPrice->value, economy.unlockLevelEarlyPrice->value};
     for (const char* name : {EventLog::ROTATED_FILE_NAME, EventLog::FILE_NAME}) {
         if (const auto text = ReadLog(folder / name)) {
             summary.Add(name, *text, prices);

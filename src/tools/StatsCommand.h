@@ -14,7 +14,7 @@
 namespace App {
 
 // What the coin-paid events cost. Their events carry no price, so the summary counts them at
-// these; the defaults are the game's economy.
+// these: the prices of the economy record (config/economy.json); the defaults are its values.
 struct CoinPrices {
     std::int64_t coinHint = 25;
     std::int64_t extraMove = 10;
