@@ -1,4 +1,4 @@
-// Choosing between a rectangle's wide and tall layouts.
+// Picks the wide or the tall layout from the canvas's shape.
 #include "platform/AspectLayout.h"
 
 #include "platform/Canvas.h"

@@ -1,5 +1,4 @@
-// Two layouts of one rectangle, one for a wide canvas and one for a tall one, so a screen can
-// rearrange itself between a landscape window and a phone held upright.
+// A rectangle that knows two places on its canvas: one for wide windows, one for tall ones.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -8,8 +7,9 @@
 
 namespace Engine {
 
-// Applies one of its layouts to the RectTransform on its object when it wakes and whenever
-// the canvas crosses the aspect (width over height) at which landscape begins.
+// Copies the wide or the tall layout onto its object's RectTransform when it wakes and on every
+// frame after, so that resizing the window past landscapeFromAspect (width over height)
+// moves the rectangle at once.
 class AspectLayout : public Component {
   public:
     struct Layout {
