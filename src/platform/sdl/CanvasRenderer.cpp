@@ -18,6 +18,7 @@
 #include "platform/raster/SvgRasterizer.h"
 #include "platform/raster/TextRasterizer.h"
 #include "platform/sdl/FrameSignature.h"
+#include "platform/sdl/GlProgram.h"
 
 namespace Engine::Sdl {
 
@@ -61,21 +62,6 @@ void main() {
 }
 )";
 
-unsigned Compile(GLenum kind, const char* source) {
-    const unsigned shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024];
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        glDeleteShader(shader);
-        throw std::runtime_error(std::string("Canvas shader: ") + log);
-    }
-    return shader;
-}
-
 Raster::TextAlign AlignOf(TextAnchor anchor) {
     return static_cast<Raster::TextAlign>(HorizontalOf(anchor));
 }
@@ -107,19 +93,7 @@ CanvasRenderer::CanvasRenderer() : svg(std::make_unique<Raster::SvgRasterizer>()
         text = std::make_shared<Raster::TextRasterizer>();
         TextMetrics::Install(std::make_shared<Raster::PangoTextMeasurer>(text));
     }
-    const unsigned vertex = Compile(GL_VERTEX_SHADER, kVertex);
-    const unsigned fragment = Compile(GL_FRAGMENT_SHADER, kFragment);
-    program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        throw std::runtime_error("Canvas shader program does not link");
-    }
+    program = LinkProgram("Canvas", "", kVertex, "", kFragment);
     uniforms.matrix = glGetUniformLocation(program, "uMatrix");
     uniforms.fillRect = glGetUniformLocation(program, "uFillRect");
     uniforms.colour = glGetUniformLocation(program, "uColour");

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/sdl/GlProgram.h"
 #include "platform/sdl/GlRenderer.h"
 
 namespace Engine::Sdl {
@@ -86,41 +87,14 @@ void main() {
 }
 )";
 
-unsigned Compile(GLenum kind, const char* source, bool textured) {
-    const GLuint shader = glCreateShader(kind);
-    const char* parts[] = {textured ? "#version 330 core\n#define TEXTURED\n" : "#version 330 core\n",
-                           source};
-    glShaderSource(shader, 2, parts, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        glDeleteShader(shader);
-        throw std::runtime_error(std::string("Instanced shader does not compile: ") + log);
-    }
-    return shader;
-}
-
 }  // namespace
 
 GlInstancing::GlInstancing() {
     for (const bool textured : {false, true}) {
         Variant& v = variants[textured ? 1 : 0];
-        const GLuint vs = Compile(GL_VERTEX_SHADER, kVertex, textured);
-        const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragment, textured);
-        v.program = glCreateProgram();
-        glAttachShader(v.program, vs);
-        glAttachShader(v.program, fs);
-        glLinkProgram(v.program);
-        glDeleteShader(vs);
-        glDeleteShader(fs);
-        GLint ok = 0;
-        glGetProgramiv(v.program, GL_LINK_STATUS, &ok);
-        if (!ok) {
-            throw std::runtime_error("Instanced shader program does not link");
-        }
+        const char* prefix =
+            textured ? "#version 330 core\n#define TEXTURED\n" : "#version 330 core\n";
+        v.program = LinkProgram("Instanced", prefix, kVertex, prefix, kFragment);
         v.viewProjection = glGetUniformLocation(v.program, "uViewProjection");
         v.lightDirection = glGetUniformLocation(v.program, "uLightDirection");
         v.lightColour = glGetUniformLocation(v.program, "uLightColour");
@@ -164,14 +138,16 @@ void GlInstancing::Draw(const InstanceBatch& batch, unsigned vao, int indexCount
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, batch.texture);
     }
-    glBindVertexArray(vao);    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
     const std::size_t base = static_cast<std::size_t>(batch.first) * sizeof(InstanceData);
     constexpr GLsizei stride = sizeof(InstanceData);
     for (int i = 0; i < 8; ++i) {
         const GLuint location = 2 + static_cast<GLuint>(i);
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(base + static_cast<std::size_t>(i) * sizeof(glm::vec4)));
+        glVertexAttribPointer(
+            location, 4, GL_FLOAT, GL_FALSE, stride,
+            reinterpret_cast<void*>(base + static_cast<std::size_t>(i) * sizeof(glm::vec4)));
         glVertexAttribDivisor(location, 1);
     }
     // The left-handed view makes counter-clockwise triangles appear clockwise; a mirroring

@@ -6,13 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 #include <cstring>
 #include <limits>
+#include <span>
 #include <stdexcept>
 #include <string>
 
 #include "platform/sdl/GlInstancing.h"
+#include "platform/sdl/GlProgram.h"
 #include "platform/sdl/GlTexturedProgram.h"
 #include "platform/sdl/InstanceBatches.h"
 #include "platform/sdl/MeshBuilder.h"
@@ -84,46 +85,11 @@ out vec4 fragColour;
 void main() { fragColour = mix(uBottom, uTop, clamp(vHeight, 0.0, 1.0)); }
 )";
 
-unsigned Compile(GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        glDeleteShader(shader);
-        throw std::runtime_error(std::string("Shader does not compile: ") + log);
-    }
-    return shader;
-}
-
-unsigned Link(const char* vertex, const char* fragment) {
-    const GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment);
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        glDeleteProgram(program);
-        throw std::runtime_error(std::string("Shader program does not link: ") + log);
-    }
-    return program;
-}
-
 }  // namespace
 
 GlRenderer::GlRenderer() {
-    litProgram = Link(kLitVertex, kLitFragment);
-    backgroundProgram = Link(kBackgroundVertex, kBackgroundFragment);
+    litProgram = LinkProgram("Lit", "", kLitVertex, "", kLitFragment);
+    backgroundProgram = LinkProgram("Background", "", kBackgroundVertex, "", kBackgroundFragment);
     lit.model = glGetUniformLocation(litProgram, "uModel");
     lit.normalMatrix = glGetUniformLocation(litProgram, "uNormalMatrix");
     lit.viewProjection = glGetUniformLocation(litProgram, "uViewProjection");
@@ -317,8 +283,8 @@ int GlRenderer::FindBackdrop(const GlFrame& frame, std::vector<GlDrawItem>::iter
         return glm::dot(offset, offset);
     };
     for (std::size_t i = 0; i < instances.size(); ++i) {
-        const bool inside = static_cast<int>(i) >= batch.first &&
-                            static_cast<int>(i) < batch.first + batch.count;
+        const bool inside =
+            static_cast<int>(i) >= batch.first && static_cast<int>(i) < batch.first + batch.count;
         if (!inside && distance2(instances[i].model) >= farthest) {
             return -1;
         }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/sdl/GlProgram.h"
 #include "platform/sdl/GlRenderer.h"
 
 namespace Engine::Sdl {
@@ -68,41 +69,13 @@ void main() {
 }
 )";
 
-unsigned Compile(GLenum kind, const char* source, const char* prefix) {
-    const GLuint shader = glCreateShader(kind);
-    const char* parts[] = {prefix, source};
-    glShaderSource(shader, 2, parts, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        glDeleteShader(shader);
-        throw std::runtime_error(std::string("Textured shader does not compile: ") + log);
-    }
-    return shader;
-}
-
 }  // namespace
 
 GlTexturedProgram::GlTexturedProgram() {
     for (const bool unlit : {false, true}) {
         Variant& v = variants[unlit ? 1 : 0];
         const char* prefix = unlit ? "#version 330 core\n#define UNLIT\n" : "#version 330 core\n";
-        const GLuint vs = Compile(GL_VERTEX_SHADER, kVertex, "");
-        const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragment, prefix);
-        v.program = glCreateProgram();
-        glAttachShader(v.program, vs);
-        glAttachShader(v.program, fs);
-        glLinkProgram(v.program);
-        glDeleteShader(vs);
-        glDeleteShader(fs);
-        GLint ok = 0;
-        glGetProgramiv(v.program, GL_LINK_STATUS, &ok);
-        if (!ok) {
-            throw std::runtime_error("Textured shader program does not link");
-        }
+        v.program = LinkProgram("Textured", "", kVertex, prefix, kFragment);
         const GLuint program = v.program;
         v.uniforms.model = glGetUniformLocation(program, "uModel");
         v.uniforms.normalMatrix = glGetUniformLocation(program, "uNormalMatrix");
