@@ -15,6 +15,7 @@
 #include "platform/BoundedJson.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/JsonKeys.h"
 #include "platform/RectTransform.h"
 #include "platform/Services.h"
 #include "board/AssetFormatError.h"
@@ -66,14 +67,8 @@ void OnlyKeys(const Json& object, const std::string& where,
     if (!object.is_object()) {
         Fail(where, "not an object");
     }
-    for (const auto& item : object.items()) {
-        bool known = false;
-        for (const char* key : keys) {
-            known = known || item.key() == key;
-        }
-        if (!known) {
-            Fail(where, "unknown key \"" + item.key() + "\"");
-        }
+    if (const auto key = Engine::UnknownKey(object, keys)) {
+        Fail(where, "unknown key \"" + *key + "\"");
     }
 }
 

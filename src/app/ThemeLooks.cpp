@@ -9,6 +9,7 @@
 #include "foundation/FormatFloat.h"
 #include "platform/BoundedJson.h"
 #include "board/AssetFormatError.h"
+#include "platform/JsonKeys.h"
 
 namespace App {
 
@@ -29,14 +30,8 @@ class Reader {
         if (!object.is_object()) {
             Fail(where, "not an object");
         }
-        for (const auto& [key, value] : object.items()) {
-            bool known = false;
-            for (const char* k : keys) {
-                known = known || key == k;
-            }
-            if (!known) {
-                Fail(where, "unknown key \"" + key + "\"");
-            }
+        if (const auto key = Engine::UnknownKey(object, keys)) {
+            Fail(where, "unknown key \"" + *key + "\"");
         }
     }
 

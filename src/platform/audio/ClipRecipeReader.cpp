@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonKeys.h"
 #include "platform/audio/SoundAssetError.h"
 
 namespace Audio {
@@ -27,14 +28,8 @@ class Reader {
         if (!object.is_object()) {
             Fail(where, "not an object");
         }
-        for (const auto& [key, value] : object.items()) {
-            bool known = false;
-            for (const char* k : keys) {
-                known = known || key == k;
-            }
-            if (!known) {
-                Fail(where, "unknown key \"" + key + "\"");
-            }
+        if (const auto key = Engine::UnknownKey(object, keys)) {
+            Fail(where, "unknown key \"" + *key + "\"");
         }
     }
 

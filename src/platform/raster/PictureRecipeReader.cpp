@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/BoundedJson.h"
+#include "platform/JsonKeys.h"
 #include "platform/raster/PictureRecipe.h"
 
 namespace Engine::Raster {
@@ -33,14 +34,8 @@ class Reader {
         if (!object.is_object()) {
             Fail(where, "not an object");
         }
-        for (const auto& [key, value] : object.items()) {
-            bool known = false;
-            for (const char* k : keys) {
-                known = known || key == k;
-            }
-            if (!known) {
-                Fail(where, "unknown key \"" + key + "\"");
-            }
+        if (const auto key = Engine::UnknownKey(object, keys)) {
+            Fail(where, "unknown key \"" + *key + "\"");
         }
     }
 
