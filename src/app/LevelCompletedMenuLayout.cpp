@@ -6,13 +6,11 @@
 #include "app/UiTemplates.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
-#include "play/LevelStarter.h"
 #include "ui/LevelCompletedMenu.h"
 #include "ui/SeriesText.h"
 
 namespace App::Layouts {
 
-using Engine::KeyCode;
 using Game::UI::Proceed::LevelCompletedMenu;
 
 void LevelCompletedMenuLayout(MenuContext& context) {
@@ -39,21 +37,7 @@ void LevelCompletedMenuLayout(MenuContext& context) {
 
     Engine::Button& next =
         CardButton(card, "Next Level", context, "levelCompleted.nextLevel", Slot::WIDE, 50.0f);
-    const Engine::Ref<LevelCompletedMenu> ref(menu);
-    next.onClick.Add([ref] {
-        if (ref) {
-            ref->NextLevelClicked();
-        }
-    });
-    menu->mainButton = &next;
-    menu->optionalBackButton = &next;
-    context.Keys(*menu, next, {KeyCode::N, KeyCode::RETURN});
-
-    context.AfterAssembly([menu](const GameScene& parts) {
-        menu->currentLevel = parts.currentLevel;
-        menu->coinInventory = parts.coinInventory;
-        menu->changeToNextLevel = [starter = parts.levelStarter] { starter->ChangeToNextLevel(); };
-    });
+    ProceedThrough(context, *menu, next);
 }
 
 }  // namespace App::Layouts

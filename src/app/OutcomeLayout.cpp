@@ -6,18 +6,20 @@
 #include "app/MenuContext.h"
 #include "app/Sprites.h"
 #include "app/UiTemplates.h"
+#include "foundation/ParticleFlow.h"
 #include "localization/IntegerAsset.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
-#include "foundation/ParticleFlow.h"
+#include "play/LevelStarter.h"
 #include "ui/CenterChildren.h"
 #include "ui/CoinInventory.h"
 #include "ui/GameMenu.h"
 #include "ui/LocalizedTemplateText.h"
 #include "ui/Menus.h"
 #include "ui/OutcomeMenu.h"
+#include "ui/ProceedMenu.h"
 
 namespace App::Layouts {
 
@@ -116,9 +118,26 @@ GameObject& Earnings(GameObject& card, const MenuContext& context,
     return earned;
 }
 
-void CoinFlowIntoCounter(MenuContext& context, Engine::GameObject& root,
-                         Engine::GameObject& origin, Game::UI::Common::CoinFlowHooks& hooks,
-                         int count) {
+void ProceedThrough(MenuContext& context, Game::UI::Proceed::ProceedMenu& menu,
+                    Engine::Button& next) {
+    const Engine::Ref<Game::UI::Proceed::ProceedMenu> ref(&menu);
+    next.onClick.Add([ref] {
+        if (ref) {
+            ref->NextLevelClicked();
+        }
+    });
+    menu.mainButton = &next;
+    menu.optionalBackButton = &next;
+    context.Keys(menu, next, {Engine::KeyCode::N, Engine::KeyCode::RETURN});
+    context.AfterAssembly([menu = &menu](const GameScene& parts) {
+        menu->currentLevel = parts.currentLevel;
+        menu->coinInventory = parts.coinInventory;
+        menu->changeToNextLevel = [starter = parts.levelStarter] { starter->ChangeToNextLevel(); };
+    });
+}
+
+void CoinFlowIntoCounter(MenuContext& context, Engine::GameObject& root, Engine::GameObject& origin,
+                         Game::UI::Common::CoinFlowHooks& hooks, int count) {
     const std::shared_ptr<const ParticleEffectsLook> look = context.setup.particleEffects;
     if (!look) {
         return;

@@ -20,6 +20,9 @@ class Menu;
 namespace Game::UI::Common {
 struct CoinFlowHooks;
 }
+namespace Game::UI::Proceed {
+class ProceedMenu;
+}
 
 namespace App::Layouts {
 
@@ -48,11 +51,14 @@ Engine::GameObject& Earnings(Engine::GameObject& card, const MenuContext& contex
                              const std::shared_ptr<Tolvik::Assets::Core::IntegerAsset>& amount,
                              float y);
 
+// `next` as the way on from a completion menu: it moves to the next level (N, Enter and the back
+// key press it too), and the menu gets the current level, the coin counter and the level starter.
+void ProceedThrough(MenuContext& context, Game::UI::Proceed::ProceedMenu& menu,
+                    Engine::Button& next);
 // Coins that fly from `origin` (the earnings) into the coin counter when the menu's hooks
 // start them; nothing without the particle effects' look.
-void CoinFlowIntoCounter(MenuContext& context, Engine::GameObject& root,
-                         Engine::GameObject& origin, Game::UI::Common::CoinFlowHooks& hooks,
-                         int count);
+void CoinFlowIntoCounter(MenuContext& context, Engine::GameObject& root, Engine::GameObject& origin,
+                         Game::UI::Common::CoinFlowHooks& hooks, int count);
 
 inline constexpr float CARD_WIDTH = 920.0f;
 inline constexpr float CARD_BUTTON_HEIGHT = 140.0f;

@@ -11,14 +11,12 @@
 #include "localization/TextAssets.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
-#include "play/LevelStarter.h"
 #include "ui/AssetText.h"
 #include "ui/LevelPackGraphics.h"
 #include "ui/PackUnlockedMenu.h"
 
 namespace App::Layouts {
 
-using Engine::KeyCode;
 using Game::UI::Proceed::PackUnlockedMenu;
 
 void PackUnlockedMenuLayout(MenuContext& context) {
@@ -57,21 +55,7 @@ void PackUnlockedMenuLayout(MenuContext& context) {
             ref->MainMenuClicked();
         }
     });
-    next.onClick.Add([ref] {
-        if (ref) {
-            ref->NextLevelClicked();
-        }
-    });
-    menu->mainButton = &next;
-    menu->optionalBackButton = &next;
-    context.Keys(*menu, next, {KeyCode::N, KeyCode::RETURN});
-
-    // The main menu comes with its own screen; until then the main-menu button plays on.
-    context.AfterAssembly([menu](const GameScene& parts) {
-        menu->currentLevel = parts.currentLevel;
-        menu->coinInventory = parts.coinInventory;
-        menu->changeToNextLevel = [starter = parts.levelStarter] { starter->ChangeToNextLevel(); };
-    });
+    ProceedThrough(context, *menu, next);
 }
 
 }  // namespace App::Layouts
