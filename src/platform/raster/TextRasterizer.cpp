@@ -1,12 +1,17 @@
 // Pango layouts, their cache, and drawing them with Cairo.
 #include "platform/raster/TextRasterizer.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <set>
 #include <stdexcept>
 
@@ -57,6 +62,53 @@ void KeepWordsWhole(std::string_view text, PangoAttrList* attributes) {
     }
 }
 
+// Fontconfig keeps the configuration it loaded for the life of the process, and a pattern's
+// elements (the rule that rejects bitmap fonts among them) hang from it by self-relative
+// offsets, which a leak checker cannot follow. At exit an empty configuration takes its place:
+// fontconfig drops its own reference, and the loaded one is freed once the last font map lets
+// go of its own. FcFini would free more, but it aborts on its own check while anything still
+// holds a pattern of the font cache.
+void ReleaseFontConfiguration() {
+    FcConfig* empty = FcConfigCreate();
+    if (empty == nullptr) {
+        return;
+    }
+    FcConfigSetCurrent(empty);
+    FcConfigDestroy(empty);  // fontconfig holds it now, or it failed and this frees it
+}
+
+// Set once the object it is attached to has been finalised, whichever thread did it.
+struct Finalised {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finalised = false;
+};
+
+void NotifyFinalised(gpointer data) {
+    auto* finalised = static_cast<std::shared_ptr<Finalised>*>(data);
+    {
+        const std::lock_guard<std::mutex> lock((*finalised)->mutex);
+        (*finalised)->finalised = true;
+    }
+    (*finalised)->done.notify_all();
+    delete finalised;
+}
+
+// Lets go of a font map and waits until it is finalised. Pango matches and sorts each new
+// pattern on threads of its own, and each holds the map until it is done, so the map (with its
+// fonts, patterns and fontconfig's configuration) may outlive the last reference here by the
+// time of a sort; a process that ends meanwhile ends with them in use. The wait is bounded,
+// in case something else holds the map.
+void ReleaseFontMap(PangoFontMap* fontMap) {
+    const auto finalised = std::make_shared<Finalised>();
+    // Object data is freed at the very end of finalising, after Pango's own clean-up.
+    g_object_set_data_full(G_OBJECT(fontMap), "burrow-finalised",
+                           new std::shared_ptr<Finalised>(finalised), NotifyFinalised);
+    g_object_unref(fontMap);
+    std::unique_lock<std::mutex> lock(finalised->mutex);
+    finalised->done.wait_for(lock, std::chrono::seconds(2), [&] { return finalised->finalised; });
+}
+
 // Pango's names for the game's language codes where they differ: Chinese is simplified.
 std::string PangoLanguage(const std::string& code) {
     return code == "zh" ? "zh-cn" : code;
@@ -78,7 +130,7 @@ TextRasterizer::~TextRasterizer() {
         if (PANGO_IS_FC_FONT_MAP(fontMap)) {
             pango_fc_font_map_shutdown(PANGO_FC_FONT_MAP(fontMap));
         }
-        g_object_unref(fontMap);
+        ReleaseFontMap(fontMap);
     }
 }
 
@@ -95,6 +147,8 @@ void TextRasterizer::EnsureContext() {
         return;
     }
     // Made on first use, so a program that never lays out text pays nothing for fontconfig.
+    static std::once_flag releaseAtExit;
+    std::call_once(releaseAtExit, [] { std::atexit(ReleaseFontConfiguration); });
     fontMap = pango_cairo_font_map_new();
     context = pango_font_map_create_context(fontMap);
     cairo_font_options_t* options = cairo_font_options_create();
