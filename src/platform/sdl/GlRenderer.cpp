@@ -85,6 +85,22 @@ out vec4 fragColour;
 void main() { fragColour = mix(uBottom, uTop, clamp(vHeight, 0.0, 1.0)); }
 )";
 
+// The kept backdrop into the frame, texel for texel. A blit would do the same, but a software
+// driver builds its blit shaders anew in every run, which costs more than the whole first
+// frame; this program is compiled like the others, and kept in the driver's shader cache.
+const char* const kCopyVertex = R"(#version 330 core
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* const kCopyFragment = R"(#version 330 core
+uniform sampler2D uKept;
+out vec4 fragColour;
+void main() { fragColour = texelFetch(uKept, ivec2(gl_FragCoord.xy), 0); }
+)";
+
 }  // namespace
 
 GlRenderer::GlRenderer() {
@@ -148,6 +164,7 @@ GlRenderer::~GlRenderer() {
     }
     glDeleteVertexArrays(1, &emptyVao);
     textured.reset();
+    glDeleteProgram(copyProgram);
     glDeleteProgram(backgroundProgram);
     glDeleteProgram(litProgram);
 }
@@ -232,15 +249,13 @@ void GlRenderer::DrawBatches(const GlFrame& frame, std::vector<GlDrawItem>::iter
         instancing->Begin(frame, instances);
     }
     GLint target = 0;
-    GLint readTarget = 0;
     GLint sampleBuffers = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readTarget);
     glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
     // A copy cannot go into a multisampled target; a GPU draws the backdrop cheaply anyway.
     const int backdrop = sampleBuffers == 0 ? FindBackdrop(frame, end, itemsEnd) : -1;
     if (backdrop >= 0) {
-        CopyBackdrop(frame, batches[static_cast<std::size_t>(backdrop)], target, readTarget);
+        CopyBackdrop(frame, batches[static_cast<std::size_t>(backdrop)], target);
         glClear(GL_DEPTH_BUFFER_BIT);
     } else {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -297,8 +312,7 @@ int GlRenderer::FindBackdrop(const GlFrame& frame, std::vector<GlDrawItem>::iter
     return b;
 }
 
-void GlRenderer::CopyBackdrop(const GlFrame& frame, const InstanceBatch& backdrop, int target,
-                              int readTarget) {
+void GlRenderer::CopyBackdrop(const GlFrame& frame, const InstanceBatch& backdrop, int target) {
     // Exact bits: the copy must be the picture this frame would draw.
     std::uint64_t key = 0xcbf29ce484222325ULL;
     const auto add = [&key](const float* values, int count) {
@@ -351,11 +365,24 @@ void GlRenderer::CopyBackdrop(const GlFrame& frame, const InstanceBatch& backdro
         copy.key = key;
         copy.valid = true;
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, copy.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
-    glBlitFramebuffer(0, 0, frame.width, frame.height, 0, 0, frame.width, frame.height,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readTarget));
+    if (copyProgram == 0) {
+        copyProgram = LinkProgram("Backdrop copy", "", kCopyVertex, "", kCopyFragment);
+        glUseProgram(copyProgram);
+        glUniform1i(glGetUniformLocation(copyProgram, "uKept"), 0);
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(copyProgram);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, copy.texture);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
 }
 
 void GlRenderer::Draw(const GlFrame& frame, std::vector<GlDrawItem>& items) {
