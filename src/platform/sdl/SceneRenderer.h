@@ -30,6 +30,7 @@ class SceneRenderer {
     // Collects what the scene shows now, and returns its fingerprint without the idle
     // animations: the creatures' breathing and objects below an IdleAnimation. Anything else
     // that plays (a walk, a bounce, particles) changes it every frame.
+    // A picture not seen before starts painting on a thread here; Draw uploads it.
     std::uint64_t Prepare(Scene& scene, int width, int height);
     // Draws what Prepare collected.
     void Draw();
