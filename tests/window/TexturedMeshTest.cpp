@@ -1,7 +1,7 @@
 // Textured meshes in the 3D renderer: a picture on a quad stands upright with u to the right and
 // v up, the material's scale and offset pick a part of it, the colour tints it, and a picture
-// that cannot be found leaves the plain colour and is reported once; a backdrop kept between
-// frames follows every change.
+// that cannot be found leaves the plain colour and is reported once, also when it is asked for
+// beside pictures that are painted; a backdrop kept between frames follows every change.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +13,7 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"
+#include "platform/DirectoryResourceFolder.h"
 #include "platform/Scene.h"
 #include "platform/raster/Bitmap.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -129,6 +130,34 @@ TEST_F(TexturedMesh, APictureNotFoundLeavesThePlainColourAndIsReportedOnce) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("pictures/pictures.json"), std::string::npos) << said;
     EXPECT_EQ(said.find("burrow:"), said.rfind("burrow:")) << "once: " << said;
+}
+
+// The pictures of a frame are painted side by side on threads; a name the record lacks comes
+// back from its thread as a failure, and only its part goes without a picture.
+TEST_F(TexturedMesh, APictureMissingFromTheRecordFailsAloneBesideOnesThatArePainted) {
+    Burrow::Testing::TestServices services;
+    services.services.resources =
+        std::make_shared<Engine::DirectoryResourceFolder>(BURROW_SOURCE_ASSETS);
+    Engine::ScopedServices scoped(services.services);
+    picture->material.texture = "sand-tile";  // a tile of the shipped record
+    picture->material.color = {0.0f, 0.0f, 1.0f, 1.0f};
+    GameObject& box = *scene.CreateObject("Box");
+    box.transform().SetLocalPosition({0.0f, 0.0f, 1.0f});
+    box.transform().SetLocalScale(glm::vec3(0.5f));
+    Engine::Material missing;
+    missing.unlit = true;
+    missing.texture = "no-such-picture";
+    box.AddComponent<Engine::MeshRenderer>(Engine::MeshKind::BOX, missing);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(At(0.5f, 0.5f), glm::ivec3(255, 255, 255));  // the box's plain white
+    const glm::ivec3 tile = At(0.05f, 0.05f);               // sand seen through blue
+    EXPECT_EQ(tile.r, 0);
+    EXPECT_GT(tile.b, 0);
+    renderer->Render(scene, WIDTH, HEIGHT);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("no-such-picture"), std::string::npos) << said;
+    EXPECT_EQ(said.find("burrow:"), said.rfind("burrow:")) << "once: " << said;
+    EXPECT_EQ(renderer->Textures().Count(), 2u);  // the quarters and the sand
 }
 
 // On a single-sampled window the picture behind everything is kept between frames and copied
