@@ -229,10 +229,14 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
     window.height = options.height;
     window.fullscreen = options.fullscreen;
     // The window first, so the scene is built for the real screen size.
-    // The clips render while the window opens; a picture needs no sound.
+    // The clips render and the mixer's libraries load while the window opens; a picture needs
+    // no sound.
     std::future<Audio::SoundBank> sounds;
     if (options.screenshotPath.empty()) {
-        sounds = std::async(std::launch::async, [resources] { return LoadSoundBank(*resources); });
+        sounds = std::async(std::launch::async, [resources] {
+            Engine::Sdl::PreloadAudio();
+            return LoadSoundBank(*resources);
+        });
     }
     Engine::Sdl::SdlHost host(window, !options.screenshotPath.empty());
     // Sound before the scene, so the music starts with it.

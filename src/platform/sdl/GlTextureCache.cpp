@@ -99,7 +99,7 @@ unsigned GlTextureCache::Upload(const std::string& name, const Raster::Bitmap& b
     return (textures[name] = entry).id;
 }
 
-void GlTextureCache::UploadLevels(unsigned id, const std::vector<Raster::Bitmap>& levels) {
+void GlTextureCache::UploadLevels(unsigned id, std::vector<Raster::Bitmap> levels) {
     ++uploads;
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -112,6 +112,7 @@ void GlTextureCache::UploadLevels(unsigned id, const std::vector<Raster::Bitmap>
         glPixelStorei(GL_UNPACK_ROW_LENGTH, bitmap.stride / 4);
         glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, bitmap.width,
                      bitmap.height, 0, GL_BGRA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        levels[level] = {};  // the driver has its copy: the peak holds one of them, not two
     }
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL,
@@ -177,7 +178,7 @@ std::vector<unsigned> GlTextureCache::ResolvePending() {
             lost.push_back(waiting.id);
             continue;
         }
-        UploadLevels(waiting.id, painted->levels);
+        UploadLevels(waiting.id, std::move(painted->levels));
         textures[name] = Entry{waiting.id, frame};
     }
     pending.clear();

@@ -60,7 +60,7 @@ class GlTextureCache {
         std::future<std::unique_ptr<Painted>> painting;
     };
 
-    void UploadLevels(unsigned id, const std::vector<Raster::Bitmap>& levels);
+    void UploadLevels(unsigned id, std::vector<Raster::Bitmap> levels);
 
     std::unique_ptr<Raster::PictureLibrary> pictures;
     std::unordered_map<std::string, Entry> textures;

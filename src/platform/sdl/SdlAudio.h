@@ -18,6 +18,10 @@
 
 namespace Engine::Sdl {
 
+// Opens the mixer library, which SdlAudio opens at its start otherwise: call it on a thread
+// while the window opens. False when there is none (SdlAudio then says so).
+bool PreloadAudio();
+
 class SdlAudio : public AudioOutput {
   public:
     // Opens the audio device and loads the bank's clips; the music loads on a thread of its
