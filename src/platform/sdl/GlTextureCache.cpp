@@ -2,6 +2,9 @@
 #include "platform/sdl/GlTextureCache.h"
 
 #include <epoxy/gl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <exception>
@@ -181,7 +184,14 @@ std::vector<unsigned> GlTextureCache::ResolvePending() {
         UploadLevels(waiting.id, std::move(painted->levels));
         textures[name] = Entry{waiting.id, frame};
     }
-    pending.clear();
+    if (!pending.empty()) {
+        pending.clear();
+#if defined(__GLIBC__)
+        // The painting threads' memory is free again, but the allocator keeps it for those
+        // threads, which are gone; a picture is painted seldom, so it is handed back now.
+        malloc_trim(0);
+#endif
+    }
     return lost;
 }
 

@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -101,6 +104,11 @@ SdlAudio::SdlAudio(const Audio::SoundBank& bank, const std::string& soundFont) {
     mixer.AllocateChannels(CHANNELS);
     channelSources.assign(CHANNELS, nullptr);
     LoadClips(bank);
+#if defined(__GLIBC__)
+    // The bank was rendered on a thread of its own, whose memory the allocator keeps for it;
+    // the clips are the mixer's copies now, and what rendered them goes back.
+    malloc_trim(0);
+#endif
 
     if (soundFont.empty()) {
         SayOnce("no General MIDI soundfont (install timgm6mb-soundfont); playing without music");
