@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -120,6 +121,17 @@ struct WindowScene {
 class TitleHooks : public Engine::Sdl::FrameHooks {
   public:
     explicit TitleHooks(const WindowScene& window) : window(&window) {}
+
+    // Called once, before the frame after the first picture has been shown.
+    std::function<void()> afterFirstPicture;
+    const Engine::Sdl::SdlHost* host = nullptr;
+
+    void BeforeFrame(Engine::Scene& /*scene*/) override {
+        if (afterFirstPicture && host != nullptr && host->FramesDrawn() > 0) {
+            afterFirstPicture();
+            afterFirstPicture = nullptr;
+        }
+    }
 
     std::string Title(Engine::Scene& /*scene*/) override {
         std::ostringstream title;
@@ -250,6 +262,9 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
     // Frame rates, the frame-time limit, touch and screen sleep, once per run.
     CreateAppSettings(scene, *resources);
     if (options.screen == "gallery" || options.screen == "loading") {
+        if (audio) {
+            audio->Audio().LoadMusicSoon();
+        }
         return RunScreen(host, scene, options, *resources);
     }
     GameSceneSetup setup = DefaultGameSceneSetup(*resources);
@@ -368,6 +383,12 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
     run.screenshotEvery = options.screenshotEvery;
     run.fixedDeltaTime = FRAME_SECONDS;
     TitleHooks hooks(*game);
+    // The music's soundfont loads once the first picture is up: it is the largest thing a
+    // start reads, and the music could not start before the first frame anyway.
+    if (audio) {
+        hooks.host = &host;
+        hooks.afterFirstPicture = [&audio] { audio->Audio().LoadMusicSoon(); };
+    }
     const int code = host.Run(scene, run, hooks);
     if (auto* progress = game->parts.progress.Get()) {
         progress->Quit();  // the last save is on disk before the window goes

@@ -115,7 +115,13 @@ SdlAudio::SdlAudio(const Audio::SoundBank& bank, const std::string& soundFont) {
         return;
     }
     musicMidi = bank.musicMidi;
-    musicLoader = std::thread(&SdlAudio::LoadMusic, this, soundFont);
+    this->soundFont = soundFont;
+}
+
+void SdlAudio::LoadMusicSoon() {
+    if (open && !soundFont.empty() && !musicLoader.joinable()) {
+        musicLoader = std::thread(&SdlAudio::LoadMusic, this, soundFont);
+    }
 }
 
 void SdlAudio::LoadMusic(std::string soundFont) {
