@@ -199,4 +199,28 @@ TEST_F(TexturedMesh, ABackdropKeptBetweenFramesFollowsEveryChange) {
     EXPECT_EQ(fresh(0.05f, 0.05f), glm::ivec3(0, 0, 255));
 }
 
+// The kept backdrop leaves out the background gradient when one of its quads covers the whole
+// view; a quad that leaves a border, or one that shrinks again, has the gradient around it.
+TEST_F(TexturedMesh, TheGradientShowsAroundAKeptBackdropThatLeavesABorder) {
+    const auto fresh = [&](float across, float down) {
+        pixels.clear();
+        return At(across, down);
+    };
+    // The camera's black at the bottom, 35 % of the way to white at the top.
+    const glm::ivec3 top(89, 89, 89);
+    EXPECT_EQ(fresh(0.01f, 0.01f), glm::ivec3(255, 0, 0)) << "the quad covers the corner";
+
+    GameObject& quad = *picture->gameObject();
+    quad.transform().SetLocalScale({1.0f, 1.0f, 1.0f});  // a border all around
+    const glm::ivec3 corner = fresh(0.3f, 0.005f);
+    EXPECT_NE(corner, glm::ivec3(255, 0, 0)) << "not the picture kept from before";
+    EXPECT_NEAR(corner.g, top.g, 8) << "the gradient near the top";
+    EXPECT_EQ(fresh(0.3f, 0.45f), glm::ivec3(255, 0, 0));
+
+    quad.transform().SetLocalScale({2.6f, 1.0f, 2.6f});
+    EXPECT_EQ(fresh(0.3f, 0.005f), glm::ivec3(255, 0, 0));
+    quad.transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    EXPECT_NEAR(fresh(0.3f, 0.005f).g, top.g, 8) << "the gradient again, once it shrinks";
+}
+
 }  // namespace

@@ -101,6 +101,41 @@ out vec4 fragColour;
 void main() { fragColour = texelFetch(uKept, ivec2(gl_FragCoord.xy), 0); }
 )";
 
+// Whether a quad of the mesh catalogue (the unit square in x and z) under `model` covers every
+// pixel of the view, with a pixel to spare: then nothing behind it shows.
+bool CoversTheView(const glm::mat4& viewProjection, const glm::mat4& model, int width, int height) {
+    const glm::mat4 toClip = viewProjection * model;
+    glm::vec2 corners[4];
+    const float square[4][2] = {{-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}};
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec4 clip = toClip * glm::vec4(square[i][0], 0.0f, square[i][1], 1.0f);
+        if (clip.w <= 1e-6f) {
+            return false;  // behind the eye: its outline on screen is not this one
+        }
+        corners[i] = glm::vec2(clip) / clip.w;
+    }
+    const glm::vec2 margin(2.0f / static_cast<float>(std::max(width, 1)),
+                           2.0f / static_cast<float>(std::max(height, 1)));
+    const glm::vec2 view[4] = {{-1.0f - margin.x, -1.0f - margin.y},
+                               {1.0f + margin.x, -1.0f - margin.y},
+                               {1.0f + margin.x, 1.0f + margin.y},
+                               {-1.0f - margin.x, 1.0f + margin.y}};
+    // Every corner of the view on the inner side of each edge of the (convex) quad, whichever
+    // way it winds on screen.
+    float winding = 0.0f;
+    for (int e = 0; e < 4; ++e) {
+        const glm::vec2 a = corners[e], b = corners[(e + 1) % 4];
+        for (const glm::vec2& p : view) {
+            const float side = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+            if (side == 0.0f || (winding != 0.0f && (side > 0.0f) != (winding > 0.0f))) {
+                return false;
+            }
+            winding = side;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer() {
@@ -357,7 +392,18 @@ void GlRenderer::CopyBackdrop(const GlFrame& frame, const InstanceBatch& backdro
     if (!copy.valid || copy.key != key) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy.framebuffer);
         glDisable(GL_DEPTH_TEST);
-        DrawBackground(frame);
+        // The backdrop writes every pixel it covers (no blending); where one of its quads
+        // covers the whole view the gradient would be drawn for nothing, and its shader built
+        // for nothing at the start.
+        bool covered = false;
+        for (int i = backdrop.first; i < backdrop.first + backdrop.count && !covered; ++i) {
+            covered = CoversTheView(frame.viewProjection,
+                                    instances[static_cast<std::size_t>(i)].model, frame.width,
+                                    frame.height);
+        }
+        if (!covered) {
+            DrawBackground(frame);
+        }
         const GpuMesh& gpu = Mesh(backdrop.mesh, backdrop.detail);
         instancing->Draw(backdrop, gpu.vao, gpu.indexCount);
         ++stats.drawCalls;
