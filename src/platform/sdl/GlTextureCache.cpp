@@ -110,11 +110,22 @@ void GlTextureCache::UploadLevels(unsigned id, std::vector<Raster::Bitmap> level
     // texture coordinate t = 0 is the picture's top. The smaller levels are averaged on the
     // painting thread rather than by glGenerateMipmap: a software driver compiles a shader for
     // that, which costs more than the averaging.
+    // Every level's room at once: a level added by glTexImage2D can have the driver make the
+    // texture anew and copy the levels before it.
+    if (epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage")) {
+        glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8,
+                       levels.front().width, levels.front().height);
+    }
     for (std::size_t level = 0; level < levels.size(); ++level) {
         const Raster::Bitmap& bitmap = levels[level];
         glPixelStorei(GL_UNPACK_ROW_LENGTH, bitmap.stride / 4);
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, bitmap.width,
-                     bitmap.height, 0, GL_BGRA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        if (epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage")) {
+            glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, bitmap.width,
+                            bitmap.height, GL_BGRA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, bitmap.width,
+                         bitmap.height, 0, GL_BGRA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        }
         levels[level] = {};  // the driver has its copy: the peak holds one of them, not two
     }
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
