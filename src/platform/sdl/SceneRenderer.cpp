@@ -199,7 +199,15 @@ std::uint64_t SceneRenderer::Prepare(Scene& scene, int width, int height) {
     return signature.Value();
 }
 
+GlRenderer& SceneRenderer::Gl() {
+    if (!gl) {
+        gl = std::make_unique<GlRenderer>();
+    }
+    return *gl;
+}
+
 void SceneRenderer::Draw() {
+    GlRenderer& renderer = Gl();
     // The pictures first seen in this frame were painted while the rest of it was prepared.
     if (const std::vector<unsigned> lost = textures.ResolvePending(); !lost.empty()) {
         for (GlDrawItem& item : items) {
@@ -209,7 +217,7 @@ void SceneRenderer::Draw() {
         }
     }
     frame.textureUploads = textures.Uploads();
-    gl.Draw(frame, items);
+    renderer.Draw(frame, items);
     textures.EndFrame();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -35,7 +36,8 @@ class SceneRenderer {
     // Draws what Prepare collected.
     void Draw();
 
-    GlRenderer& Gl() { return gl; }
+    // Made at the first draw, while the pictures that frame sees first are being painted.
+    GlRenderer& Gl();
     GlTextureCache& Textures() { return textures; }
 
   private:
@@ -45,7 +47,7 @@ class SceneRenderer {
                  const Animator* animator, bool watched);
     void CollectEffects(Scene& scene);
 
-    GlRenderer gl;
+    std::unique_ptr<GlRenderer> gl;
     GlTextureCache textures;
     AnimatorPlayer animators;
     std::vector<GlDrawItem> items;
