@@ -11,9 +11,9 @@
 #include <stdexcept>
 
 #include "platform/Camera.h"
+#include "platform/DirectoryResourceFolder.h"
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"
-#include "platform/DirectoryResourceFolder.h"
 #include "platform/Scene.h"
 #include "platform/raster/Bitmap.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -150,7 +150,7 @@ TEST_F(TexturedMesh, APictureMissingFromTheRecordFailsAloneBesideOnesThatArePain
     box.AddComponent<Engine::MeshRenderer>(Engine::MeshKind::BOX, missing);
     testing::internal::CaptureStderr();
     EXPECT_EQ(At(0.5f, 0.5f), glm::ivec3(255, 255, 255));  // the box's plain white
-    const glm::ivec3 tile = At(0.05f, 0.05f);               // sand seen through blue
+    const glm::ivec3 tile = At(0.05f, 0.05f);              // sand seen through blue
     EXPECT_EQ(tile.r, 0);
     EXPECT_GT(tile.b, 0);
     renderer->Render(scene, WIDTH, HEIGHT);

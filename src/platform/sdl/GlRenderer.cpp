@@ -397,9 +397,9 @@ void GlRenderer::CopyBackdrop(const GlFrame& frame, const InstanceBatch& backdro
         // for nothing at the start.
         bool covered = false;
         for (int i = backdrop.first; i < backdrop.first + backdrop.count && !covered; ++i) {
-            covered = CoversTheView(frame.viewProjection,
-                                    instances[static_cast<std::size_t>(i)].model, frame.width,
-                                    frame.height);
+            covered =
+                CoversTheView(frame.viewProjection, instances[static_cast<std::size_t>(i)].model,
+                              frame.width, frame.height);
         }
         if (!covered) {
             DrawBackground(frame);
