@@ -160,6 +160,17 @@ void BM_GameFirstFrame(benchmark::State& state) {
 #endif
 }
 
+// Another build of the game beside this one, in the same run: BURROW_BENCH_OTHER_GAME names its
+// program (a copy of main's, say), for before-and-after figures.
+void BM_OtherGameFirstFrame(benchmark::State& state) {
+    const char* other = std::getenv("BURROW_BENCH_OTHER_GAME");
+    if (other == nullptr || *other == '\0') {
+        state.SkipWithError("BURROW_BENCH_OTHER_GAME is not set");
+        return;
+    }
+    Measure(state, {other, "--frames", "1", "--size", "540x960"});
+}
+
 }  // namespace
 
 BENCHMARK(BM_BareWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -169,4 +180,5 @@ BENCHMARK(BM_BareWindowMultisampledFirstFrame)
     ->Iterations(10);
 BENCHMARK(BM_TextWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_GameFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_OtherGameFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_GalleryFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -1,7 +1,7 @@
 // Textured meshes in the 3D renderer: a picture on a quad stands upright with u to the right and
 // v up, the material's scale and offset pick a part of it, the colour tints it, and a picture
-// that cannot be found leaves the plain colour and is reported once; a backdrop kept between
-// frames follows every change.
+// that cannot be found leaves the plain colour and is reported once, also when it is asked for
+// beside pictures that are painted; a backdrop kept between frames follows every change.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "platform/Camera.h"
+#include "platform/DirectoryResourceFolder.h"
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Scene.h"
@@ -131,6 +132,34 @@ TEST_F(TexturedMesh, APictureNotFoundLeavesThePlainColourAndIsReportedOnce) {
     EXPECT_EQ(said.find("burrow:"), said.rfind("burrow:")) << "once: " << said;
 }
 
+// The pictures of a frame are painted side by side on threads; a name the record lacks comes
+// back from its thread as a failure, and only its part goes without a picture.
+TEST_F(TexturedMesh, APictureMissingFromTheRecordFailsAloneBesideOnesThatArePainted) {
+    Burrow::Testing::TestServices services;
+    services.services.resources =
+        std::make_shared<Engine::DirectoryResourceFolder>(BURROW_SOURCE_ASSETS);
+    Engine::ScopedServices scoped(services.services);
+    picture->material.texture = "sand-tile";  // a tile of the shipped record
+    picture->material.color = {0.0f, 0.0f, 1.0f, 1.0f};
+    GameObject& box = *scene.CreateObject("Box");
+    box.transform().SetLocalPosition({0.0f, 0.0f, 1.0f});
+    box.transform().SetLocalScale(glm::vec3(0.5f));
+    Engine::Material missing;
+    missing.unlit = true;
+    missing.texture = "no-such-picture";
+    box.AddComponent<Engine::MeshRenderer>(Engine::MeshKind::BOX, missing);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(At(0.5f, 0.5f), glm::ivec3(255, 255, 255));  // the box's plain white
+    const glm::ivec3 tile = At(0.05f, 0.05f);              // sand seen through blue
+    EXPECT_EQ(tile.r, 0);
+    EXPECT_GT(tile.b, 0);
+    renderer->Render(scene, WIDTH, HEIGHT);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("no-such-picture"), std::string::npos) << said;
+    EXPECT_EQ(said.find("burrow:"), said.rfind("burrow:")) << "once: " << said;
+    EXPECT_EQ(renderer->Textures().Count(), 2u);  // the quarters and the sand
+}
+
 // On a single-sampled window the picture behind everything is kept between frames and copied
 // in; each frame must still show what it would draw afresh.
 TEST_F(TexturedMesh, ABackdropKeptBetweenFramesFollowsEveryChange) {
@@ -168,6 +197,30 @@ TEST_F(TexturedMesh, ABackdropKeptBetweenFramesFollowsEveryChange) {
     box.AddComponent<Engine::MeshRenderer>(Engine::MeshKind::BOX, white);
     EXPECT_EQ(fresh(0.5f, 0.5f), glm::ivec3(255, 255, 255));
     EXPECT_EQ(fresh(0.05f, 0.05f), glm::ivec3(0, 0, 255));
+}
+
+// The kept backdrop leaves out the background gradient when one of its quads covers the whole
+// view; a quad that leaves a border, or one that shrinks again, has the gradient around it.
+TEST_F(TexturedMesh, TheGradientShowsAroundAKeptBackdropThatLeavesABorder) {
+    const auto fresh = [&](float across, float down) {
+        pixels.clear();
+        return At(across, down);
+    };
+    // The camera's black at the bottom, 35 % of the way to white at the top.
+    const glm::ivec3 top(89, 89, 89);
+    EXPECT_EQ(fresh(0.01f, 0.01f), glm::ivec3(255, 0, 0)) << "the quad covers the corner";
+
+    GameObject& quad = *picture->gameObject();
+    quad.transform().SetLocalScale({1.0f, 1.0f, 1.0f});  // a border all around
+    const glm::ivec3 corner = fresh(0.3f, 0.005f);
+    EXPECT_NE(corner, glm::ivec3(255, 0, 0)) << "not the picture kept from before";
+    EXPECT_NEAR(corner.g, top.g, 8) << "the gradient near the top";
+    EXPECT_EQ(fresh(0.3f, 0.45f), glm::ivec3(255, 0, 0));
+
+    quad.transform().SetLocalScale({2.6f, 1.0f, 2.6f});
+    EXPECT_EQ(fresh(0.3f, 0.005f), glm::ivec3(255, 0, 0));
+    quad.transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    EXPECT_NEAR(fresh(0.3f, 0.005f).g, top.g, 8) << "the gradient again, once it shrinks";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -121,6 +122,17 @@ class TitleHooks : public Engine::Sdl::FrameHooks {
   public:
     explicit TitleHooks(const WindowScene& window) : window(&window) {}
 
+    // Called once, before the frame after the first picture has been shown.
+    std::function<void()> afterFirstPicture;
+    const Engine::Sdl::SdlHost* host = nullptr;
+
+    void BeforeFrame(Engine::Scene& /*scene*/) override {
+        if (afterFirstPicture && host != nullptr && host->FramesDrawn() > 0) {
+            afterFirstPicture();
+            afterFirstPicture = nullptr;
+        }
+    }
+
     std::string Title(Engine::Scene& /*scene*/) override {
         std::ostringstream title;
         title << "Burrow";
@@ -229,10 +241,14 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
     window.height = options.height;
     window.fullscreen = options.fullscreen;
     // The window first, so the scene is built for the real screen size.
-    // The clips render while the window opens; a picture needs no sound.
+    // The clips render and the mixer's libraries load while the window opens; a picture needs
+    // no sound.
     std::future<Audio::SoundBank> sounds;
     if (options.screenshotPath.empty()) {
-        sounds = std::async(std::launch::async, [resources] { return LoadSoundBank(*resources); });
+        sounds = std::async(std::launch::async, [resources] {
+            Engine::Sdl::PreloadAudio();
+            return LoadSoundBank(*resources);
+        });
     }
     Engine::Sdl::SdlHost host(window, !options.screenshotPath.empty());
     // Sound before the scene, so the music starts with it.
@@ -246,6 +262,9 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
     // Frame rates, the frame-time limit, touch and screen sleep, once per run.
     CreateAppSettings(scene, *resources);
     if (options.screen == "gallery" || options.screen == "loading") {
+        if (audio) {
+            audio->Audio().LoadMusicSoon();
+        }
         return RunScreen(host, scene, options, *resources);
     }
     GameSceneSetup setup = DefaultGameSceneSetup(*resources);
@@ -364,6 +383,12 @@ int RunWindowGame(const std::vector<std::string>& args, const GlobalOptions& glo
     run.screenshotEvery = options.screenshotEvery;
     run.fixedDeltaTime = FRAME_SECONDS;
     TitleHooks hooks(*game);
+    // The music's soundfont loads once the first picture is up: it is the largest thing a
+    // start reads, and the music could not start before the first frame anyway.
+    if (audio) {
+        hooks.host = &host;
+        hooks.afterFirstPicture = [&audio] { audio->Audio().LoadMusicSoon(); };
+    }
     const int code = host.Run(scene, run, hooks);
     if (auto* progress = game->parts.progress.Get()) {
         progress->Quit();  // the last save is on disk before the window goes

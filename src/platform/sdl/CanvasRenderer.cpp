@@ -93,6 +93,9 @@ CanvasRenderer::CanvasRenderer() : svg(std::make_unique<Raster::SvgRasterizer>()
         text = std::make_shared<Raster::TextRasterizer>();
         TextMetrics::Install(std::make_shared<Raster::PangoTextMeasurer>(text));
     }
+}
+
+void CanvasRenderer::MakeGlObjects() {
     program = LinkProgram("Canvas", "", kVertex, "", kFragment);
     uniforms.matrix = glGetUniformLocation(program, "uMatrix");
     uniforms.fillRect = glGetUniformLocation(program, "uFillRect");
@@ -233,6 +236,9 @@ void CanvasRenderer::Draw(const std::vector<UiDrawItem>& list, int width, int he
     drawCalls = 0;
     if (list.empty()) {
         return;
+    }
+    if (program == 0) {
+        MakeGlObjects();  // at the first draw: the first frame compiles what it draws first
     }
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);

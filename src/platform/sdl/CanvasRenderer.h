@@ -68,6 +68,7 @@ class CanvasRenderer {
         glm::vec4 uv;    // u0, v top, u1, v bottom
     };
 
+    void MakeGlObjects();
     Texture* Upload(const std::string& key, const Raster::Bitmap& bitmap);
     Texture* Find(const std::string& key);
     Texture& White();

@@ -85,6 +85,57 @@ out vec4 fragColour;
 void main() { fragColour = mix(uBottom, uTop, clamp(vHeight, 0.0, 1.0)); }
 )";
 
+// The kept backdrop into the frame, texel for texel. A blit would do the same, but a software
+// driver builds its blit shaders anew in every run, which costs more than the whole first
+// frame; this program is compiled like the others, and kept in the driver's shader cache.
+const char* const kCopyVertex = R"(#version 330 core
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* const kCopyFragment = R"(#version 330 core
+uniform sampler2D uKept;
+out vec4 fragColour;
+void main() { fragColour = texelFetch(uKept, ivec2(gl_FragCoord.xy), 0); }
+)";
+
+// Whether a quad of the mesh catalogue (the unit square in x and z) under `model` covers every
+// pixel of the view, with a pixel to spare: then nothing behind it shows.
+bool CoversTheView(const glm::mat4& viewProjection, const glm::mat4& model, int width, int height) {
+    const glm::mat4 toClip = viewProjection * model;
+    glm::vec2 corners[4];
+    const float square[4][2] = {{-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}};
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec4 clip = toClip * glm::vec4(square[i][0], 0.0f, square[i][1], 1.0f);
+        if (clip.w <= 1e-6f) {
+            return false;  // behind the eye: its outline on screen is not this one
+        }
+        corners[i] = glm::vec2(clip) / clip.w;
+    }
+    const glm::vec2 margin(2.0f / static_cast<float>(std::max(width, 1)),
+                           2.0f / static_cast<float>(std::max(height, 1)));
+    const glm::vec2 view[4] = {{-1.0f - margin.x, -1.0f - margin.y},
+                               {1.0f + margin.x, -1.0f - margin.y},
+                               {1.0f + margin.x, 1.0f + margin.y},
+                               {-1.0f - margin.x, 1.0f + margin.y}};
+    // Every corner of the view on the inner side of each edge of the (convex) quad, whichever
+    // way it winds on screen.
+    float winding = 0.0f;
+    for (int e = 0; e < 4; ++e) {
+        const glm::vec2 a = corners[e], b = corners[(e + 1) % 4];
+        for (const glm::vec2& p : view) {
+            const float side = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+            if (side == 0.0f || (winding != 0.0f && (side > 0.0f) != (winding > 0.0f))) {
+                return false;
+            }
+            winding = side;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer() {
@@ -148,6 +199,7 @@ GlRenderer::~GlRenderer() {
     }
     glDeleteVertexArrays(1, &emptyVao);
     textured.reset();
+    glDeleteProgram(copyProgram);
     glDeleteProgram(backgroundProgram);
     glDeleteProgram(litProgram);
 }
@@ -232,15 +284,13 @@ void GlRenderer::DrawBatches(const GlFrame& frame, std::vector<GlDrawItem>::iter
         instancing->Begin(frame, instances);
     }
     GLint target = 0;
-    GLint readTarget = 0;
     GLint sampleBuffers = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readTarget);
     glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
     // A copy cannot go into a multisampled target; a GPU draws the backdrop cheaply anyway.
     const int backdrop = sampleBuffers == 0 ? FindBackdrop(frame, end, itemsEnd) : -1;
     if (backdrop >= 0) {
-        CopyBackdrop(frame, batches[static_cast<std::size_t>(backdrop)], target, readTarget);
+        CopyBackdrop(frame, batches[static_cast<std::size_t>(backdrop)], target);
         glClear(GL_DEPTH_BUFFER_BIT);
     } else {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -297,8 +347,7 @@ int GlRenderer::FindBackdrop(const GlFrame& frame, std::vector<GlDrawItem>::iter
     return b;
 }
 
-void GlRenderer::CopyBackdrop(const GlFrame& frame, const InstanceBatch& backdrop, int target,
-                              int readTarget) {
+void GlRenderer::CopyBackdrop(const GlFrame& frame, const InstanceBatch& backdrop, int target) {
     // Exact bits: the copy must be the picture this frame would draw.
     std::uint64_t key = 0xcbf29ce484222325ULL;
     const auto add = [&key](const float* values, int count) {
@@ -343,7 +392,18 @@ void GlRenderer::CopyBackdrop(const GlFrame& frame, const InstanceBatch& backdro
     if (!copy.valid || copy.key != key) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy.framebuffer);
         glDisable(GL_DEPTH_TEST);
-        DrawBackground(frame);
+        // The backdrop writes every pixel it covers (no blending); where one of its quads
+        // covers the whole view the gradient would be drawn for nothing, and its shader built
+        // for nothing at the start.
+        bool covered = false;
+        for (int i = backdrop.first; i < backdrop.first + backdrop.count && !covered; ++i) {
+            covered =
+                CoversTheView(frame.viewProjection, instances[static_cast<std::size_t>(i)].model,
+                              frame.width, frame.height);
+        }
+        if (!covered) {
+            DrawBackground(frame);
+        }
         const GpuMesh& gpu = Mesh(backdrop.mesh, backdrop.detail);
         instancing->Draw(backdrop, gpu.vao, gpu.indexCount);
         ++stats.drawCalls;
@@ -351,11 +411,24 @@ void GlRenderer::CopyBackdrop(const GlFrame& frame, const InstanceBatch& backdro
         copy.key = key;
         copy.valid = true;
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, copy.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
-    glBlitFramebuffer(0, 0, frame.width, frame.height, 0, 0, frame.width, frame.height,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readTarget));
+    if (copyProgram == 0) {
+        copyProgram = LinkProgram("Backdrop copy", "", kCopyVertex, "", kCopyFragment);
+        glUseProgram(copyProgram);
+        glUniform1i(glGetUniformLocation(copyProgram, "uKept"), 0);
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(copyProgram);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, copy.texture);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
 }
 
 void GlRenderer::Draw(const GlFrame& frame, std::vector<GlDrawItem>& items) {

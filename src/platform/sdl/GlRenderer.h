@@ -100,8 +100,7 @@ class GlRenderer {
     const GpuMesh& Mesh(GlMesh mesh, int detail) const;
     int FindBackdrop(const GlFrame& frame, std::vector<GlDrawItem>::iterator translucent,
                      std::vector<GlDrawItem>::iterator end) const;
-    void CopyBackdrop(const GlFrame& frame, const InstanceBatch& backdrop, int target,
-                      int readTarget);
+    void CopyBackdrop(const GlFrame& frame, const InstanceBatch& backdrop, int target);
 
     // By mesh, then level of detail.
     std::array<std::array<GpuMesh, 4>, static_cast<int>(GlMesh::COUNT)> meshes{};
@@ -124,6 +123,7 @@ class GlRenderer {
     std::unique_ptr<GlTexturedProgram> textured;
     unsigned litProgram = 0;
     unsigned backgroundProgram = 0;
+    unsigned copyProgram = 0;  // made at the first copy
     unsigned emptyVao = 0;
     struct {
         int model, normalMatrix, viewProjection, colour, unlit, lightDirection, lightColour,

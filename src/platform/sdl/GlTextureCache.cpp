@@ -2,10 +2,14 @@
 #include "platform/sdl/GlTextureCache.h"
 
 #include <epoxy/gl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <exception>
 #include <iostream>
+#include <utility>
 
 #include "platform/raster/Bitmap.h"
 #include "platform/raster/PictureLibrary.h"
@@ -44,7 +48,24 @@ Raster::Bitmap Halved(const Raster::Bitmap& from) {
     return to;
 }
 
+// The picture and its smaller levels, down to one pixel.
+std::vector<Raster::Bitmap> WithMipmaps(Raster::Bitmap picture) {
+    std::vector<Raster::Bitmap> levels;
+    levels.push_back(std::move(picture));
+    for (Raster::Bitmap smaller = Halved(levels.back()); !smaller.IsEmpty();
+         smaller = Halved(levels.back())) {
+        levels.push_back(std::move(smaller));
+    }
+    return levels;
+}
+
 }  // namespace
+
+// What a painting thread hands back: the levels, or why there are none.
+struct GlTextureCache::Painted {
+    std::vector<Raster::Bitmap> levels;
+    std::string error;
+};
 
 GlTextureCache::GlTextureCache() : pictures(std::make_unique<Raster::PictureLibrary>()) {
     // Tiles are seen at a slant; anisotropic filtering keeps their faces sharp there. A
@@ -60,6 +81,10 @@ GlTextureCache::GlTextureCache() : pictures(std::make_unique<Raster::PictureLibr
 }
 
 GlTextureCache::~GlTextureCache() {
+    for (auto& [name, waiting] : pending) {
+        waiting.painting.wait();  // it paints into the library, which goes with this cache
+        glDeleteTextures(1, &waiting.id);
+    }
     for (auto& [name, entry] : textures) {
         glDeleteTextures(1, &entry.id);
     }
@@ -70,26 +95,42 @@ unsigned GlTextureCache::Upload(const std::string& name, const Raster::Bitmap& b
         glDeleteTextures(1, &found->second.id);
         textures.erase(found);
     }
-    ++uploads;
     Entry entry;
     entry.lastUsed = frame;
     glGenTextures(1, &entry.id);
-    glBindTexture(GL_TEXTURE_2D, entry.id);
+    UploadLevels(entry.id, WithMipmaps(bitmap));
+    return (textures[name] = entry).id;
+}
+
+void GlTextureCache::UploadLevels(unsigned id, std::vector<Raster::Bitmap> levels) {
+    ++uploads;
+    glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, bitmap.stride / 4);
     // Cairo's native-endian ARGB words are B, G, R, A bytes here; the rows go in top first, so
-    // texture coordinate t = 0 is the picture's top.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_BGRA,
-                 GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    // The smaller levels are averaged here rather than by glGenerateMipmap: a software driver
-    // compiles a shader for that, which costs more than the averaging.
-    int level = 0;
-    for (Raster::Bitmap smaller = Halved(bitmap); !smaller.IsEmpty(); smaller = Halved(smaller)) {
-        glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, smaller.width, smaller.height, 0, GL_BGRA,
-                     GL_UNSIGNED_BYTE, smaller.pixels.data());
+    // texture coordinate t = 0 is the picture's top. The smaller levels are averaged on the
+    // painting thread rather than by glGenerateMipmap: a software driver compiles a shader for
+    // that, which costs more than the averaging.
+    // Every level's room at once: a level added by glTexImage2D can have the driver make the
+    // texture anew and copy the levels before it.
+    if (epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage")) {
+        glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8,
+                       levels.front().width, levels.front().height);
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        const Raster::Bitmap& bitmap = levels[level];
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, bitmap.stride / 4);
+        if (epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage")) {
+            glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, bitmap.width,
+                            bitmap.height, GL_BGRA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, bitmap.width,
+                         bitmap.height, 0, GL_BGRA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        }
+        levels[level] = {};  // the driver has its copy: the peak holds one of them, not two
+    }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL,
+                    std::max(0, static_cast<int>(levels.size()) - 1));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -98,24 +139,71 @@ unsigned GlTextureCache::Upload(const std::string& name, const Raster::Bitmap& b
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, maxAnisotropy);
     }
     glBindTexture(GL_TEXTURE_2D, 0);
-    return (textures[name] = entry).id;
 }
 
 unsigned GlTextureCache::Find(const std::string& name) {
+    const unsigned id = Request(name);
+    const std::vector<unsigned> lost = ResolvePending();
+    return std::find(lost.begin(), lost.end(), id) != lost.end() ? 0 : id;
+}
+
+unsigned GlTextureCache::Request(const std::string& name) {
     if (const auto found = textures.find(name); found != textures.end()) {
         found->second.lastUsed = frame;
         return found->second.id;
+    }
+    if (const auto waiting = pending.find(name); waiting != pending.end()) {
+        return waiting->second.id;
     }
     if (failed.count(name) != 0) {
         return 0;
     }
     try {
-        return Upload(name, pictures->Render(name));
+        pictures->Book();  // read here, once: the painting threads only look things up in it
     } catch (const std::exception& error) {
         failed.insert(name);
         std::cerr << "burrow: " << error.what() << "\n";
         return 0;
     }
+    Pending next;
+    glGenTextures(1, &next.id);
+    next.painting = std::async(std::launch::async, [library = pictures.get(), name] {
+        auto painted = std::make_unique<Painted>();
+        try {
+            painted->levels = WithMipmaps(library->Render(name));
+        } catch (const std::exception& error) {
+            painted->error = error.what();
+        }
+        return painted;
+    });
+    const unsigned id = next.id;
+    pending.emplace(name, std::move(next));
+    return id;
+}
+
+std::vector<unsigned> GlTextureCache::ResolvePending() {
+    std::vector<unsigned> lost;
+    for (auto& [name, waiting] : pending) {
+        const std::unique_ptr<Painted> painted = waiting.painting.get();
+        if (!painted->error.empty()) {
+            failed.insert(name);
+            std::cerr << "burrow: " << painted->error << "\n";
+            glDeleteTextures(1, &waiting.id);
+            lost.push_back(waiting.id);
+            continue;
+        }
+        UploadLevels(waiting.id, std::move(painted->levels));
+        textures[name] = Entry{waiting.id, frame};
+    }
+    if (!pending.empty()) {
+        pending.clear();
+#if defined(__GLIBC__)
+        // The painting threads' memory is free again, but the allocator keeps it for those
+        // threads, which are gone; a picture is painted seldom, so it is handed back now.
+        malloc_trim(0);
+#endif
+    }
+    return lost;
 }
 
 void GlTextureCache::EndFrame() {

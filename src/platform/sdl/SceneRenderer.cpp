@@ -91,7 +91,7 @@ void SceneRenderer::Collect(const GameObject& object, const glm::mat4& parentWor
         item.colour = renderer->material.color;
         item.unlit = renderer->material.unlit;
         if (!renderer->material.texture.empty()) {
-            item.texture = textures.Find(renderer->material.texture);
+            item.texture = textures.Request(renderer->material.texture);
             item.uvTransform = {renderer->material.textureScale, renderer->material.textureOffset};
         }
         items.push_back(item);
@@ -199,8 +199,25 @@ std::uint64_t SceneRenderer::Prepare(Scene& scene, int width, int height) {
     return signature.Value();
 }
 
+GlRenderer& SceneRenderer::Gl() {
+    if (!gl) {
+        gl = std::make_unique<GlRenderer>();
+    }
+    return *gl;
+}
+
 void SceneRenderer::Draw() {
-    gl.Draw(frame, items);
+    GlRenderer& renderer = Gl();
+    // The pictures first seen in this frame were painted while the rest of it was prepared.
+    if (const std::vector<unsigned> lost = textures.ResolvePending(); !lost.empty()) {
+        for (GlDrawItem& item : items) {
+            if (std::find(lost.begin(), lost.end(), item.texture) != lost.end()) {
+                item.texture = 0;
+            }
+        }
+    }
+    frame.textureUploads = textures.Uploads();
+    renderer.Draw(frame, items);
     textures.EndFrame();
 }
 

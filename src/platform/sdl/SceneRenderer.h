@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -30,11 +31,13 @@ class SceneRenderer {
     // Collects what the scene shows now, and returns its fingerprint without the idle
     // animations: the creatures' breathing and objects below an IdleAnimation. Anything else
     // that plays (a walk, a bounce, particles) changes it every frame.
+    // A picture not seen before starts painting on a thread here; Draw uploads it.
     std::uint64_t Prepare(Scene& scene, int width, int height);
     // Draws what Prepare collected.
     void Draw();
 
-    GlRenderer& Gl() { return gl; }
+    // Made at the first draw, while the pictures that frame sees first are being painted.
+    GlRenderer& Gl();
     GlTextureCache& Textures() { return textures; }
 
   private:
@@ -44,7 +47,7 @@ class SceneRenderer {
                  const Animator* animator, bool watched);
     void CollectEffects(Scene& scene);
 
-    GlRenderer gl;
+    std::unique_ptr<GlRenderer> gl;
     GlTextureCache textures;
     AnimatorPlayer animators;
     std::vector<GlDrawItem> items;

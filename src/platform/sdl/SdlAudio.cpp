@@ -4,16 +4,68 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <mutex>
+
+#include "platform/LibraryOnDemand.h"
 
 namespace Engine::Sdl {
 
 namespace {
 
 constexpr int RATE = 44100;
+
+// The functions of SDL2_mixer this output calls. The library (and FluidSynth and the decoders
+// it brings) is opened at the first sound, not at the program's start.
+struct Mixer {
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_QuerySpec) QuerySpec = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_SetSoundFonts) SetSoundFonts = nullptr;
+    decltype(&Mix_LoadMUSType_RW) LoadMUSType_RW = nullptr;
+    decltype(&Mix_VolumeMusic) VolumeMusic = nullptr;
+    decltype(&Mix_PlayMusic) PlayMusic = nullptr;
+    decltype(&Mix_HaltMusic) HaltMusic = nullptr;
+    decltype(&Mix_FreeMusic) FreeMusic = nullptr;
+    decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+};
+
+Mixer mixer;  // filled once by LoadMixer
+
+// Whether the mixer's functions are there; `why` says what is missing when not.
+bool LoadMixer(std::string& why) {
+    static LibraryOnDemand library("libSDL2_mixer-2.0.so.0");
+    static std::once_flag once;
+    static bool loaded = false;
+    std::call_once(once, [] {
+        loaded = library.Open() && library.Bind(mixer.OpenAudio, "Mix_OpenAudio") &&
+                 library.Bind(mixer.QuerySpec, "Mix_QuerySpec") &&
+                 library.Bind(mixer.AllocateChannels, "Mix_AllocateChannels") &&
+                 library.Bind(mixer.SetSoundFonts, "Mix_SetSoundFonts") &&
+                 library.Bind(mixer.LoadMUSType_RW, "Mix_LoadMUSType_RW") &&
+                 library.Bind(mixer.VolumeMusic, "Mix_VolumeMusic") &&
+                 library.Bind(mixer.PlayMusic, "Mix_PlayMusic") &&
+                 library.Bind(mixer.HaltMusic, "Mix_HaltMusic") &&
+                 library.Bind(mixer.FreeMusic, "Mix_FreeMusic") &&
+                 library.Bind(mixer.PlayChannelTimed, "Mix_PlayChannelTimed") &&
+                 library.Bind(mixer.HaltChannel, "Mix_HaltChannel") &&
+                 library.Bind(mixer.Volume, "Mix_Volume") &&
+                 library.Bind(mixer.CloseAudio, "Mix_CloseAudio");
+    });
+    if (!loaded) {
+        why = library.Error();
+    }
+    return loaded;
+}
 
 // The one line the player sees about missing sound, once per run.
 void SayOnce(const std::string& what) {
@@ -26,12 +78,21 @@ void SayOnce(const std::string& what) {
 
 }  // namespace
 
+bool PreloadAudio() {
+    std::string why;
+    return LoadMixer(why);
+}
+
 SdlAudio::SdlAudio(const Audio::SoundBank& bank, const std::string& soundFont) {
+    if (std::string why; !LoadMixer(why)) {
+        SayOnce("no sound (" + why + "); playing without sound");
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         SayOnce(std::string("no audio device (") + SDL_GetError() + "); playing without sound");
         return;
     }
-    if (Mix_OpenAudio(RATE, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (mixer.OpenAudio(RATE, AUDIO_S16SYS, 2, 1024) != 0) {
         SayOnce(std::string("no audio device (") + Mix_GetError() + "); playing without sound");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
@@ -39,17 +100,28 @@ SdlAudio::SdlAudio(const Audio::SoundBank& bank, const std::string& soundFont) {
     open = true;
     int frequency = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &deviceChannels);
-    Mix_AllocateChannels(CHANNELS);
+    mixer.QuerySpec(&frequency, &format, &deviceChannels);
+    mixer.AllocateChannels(CHANNELS);
     channelSources.assign(CHANNELS, nullptr);
     LoadClips(bank);
+#if defined(__GLIBC__)
+    // The bank was rendered on a thread of its own, whose memory the allocator keeps for it;
+    // the clips are the mixer's copies now, and what rendered them goes back.
+    malloc_trim(0);
+#endif
 
     if (soundFont.empty()) {
         SayOnce("no General MIDI soundfont (install timgm6mb-soundfont); playing without music");
         return;
     }
     musicMidi = bank.musicMidi;
-    musicLoader = std::thread(&SdlAudio::LoadMusic, this, soundFont);
+    this->soundFont = soundFont;
+}
+
+void SdlAudio::LoadMusicSoon() {
+    if (open && !soundFont.empty() && !musicLoader.joinable()) {
+        musicLoader = std::thread(&SdlAudio::LoadMusic, this, soundFont);
+    }
 }
 
 void SdlAudio::LoadMusic(std::string soundFont) {
@@ -59,15 +131,19 @@ void SdlAudio::LoadMusic(std::string soundFont) {
     } freed;
     // FluidSynth may load the sound font's samples with OpenMP, whose workers (one per core)
     // then spin for a while waiting for more: the start-up's first frames lose those cores.
-    // The setting is this thread's own, so only this load runs on one thread.
+    // The setting is this thread's own, so only this load runs on one thread. OpenMP came in
+    // with the mixer, which keeps its libraries to itself: it is found by its own name.
     using SetThreads = void (*)(int);
-    if (auto* setThreads = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
-        setThreads != nullptr) {
-        setThreads(1);
+    if (void* openMp = dlopen("libgomp.so.1", RTLD_NOW | RTLD_NOLOAD); openMp != nullptr) {
+        if (auto* setThreads = reinterpret_cast<SetThreads>(dlsym(openMp, "omp_set_num_threads"));
+            setThreads != nullptr) {
+            setThreads(1);
+        }
+        dlclose(openMp);  // a reference of its own: the mixer's stays
     }
-    Mix_SetSoundFonts(soundFont.c_str());
+    mixer.SetSoundFonts(soundFont.c_str());
     SDL_RWops* rw = SDL_RWFromConstMem(musicMidi.data(), static_cast<int>(musicMidi.size()));
-    Mix_Music* loaded = rw != nullptr ? Mix_LoadMUSType_RW(rw, MUS_MID, SDL_TRUE) : nullptr;
+    Mix_Music* loaded = rw != nullptr ? mixer.LoadMUSType_RW(rw, MUS_MID, SDL_TRUE) : nullptr;
     if (loaded == nullptr) {
         SayOnce(std::string("the music cannot be played (") + Mix_GetError() +
                 "); playing without music");
@@ -82,12 +158,12 @@ void SdlAudio::ApplyMusic() {
     if (music == nullptr) {
         return;
     }
-    Mix_VolumeMusic(musicMuted ? 0 : MUSIC_VOLUME);
+    mixer.VolumeMusic(musicMuted ? 0 : MUSIC_VOLUME);
     if (musicWanted && !musicStarted) {
-        Mix_PlayMusic(music, musicLoops ? -1 : 1);
+        mixer.PlayMusic(music, musicLoops ? -1 : 1);
         musicStarted = true;
     } else if (!musicWanted && musicStarted) {
-        Mix_HaltMusic();
+        mixer.HaltMusic();
         musicStarted = false;
     }
 }
@@ -99,12 +175,12 @@ SdlAudio::~SdlAudio() {
     if (musicLoader.joinable()) {
         musicLoader.join();
     }
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    mixer.HaltChannel(-1);
+    mixer.HaltMusic();
     if (music != nullptr) {
-        Mix_FreeMusic(music);
+        mixer.FreeMusic(music);
     }
-    Mix_CloseAudio();
+    mixer.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -149,12 +225,12 @@ void SdlAudio::PlayOneShot(const AudioSource& source, const std::string& clip) {
     if (it == chunks.end()) {
         return;
     }
-    const int channel = Mix_PlayChannel(-1, &it->second->chunk, 0);
+    const int channel = mixer.PlayChannelTimed(-1, &it->second->chunk, 0, -1);
     if (channel < 0 || channel >= static_cast<int>(channelSources.size())) {
         return;  // every channel busy: this one is not heard
     }
     channelSources[static_cast<std::size_t>(channel)] = &source;
-    Mix_Volume(channel, source.IsMuted() ? 0 : EFFECTS_VOLUME);
+    mixer.Volume(channel, source.IsMuted() ? 0 : EFFECTS_VOLUME);
 }
 
 void SdlAudio::Play(const AudioSource& source) {
@@ -182,7 +258,7 @@ void SdlAudio::Stop(const AudioSource& source) {
     }
     for (std::size_t c = 0; c < channelSources.size(); ++c) {
         if (channelSources[c] == &source) {
-            Mix_HaltChannel(static_cast<int>(c));
+            mixer.HaltChannel(static_cast<int>(c));
             channelSources[c] = nullptr;
         }
     }
@@ -200,7 +276,7 @@ void SdlAudio::MuteChanged(const AudioSource& source) {
     }
     for (std::size_t c = 0; c < channelSources.size(); ++c) {
         if (channelSources[c] == &source) {
-            Mix_Volume(static_cast<int>(c), source.IsMuted() ? 0 : EFFECTS_VOLUME);
+            mixer.Volume(static_cast<int>(c), source.IsMuted() ? 0 : EFFECTS_VOLUME);
         }
     }
 }

@@ -18,19 +18,25 @@
 
 namespace Engine::Sdl {
 
+// Opens the mixer library, which SdlAudio opens at its start otherwise: call it on a thread
+// while the window opens. False when there is none (SdlAudio then says so).
+bool PreloadAudio();
+
 class SdlAudio : public AudioOutput {
   public:
     // Opens the audio device and loads the bank's clips; the music loads on a thread of its
-    // own (the soundfont takes a while) and starts when it is ready, if it has been asked
-    // for. Without a device (or when the music cannot be loaded) it says so once on stderr
-    // and plays what it can: nothing without a device. `soundFont` is the General MIDI
-    // soundfont for the music.
+    // own once LoadMusicSoon is called (the soundfont takes a while, and is the most memory
+    // a start takes) and starts when it is ready, if it has been asked for. Without a device
+    // (or when the music cannot be loaded) it says so once on stderr and plays what it can:
+    // nothing without a device. `soundFont` is the General MIDI soundfont for the music.
     SdlAudio(const Audio::SoundBank& bank, const std::string& soundFont);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
     bool IsOpen() const { return open; }
+    // Starts loading the music, once: the window calls it after its first picture.
+    void LoadMusicSoon();
 
     void PlayOneShot(const AudioSource& source, const std::string& clip) override;
     void Play(const AudioSource& source) override;
@@ -58,6 +64,7 @@ class SdlAudio : public AudioOutput {
     bool open = false;
     std::unordered_map<std::string, std::unique_ptr<Chunk>> chunks;
     std::vector<std::uint8_t> musicMidi;  // SDL_mixer reads the music from this memory
+    std::string soundFont;
     std::thread musicLoader;
     std::mutex musicMutex;
     Mix_Music* music = nullptr;

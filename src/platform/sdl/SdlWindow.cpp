@@ -18,10 +18,30 @@
 #include "platform/sdl/X11Desktop.h"
 
 #include "platform/BoundedFile.h"
+#include "platform/LibraryOnDemand.h"
 
 namespace Engine::Sdl {
 
 namespace {
+
+// SDL2_image, for pictures saved and read; opened at the first one, not at the start.
+struct ImageFunctions {
+    decltype(&IMG_SavePNG_RW) SavePNG_RW = nullptr;
+    decltype(&IMG_Load) Load = nullptr;
+};
+
+const ImageFunctions& Images() {
+    static LibraryOnDemand library("libSDL2_image-2.0.so.0");
+    static const ImageFunctions functions = [] {
+        ImageFunctions found;
+        if (!library.Open() || !library.Bind(found.SavePNG_RW, "IMG_SavePNG_RW") ||
+            !library.Bind(found.Load, "IMG_Load")) {
+            throw std::runtime_error(library.Error());
+        }
+        return found;
+    }();
+    return functions;
+}
 
 // SDL_Quit, then D-Bus's process-wide state, which SDL loads libdbus for (screen saver, input
 // methods), closes its connections of and unloads, but never frees: nothing else in the game
@@ -294,7 +314,14 @@ void SdlWindow::SavePng(const std::string& path, int width, int height,
         throw std::runtime_error(std::string("Cannot make the screenshot image: ") +
                                  SDL_GetError());
     }
-    const int result = IMG_SavePNG_RW(surface, memory, 0);
+    int result = -1;
+    try {
+        result = Images().SavePNG_RW(surface, memory, 0);
+    } catch (const std::runtime_error& error) {
+        SDL_RWclose(memory);
+        SDL_FreeSurface(surface);
+        throw std::runtime_error("Cannot make the screenshot image: " + path + ": " + error.what());
+    }
     const Sint64 length = SDL_RWtell(memory);
     SDL_RWclose(memory);
     SDL_FreeSurface(surface);
@@ -307,7 +334,7 @@ void SdlWindow::SavePng(const std::string& path, int width, int height,
 }
 
 std::vector<std::uint8_t> SdlWindow::LoadPng(const std::string& path, int& width, int& height) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_Surface* loaded = Images().Load(path.c_str());
     if (loaded == nullptr) {
         throw std::runtime_error("Cannot read the image: " + path + ": " + IMG_GetError());
     }
