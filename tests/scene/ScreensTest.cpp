@@ -1,6 +1,6 @@
 // The screens around play on the whole game scene: the level selection's states, edges and
 // early openings, the welcome screen's main-menu button, the settings' flush, the rating
-// request and the keyboard's focus in menus.
+// request, the keyboard's focus in menus and the main menu's layout in windows of every shape.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,21 +11,28 @@
 #include "board/LevelWriter.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
+#include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/MemoryPreferenceStore.h"
+#include "platform/RectTransform.h"
+#include "platform/Screen.h"
+#include "platform/ScrollView.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
 #include "services/External.h"
 #include "support/SceneFixture.h"
 #include "ui/CoinAction.h"
+#include "ui/DynamicScroll.h"
 #include "ui/GameLevelButtonCustomizer.h"
 #include "ui/GameMenu.h"
 #include "ui/LevelButton.h"
 #include "ui/LevelButtonInstantiator.h"
 #include "ui/LevelPackButton.h"
+#include "ui/LevelPager.h"
 #include "ui/MainMenu.h"
 #include "ui/MenuKeyboardFocus.h"
 #include "ui/Menus.h"
+#include "ui/PackTitle.h"
 #include "ui/ProceedMenu.h"
 #include "ui/RateMenu.h"
 #include "ui/SettingsMenu.h"
@@ -44,7 +51,8 @@ using Tolvik::Levels::Selector::LevelButtonInstantiator;
 // completed level), every level of pack 1 playable.
 class Screens {
   public:
-    explicit Screens(int levels = 5) : game(TestSupport::SceneLevel{". s G", "", 0, levels}) {
+    explicit Screens(int levels = 5, int lockedPacks = 0)
+        : game(TestSupport::SceneLevel{". s G", "", 0, levels, true, false, lockedPacks}) {
         for (int n = 2; n <= levels; ++n) {
             game.resources->Add(
                 "Levels/1/" + std::to_string(n),
@@ -372,6 +380,112 @@ TEST(MenuKeys, TabShowsTheFocusTheArrowsWalkTheLevelsAndEnterStartsOne) {
     screens.Settle();
     EXPECT_EQ(screens.game.parts.currentLevel->id, LevelId(1, 3));
     EXPECT_EQ(screens.Stack().GetCurrentMenu(), screens.game.parts.gameMenu.Get());
+}
+
+// A rectangle in screen pixels.
+struct Box {
+    glm::vec2 min;
+    glm::vec2 max;
+    bool Overlaps(const Box& other) const {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y &&
+               other.min.y < max.y;
+    }
+    bool Inside(const Box& other) const {
+        return min.x >= other.min.x - 0.5f && max.x <= other.max.x + 0.5f &&
+               min.y >= other.min.y - 0.5f && max.y <= other.max.y + 0.5f;
+    }
+};
+
+Box BoxOf(const Engine::Component& component) {
+    const auto corners = component.GetComponent<Engine::RectTransform>()->GetWorldCorners();
+    return {glm::vec2(corners[0]), glm::vec2(corners[2])};
+}
+
+// A one-line label's text itself: as wide as its rectangle, as tall as its line.
+Box LineOf(const Engine::Text& text) {
+    Box box = BoxOf(text);
+    const float centre = (box.min.y + box.max.y) / 2.0f;
+    const auto* canvas = Engine::Canvas::Of(*text.gameObject());
+    const float half = text.GetPreferredHeight() * canvas->ScaleFactor() / 2.0f;
+    box.min.y = centre - half;
+    box.max.y = centre + half;
+    return box;
+}
+
+// Sets the window's size for one test and gives the old one back.
+class WindowSize {
+  public:
+    WindowSize(int width, int height)
+        : width(Engine::Screen::Width()), height(Engine::Screen::Height()) {
+        Engine::Screen::SetResolution(width, height);
+    }
+    ~WindowSize() { Engine::Screen::SetResolution(width, height); }
+
+  private:
+    int width;
+    int height;
+};
+
+TEST(MainMenu, InAWindowOfAnyShapeThePartsStayOnScreenApartAndOnePageOfLevelsShows) {
+    struct Shape {
+        const char* name;
+        int width;
+        int height;
+    };
+    const Shape shapes[] = {{"9:16 upright", 540, 960},  {"3:4 upright", 900, 1200},
+                            {"9:21 upright", 900, 2100}, {"near square", 1000, 900},
+                            {"16:9 wide", 1600, 900},    {"2:1 wide", 1400, 700},
+                            {"3:1 wide", 2100, 700}};
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        WindowSize window(shape.width, shape.height);
+        Screens screens(30, 6);  // eight packs, as the game has: two rows
+        screens.OpenMainMenu();
+        const Box screen{{0.0f, 0.0f},
+                         {static_cast<float>(shape.width), static_cast<float>(shape.height)}};
+
+        const Box resume = BoxOf(*screens.Main().optionalBackButton);
+        EXPECT_TRUE(resume.Inside(screen));
+        std::vector<Box> packParts;
+        for (const auto& pack : *screens.Main().GetLevelPackButtons()) {
+            packParts.push_back(BoxOf(*pack->circle));
+            if (pack->unlockCriteriaText->gameObject()->ActiveInHierarchy()) {
+                packParts.push_back(LineOf(*pack->unlockCriteriaText));
+            }
+        }
+        ASSERT_EQ(packParts.size(), 8u + 7u);
+        for (const Box& part : packParts) {
+            EXPECT_TRUE(part.Inside(screen));
+            EXPECT_FALSE(part.Overlaps(resume));
+        }
+
+        const auto* title = screens.Main().GetComponentInChildren<Game::UI::Main::PackTitle>();
+        const auto* pager = screens.Main().GetComponentInChildren<Game::UI::Main::LevelPager>();
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(pager, nullptr);
+        const std::vector<Box> aroundLevels = {LineOf(*title->GetComponent<Engine::Text>()),
+                                               BoxOf(*pager->previousButton),
+                                               BoxOf(*pager->nextButton), resume};
+        const Box viewport = BoxOf(*screens.Main().levelSelector->scrollView->viewport);
+        for (int n = 1; n <= 24; ++n) {
+            SCOPED_TRACE("level " + std::to_string(n));
+            const LevelButton* button = screens.Button(1, n);
+            if (n <= 12) {
+                ASSERT_NE(button, nullptr);
+                const Box box = BoxOf(*button);
+                EXPECT_TRUE(box.Inside(screen));
+                EXPECT_TRUE(box.Inside(viewport));
+                for (const Box& part : aroundLevels) {
+                    EXPECT_FALSE(box.Overlaps(part));
+                }
+                for (const Box& part : packParts) {
+                    EXPECT_FALSE(box.Overlaps(part));
+                }
+            } else if (button != nullptr) {
+                EXPECT_FALSE(BoxOf(*button).Overlaps(viewport)) << "the next page peeks in";
+            }
+        }
+    }
 }
 
 TEST(MenuKeys, PageDownAndPageUpTurnTheLevelSelectorsPages) {
