@@ -255,8 +255,10 @@ void WireScreens(GameScene& parts, const UiStyle& style) {
          canvas.GetComponentsInChildren<Game::UI::PackCompleted::PackCompletedMenu>(true)) {
         menu->openMainMenu = toMainMenu;
     }
-    // The daily puzzle from the main menu; leaving it goes back to the packs' level in play.
+    // The daily puzzle from the main menu; its Continue goes back to the packs' level in play,
+    // its home button and the back key home to the main menu as in the packs.
     if (DailyGame* daily = parts.dailyGame.Get()) {
+        daily->leftHome = toMainMenu;
         if (GameObject* slot =
                 parts.mainMenu->gameObject()->Find(std::string("Round Buttons/") + DAILY_SLOT)) {
             AddDailyEntry(*slot, style, *daily, {0.5f, 0.5f});
