@@ -38,7 +38,7 @@ class DefaultFocus : public Engine::Component {};
 class MenuKeyboardFocus : public Engine::Component {
   public:
     Engine::Ref<Menus> menus;
-    // An image under the canvas, drawn over every menu.
+    // An image under the canvas, drawn over every menu; the images under it show with it.
     Engine::Ref<Engine::Image> ring;
     std::vector<Engine::Ref<Menu>> ignoredMenus;
     // The level selectors of the menus, for the keys that move between levels and pages.
@@ -67,6 +67,7 @@ class MenuKeyboardFocus : public Engine::Component {
     Game::UI::Main::LevelPager* PagerOfMenu() const;
     Engine::Button* DefaultButton() const;
     void PlaceRing();
+    void ShowRing(bool show);
     static glm::vec2 ScreenCentre(const Engine::Button& button);
     bool Visible(const Engine::Button& button) const;
 

@@ -3,6 +3,7 @@
 // request, the keyboard's focus in menus and the main menu's layout in windows of every shape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -355,8 +356,18 @@ TEST(MenuKeys, TabShowsTheFocusTheArrowsWalkTheLevelsAndEnterStartsOne) {
     auto& focus = *screens.game.parts.menuFocus;
     EXPECT_FALSE(focus.IsRingShown());  // a mouse player sees no ring
 
+    // The ring and its dark edge, which keeps it seen on the pale cards, show and go together.
+    const auto ringImages = focus.ring->GetComponentsInChildren<Engine::Image>(true);
+    ASSERT_GE(ringImages.size(), 2u);
+    const auto allShown = [&ringImages](bool shown) {
+        return std::all_of(ringImages.begin(), ringImages.end(),
+                           [shown](const Engine::Image* image) { return image->enabled == shown; });
+    };
+    EXPECT_TRUE(allShown(false));
+
     screens.Press(KeyCode::TAB);
     EXPECT_TRUE(focus.IsRingShown());
+    EXPECT_TRUE(allShown(true));
     ASSERT_NE(focus.Focused(), nullptr);
 
     // Into the level selector at the current level, then along it.
@@ -373,6 +384,7 @@ TEST(MenuKeys, TabShowsTheFocusTheArrowsWalkTheLevelsAndEnterStartsOne) {
     screens.game.scene.GetInput().QueuePointer(hover);
     screens.game.Frames(2);
     EXPECT_FALSE(focus.IsRingShown());
+    EXPECT_TRUE(allShown(false));
 
     screens.Press(KeyCode::TAB);
     focus.Focus(screens.Button(1, 3)->GetComponent<Engine::Button>());
