@@ -69,8 +69,20 @@ void MenuKeyboardFocus::Update(float) {
         menu == nullptr || std::any_of(ignoredMenus.begin(), ignoredMenus.end(),
                                        [&](const Engine::Ref<Menu>& m) { return m.Get() == menu; });
     if (menu != focusMenu.Get()) {
+        // Entries of menus gone, or of buttons gone, are dropped on the way.
+        std::erase_if(leftFocus, [&](const auto& entry) {
+            return !entry.first || !entry.second || entry.first.Get() == focusMenu.Get();
+        });
+        if (focusMenu && focused) {
+            leftFocus.emplace_back(focusMenu, focused);
+        }
         focusMenu = Engine::Ref<Menu>(menu);
         focused = {};
+        for (const auto& [left, button] : leftFocus) {
+            if (left.Get() == menu && button && button->gameObject()->ActiveInHierarchy()) {
+                focused = button;
+            }
+        }
         pendingLevel.reset();
     }
     if (!ignored && !menus->IsTransitionRunning()) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -73,6 +74,9 @@ class MenuKeyboardFocus : public Engine::Component {
 
     Engine::Ref<Engine::Button> focused;
     Engine::Ref<Menu> focusMenu;
+    // Each menu's focus when it was left, taken up again when it comes back: back from the
+    // language menu, the focus is on Language again.
+    std::vector<std::pair<Engine::Ref<Menu>, Engine::Ref<Engine::Button>>> leftFocus;
     bool keyUsed = false;
     // False in the frame whose Enter only showed the focus.
     bool pressReady = true;

@@ -26,6 +26,7 @@
 #include "ui/DynamicScroll.h"
 #include "ui/GameLevelButtonCustomizer.h"
 #include "ui/GameMenu.h"
+#include "ui/LanguageMenu.h"
 #include "ui/LevelButton.h"
 #include "ui/LevelButtonInstantiator.h"
 #include "ui/LevelPackButton.h"
@@ -498,6 +499,43 @@ TEST(MainMenu, InAWindowOfAnyShapeThePartsStayOnScreenApartAndOnePageOfLevelsSho
             }
         }
     }
+}
+
+// The button of that name under the object.
+Engine::Button& ButtonIn(const Engine::Component& root, const std::string& name) {
+    for (Engine::Button* button : root.GetComponentsInChildren<Engine::Button>(true)) {
+        if (button->gameObject()->Name() == name) {
+            return *button;
+        }
+    }
+    throw std::out_of_range("no button " + name);
+}
+
+TEST(MenuKeys, BackFromAMenuTheFocusIsOnTheButtonThatOpenedIt) {
+    Screens screens;
+    screens.OpenMainMenu();
+    auto& focus = *screens.game.parts.menuFocus;
+    Engine::Button& settings = ButtonIn(screens.Main(), "Settings");
+    Engine::Button& language = ButtonIn(*screens.game.parts.settingsMenu, "Language");
+
+    screens.Press(KeyCode::TAB);
+    focus.Focus(&settings);
+    screens.Press(KeyCode::RETURN);
+    screens.Settle();
+    ASSERT_EQ(screens.Stack().GetCurrentMenu(), screens.game.parts.settingsMenu.Get());
+    focus.Focus(&language);
+    screens.Press(KeyCode::RETURN);
+    screens.Settle();
+    ASSERT_EQ(screens.Stack().GetCurrentMenu(), screens.game.parts.languageMenu.Get());
+
+    screens.Press(KeyCode::ESCAPE);
+    screens.Settle();
+    ASSERT_EQ(screens.Stack().GetCurrentMenu(), screens.game.parts.settingsMenu.Get());
+    EXPECT_EQ(focus.Focused(), &language);
+    screens.Press(KeyCode::ESCAPE);
+    screens.Settle();
+    ASSERT_EQ(screens.Stack().GetCurrentMenu(), &screens.Main());
+    EXPECT_EQ(focus.Focused(), &settings);
 }
 
 TEST(MenuKeys, PageDownAndPageUpTurnTheLevelSelectorsPages) {
