@@ -157,7 +157,7 @@ void DailyGame::WearTheGameMenu() {
     };
     outside.backClicked = [self = Self<DailyGame>()] {
         if (self) {
-            self->Leave();
+            self->LeaveHome();
         }
     };
     gameMenu->PlayOutsideLevel(std::move(outside));
@@ -212,6 +212,14 @@ void DailyGame::Outcome() {
 }
 
 void DailyGame::Leave() {
+    LeaveThen(left);
+}
+
+void DailyGame::LeaveHome() {
+    LeaveThen(leftHome ? leftHome : left);
+}
+
+void DailyGame::LeaveThen(const Callback& then) {
     const bool wasActive = state != State::IDLE;
     state = State::IDLE;
     outsideLevel->inPlay = false;
@@ -221,9 +229,9 @@ void DailyGame::Leave() {
         levelStarter->SetBackgroundForCurrentLevel();
         levelStarter->StartCurrentLevel(true, false);
     }
-    // One transition only: to where `left` goes, or back to the board.
-    if (left) {
-        left();
+    // One transition only: to where `then` goes, or back to the board.
+    if (then) {
+        then();
     } else if (wasActive) {
         menus->Transition(*gameMenu);
     }

@@ -115,6 +115,8 @@ class DailyGame : public Engine::Component {
     // where the game goes next, the main menu, say, with a transition of its own. Unset: back
     // to the in-game menu on the packs' level.
     Callback left;
+    // The same after the home button or the back key, which lead home; unset: `left`.
+    Callback leftHome;
     // After a hint the coins did not cover.
     Callback hintRefused;
 
@@ -130,6 +132,8 @@ class DailyGame : public Engine::Component {
     void WaitForPuzzle();
     // Back to the level of the packs, then `left`.
     void Leave();
+    // Back to the level of the packs, then `leftHome`.
+    void LeaveHome();
     // The in-game menu's hint button while the daily is on: today's free hint first, then the
     // coin hint's price.
     HintResult HintClicked();
@@ -159,6 +163,7 @@ class DailyGame : public Engine::Component {
     void PlayPuzzle();
     void Completed();
     void Outcome();
+    void LeaveThen(const Callback& then);
 
     std::unique_ptr<Game::Persistence::DailyProgress> results;
     std::future<Game::Solver::DailyPuzzle> making;

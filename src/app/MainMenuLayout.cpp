@@ -162,7 +162,7 @@ void PackButton(const ScreenContext& context, GameObject& cell, MainMenu& menu,
 void Packs(const ScreenContext& context, GameObject& menu, MainMenu& mainMenu) {
     const UiStyle& style = context.style;
     GameObject& area =
-        Ui::Responsive(menu, "Packs", {0.0f, 0.6f}, {1.0f, 0.915f}, {0.0f, 0.3f}, {0.5f, 0.86f});
+        Ui::Responsive(menu, "Packs", {0.0f, 0.6f}, {1.0f, 0.915f}, {0.0f, 0.33f}, {0.5f, 0.86f});
     GameObject& heading = Ui::Region(area, "Heading", {0.0f, 1.0f}, {1.0f, 1.0f});
     Ui::Rect(heading).sizeDelta = {-80.0f, 60.0f};
     Ui::Rect(heading).pivot = {0.5f, 1.0f};
@@ -293,8 +293,11 @@ void Levels(const ScreenContext& context, GameObject& menu, MainMenu& mainMenu) 
     packTitle->names = packNames;
 
     const float gridHeight = config.levelSpacingY * static_cast<float>(config.selectorRows) + 20.0f;
-    GameObject& selector = Ui::Region(area, "Selector", {0.0f, 0.5f}, {1.0f, 0.5f});
-    Ui::Rect(selector).sizeDelta = {-40.0f, gridHeight};
+    // One page wide whatever the window's shape, so that the neighbouring pages stay out of view
+    // until the player turns to them.
+    constexpr float PAGE_WIDTH = 1000.0f;
+    GameObject& selector = Ui::Region(area, "Selector", {0.5f, 0.5f}, {0.5f, 0.5f});
+    Ui::Rect(selector).sizeDelta = {PAGE_WIDTH, gridHeight};
     Ui::Rect(selector).anchoredPosition = {0.0f, 10.0f};
     Engine::ScrollView& view = Ui::ScrollArea(selector, false, 0.0f);
     view.movementType = Engine::ScrollView::MovementType::ELASTIC;
@@ -305,7 +308,7 @@ void Levels(const ScreenContext& context, GameObject& menu, MainMenu& mainMenu) 
     layout->groupCols = config.selectorColumns;
     layout->itemSpacingX = config.levelSpacingX;
     layout->itemSpacingY = config.levelSpacingY;
-    layout->groupSpacingX = 1000.0f;  // the visible width, kept up by the pager
+    layout->groupSpacingX = PAGE_WIDTH;
 
     auto* customizer = selector.AddComponent<Game::UI::Main::GameLevelButtonCustomizer>();
     customizer->expenditure = context.parts.expenditure;

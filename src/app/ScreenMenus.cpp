@@ -180,12 +180,16 @@ void CoinCounter(const ScreenContext& context) {
 }
 
 // The keyboard's focus ring, over everything on the canvas; pale, unlike the gold edge of the
-// current level.
+// current level, inside a dark edge that keeps it seen on the pale cards.
 void MenuFocus(const ScreenContext& context) {
     GameObject& ringObject = Ui::Placed(context.canvas, "Focus Ring", {0.0f, 0.0f}, {10.0f, 10.0f});
     Engine::Image& ring = Ui::Frame(ringObject, context.style.Color("textOnDark"));
     ring.sprite = Sprites::OUTLINE;
     ring.raycastTarget = false;
+    Engine::Image& edge =
+        Ui::Frame(Ui::Stretched(ringObject, "Edge", glm::vec4(-6.0f)), context.style.Color("text"));
+    edge.sprite = Sprites::OUTLINE;
+    edge.raycastTarget = false;
     auto* focus = context.canvas.AddComponent<Tolvik::UI::Core::MenuKeyboardFocus>();
     focus->menus = context.parts.menus;
     focus->ring = &ring;
@@ -255,8 +259,10 @@ void WireScreens(GameScene& parts, const UiStyle& style) {
          canvas.GetComponentsInChildren<Game::UI::PackCompleted::PackCompletedMenu>(true)) {
         menu->openMainMenu = toMainMenu;
     }
-    // The daily puzzle from the main menu; leaving it goes back to the packs' level in play.
+    // The daily puzzle from the main menu; its Continue goes back to the packs' level in play,
+    // its home button and the back key home to the main menu as in the packs.
     if (DailyGame* daily = parts.dailyGame.Get()) {
+        daily->leftHome = toMainMenu;
         if (GameObject* slot =
                 parts.mainMenu->gameObject()->Find(std::string("Round Buttons/") + DAILY_SLOT)) {
             AddDailyEntry(*slot, style, *daily, {0.5f, 0.5f});

@@ -190,6 +190,7 @@ UiStyle ParseUiStyle(const std::string& styleText, const std::string& transition
                 Number(*canvas, "referenceHeightUnits", style.referenceHeight, record, "canvas.");
             style.matchWidthOrHeight =
                 Number(*canvas, "matchWidthOrHeight", style.matchWidthOrHeight, record, "canvas.");
+            style.expand = Flag(*canvas, "expand", style.expand, record, "canvas.");
             if (style.referenceWidth <= 0.0f || style.referenceHeight <= 0.0f) {
                 Fail(record, "canvas", "the reference size must be above 0");
             }

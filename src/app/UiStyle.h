@@ -26,6 +26,9 @@ struct UiStyle {
     float referenceWidth = 1080.0f;
     float referenceHeight = 1920.0f;
     float matchWidthOrHeight = 0.5f;
+    // The reference turned to the window and fitted inside it, in place of the blend above: the
+    // layouts are made for the reference and would overflow a window of another shape.
+    bool expand = true;
     std::map<std::string, Engine::Color> palette;
     float panelRadius = 36.0f;
     float buttonRadius = 30.0f;

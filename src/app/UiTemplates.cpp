@@ -181,6 +181,8 @@ Engine::Canvas& CanvasOn(GameObject& object, const UiStyle& style) {
     auto* canvas = object.AddComponent<Engine::Canvas>();
     canvas->referenceResolution = {style.referenceWidth, style.referenceHeight};
     canvas->matchWidthOrHeight = style.matchWidthOrHeight;
+    canvas->screenMatchMode = style.expand ? Engine::Canvas::ScreenMatchMode::EXPAND
+                                           : Engine::Canvas::ScreenMatchMode::MATCH_WIDTH_OR_HEIGHT;
     Rect(object);
     return *canvas;
 }

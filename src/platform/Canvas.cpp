@@ -17,9 +17,15 @@ Canvas::Canvas() : router(std::make_unique<UiPointerRouter>(*this)) {}
 
 Canvas::~Canvas() = default;
 
-float Canvas::ScaleFactorFor(const glm::vec2& screen, const glm::vec2& reference, float match) {
+float Canvas::ScaleFactorFor(const glm::vec2& screen, const glm::vec2& reference, float match,
+                             ScreenMatchMode mode) {
     if (screen.x <= 0.0f || screen.y <= 0.0f || reference.x <= 0.0f || reference.y <= 0.0f) {
         return 1.0f;
+    }
+    if (mode == ScreenMatchMode::EXPAND) {
+        const bool turned = (screen.x >= screen.y) != (reference.x >= reference.y);
+        const glm::vec2 upright = turned ? glm::vec2(reference.y, reference.x) : reference;
+        return std::min(screen.x / upright.x, screen.y / upright.y);
     }
     const float logWidth = std::log2(screen.x / reference.x);
     const float logHeight = std::log2(screen.y / reference.y);
@@ -30,7 +36,7 @@ float Canvas::ScaleFactorFor(const glm::vec2& screen, const glm::vec2& reference
 float Canvas::ScaleFactor() const {
     return ScaleFactorFor(
         {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())},
-        referenceResolution, matchWidthOrHeight);
+        referenceResolution, matchWidthOrHeight, screenMatchMode);
 }
 
 glm::vec2 Canvas::Size() const {

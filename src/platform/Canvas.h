@@ -17,15 +17,21 @@ class UiPointerRouter;
 // made for referenceResolution, and the scale factor blends between fitting the width and
 // fitting the height, in log space, by matchWidthOrHeight (0: width, 1: height). Canvas units
 // map to screen pixels by that factor, so a 200% screen gives the same layout, sharper.
+// EXPAND instead turns the reference to the window's orientation and fits it inside the
+// window, so that the canvas is never smaller than the reference on either axis: a layout made
+// for the reference fits windows of any shape, and the spare room goes to the longer side.
 //
 // The canvas's rectangle is centred on its object with the canvas size; children lay out in
 // it. The canvas takes the scene's UI pointer routing when it wakes (one canvas per scene).
 class Canvas : public Component {
   public:
+    enum class ScreenMatchMode { MATCH_WIDTH_OR_HEIGHT, EXPAND };
+
     Canvas();
     ~Canvas() override;
 
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MATCH_WIDTH_OR_HEIGHT;
     float matchWidthOrHeight = 0.5f;
 
     // Screen pixels per canvas unit.
@@ -36,7 +42,8 @@ class Canvas : public Component {
     glm::mat4 RootMatrix() const;
 
     // The scale factor for a screen size, and the canvas size that results.
-    static float ScaleFactorFor(const glm::vec2& screen, const glm::vec2& reference, float match);
+    static float ScaleFactorFor(const glm::vec2& screen, const glm::vec2& reference, float match,
+                                ScreenMatchMode mode = ScreenMatchMode::MATCH_WIDTH_OR_HEIGHT);
 
     void Awake() override;
     void OnDestroy() override;

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <cstring>
+#include <iostream>
 #include <thread>
 
 extern char** environ;
@@ -37,6 +39,9 @@ bool XdgLinkOpener::Spawn(const std::vector<std::string>& arguments) {
     const int result = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (result != 0) {
+        // Else the player's tap on a link would seem to do nothing at all.
+        std::cerr << "burrow: could not open " << arguments.back() << ": " << arguments.front()
+                  << ": " << std::strerror(result) << std::endl;
         return false;
     }
     std::thread([pid] {

@@ -50,7 +50,7 @@ void MenuKeyboardFocus::Awake() {
     RequireWired(menus.IsAlive(), "MenuKeyboardFocus", "the Menus");
     RequireWired(ring.IsAlive(), "MenuKeyboardFocus", "a focus ring");
     ring->raycastTarget = false;
-    ring->enabled = false;
+    ShowRing(false);
 }
 
 bool MenuKeyboardFocus::IsRingShown() const {
@@ -69,8 +69,20 @@ void MenuKeyboardFocus::Update(float) {
         menu == nullptr || std::any_of(ignoredMenus.begin(), ignoredMenus.end(),
                                        [&](const Engine::Ref<Menu>& m) { return m.Get() == menu; });
     if (menu != focusMenu.Get()) {
+        // Entries of menus gone, or of buttons gone, are dropped on the way.
+        std::erase_if(leftFocus, [&](const auto& entry) {
+            return !entry.first || !entry.second || entry.first.Get() == focusMenu.Get();
+        });
+        if (focusMenu && focused) {
+            leftFocus.emplace_back(focusMenu, focused);
+        }
         focusMenu = Engine::Ref<Menu>(menu);
         focused = {};
+        for (const auto& [left, button] : leftFocus) {
+            if (left.Get() == menu && button && button->gameObject()->ActiveInHierarchy()) {
+                focused = button;
+            }
+        }
         pendingLevel.reset();
     }
     if (!ignored && !menus->IsTransitionRunning()) {
@@ -343,6 +355,13 @@ void MenuKeyboardFocus::TurnPage(int delta) {
     pendingPager = Engine::Ref<Game::UI::Main::LevelPager>(pager);
 }
 
+void MenuKeyboardFocus::ShowRing(bool show) {
+    // With the images under it: a contrasting edge, say, that keeps it seen on any background.
+    for (Engine::Image* image : ring->GetComponentsInChildren<Engine::Image>(true)) {
+        image->enabled = show;
+    }
+}
+
 void MenuKeyboardFocus::PlaceRing() {
     Engine::Image* image = ring.Get();
     Engine::Button* button = focused.Get();
@@ -351,7 +370,7 @@ void MenuKeyboardFocus::PlaceRing() {
                                      [&](const Engine::Ref<Menu>& m) { return m.Get() == menu; });
     const bool show = keyUsed && button != nullptr && !ignored && !menus->IsTransitionRunning() &&
                       button->IsInteractable() && Visible(*button);
-    image->enabled = show;
+    ShowRing(show);
     if (!show) {
         return;
     }
@@ -372,7 +391,7 @@ void MenuKeyboardFocus::PlaceRing() {
     glm::vec2 high;
     if (!parentRect->WorldToLocalPoint(box.min, low) ||
         !parentRect->WorldToLocalPoint(box.max, high)) {
-        image->enabled = false;
+        ShowRing(false);
         return;
     }
     const Engine::UiRect area = parentRect->GetRect();

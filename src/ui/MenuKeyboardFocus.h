@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -38,7 +39,7 @@ class DefaultFocus : public Engine::Component {};
 class MenuKeyboardFocus : public Engine::Component {
   public:
     Engine::Ref<Menus> menus;
-    // An image under the canvas, drawn over every menu.
+    // An image under the canvas, drawn over every menu; the images under it show with it.
     Engine::Ref<Engine::Image> ring;
     std::vector<Engine::Ref<Menu>> ignoredMenus;
     // The level selectors of the menus, for the keys that move between levels and pages.
@@ -67,11 +68,15 @@ class MenuKeyboardFocus : public Engine::Component {
     Game::UI::Main::LevelPager* PagerOfMenu() const;
     Engine::Button* DefaultButton() const;
     void PlaceRing();
+    void ShowRing(bool show);
     static glm::vec2 ScreenCentre(const Engine::Button& button);
     bool Visible(const Engine::Button& button) const;
 
     Engine::Ref<Engine::Button> focused;
     Engine::Ref<Menu> focusMenu;
+    // Each menu's focus when it was left, taken up again when it comes back: back from the
+    // language menu, the focus is on Language again.
+    std::vector<std::pair<Engine::Ref<Menu>, Engine::Ref<Engine::Button>>> leftFocus;
     bool keyUsed = false;
     // False in the frame whose Enter only showed the focus.
     bool pressReady = true;

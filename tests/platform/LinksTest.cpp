@@ -87,8 +87,13 @@ TEST(XdgLinkOpener, RefusedLinksStartNothingAndMissingProgramsFail) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_FALSE(std::filesystem::exists(marker));
 
-    Engine::XdgLinkOpener missing((folder.Path() / "no-such-program").string());
+    const std::string program = (folder.Path() / "no-such-program").string();
+    Engine::XdgLinkOpener missing(program);
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(missing.Open("https://example.org"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "burrow: could not open https://example.org: " + program +
+                  ": No such file or directory\n");
 }
 
 }  // namespace

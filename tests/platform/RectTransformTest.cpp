@@ -164,3 +164,28 @@ TEST(RectTransform, SetSizeWithCurrentAnchorsKeepsStretchedAnchors) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CanvasScaler, ExpandTurnsTheReferenceToTheWindowAndFitsItInside) {
+    struct Case {
+        glm::vec2 screen;
+        glm::vec2 canvas;  // the canvas in its units
+    };
+    const Case cases[] = {
+        {{540.0f, 960.0f}, {1080.0f, 1920.0f}},   // the reference's own shape
+        {{1600.0f, 900.0f}, {1920.0f, 1080.0f}},  // the reference on its side
+        {{1400.0f, 700.0f}, {2160.0f, 1080.0f}},  // wider: the room goes to the width
+        {{900.0f, 1200.0f}, {1440.0f, 1920.0f}},  // squatter upright: to the width too
+        {{900.0f, 2100.0f}, {1080.0f, 2520.0f}},  // taller: to the height
+        {{1000.0f, 1000.0f}, {1920.0f, 1920.0f}},
+    };
+    for (const Case& c : cases) {
+        const float scale = Canvas::ScaleFactorFor(c.screen, {1080.0f, 1920.0f}, 0.5f,
+                                                   Canvas::ScreenMatchMode::EXPAND);
+        EXPECT_NEAR(c.screen.x / scale, c.canvas.x, 0.5f) << c.screen.x << "x" << c.screen.y;
+        EXPECT_NEAR(c.screen.y / scale, c.canvas.y, 0.5f) << c.screen.x << "x" << c.screen.y;
+    }
+}
+
+}  // namespace

@@ -35,6 +35,7 @@
 #include "ui/HintChoices.h"
 #include "ui/HintPanel.h"
 #include "ui/LocalizedTemplateText.h"
+#include "ui/MainMenu.h"
 #include "ui/Menus.h"
 #include "ui/OutOfMovesMenu.h"
 #include "ui/SkipLevelMenu.h"
@@ -319,6 +320,25 @@ TEST(DailyGame, TheInGameMenuShowsTheDailysTitleAndBudgetAndOutOfMovesSellsNoMov
     scene.Frames(2);
     EXPECT_EQ(title.GetText()->text, "Level 1-1");
     EXPECT_TRUE(outOfMoves->OffersExtraMove());
+}
+
+TEST(DailyGame, TheHomeButtonAndTheBackKeyLeaveTheDailyForTheMainMenu) {
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Esc" : "home button");
+        DailyScene scene;
+        scene.Begin();
+        ASSERT_EQ(scene.Daily().GetState(), DailyGame::State::PLAYING);
+        if (byKey) {
+            scene.game.scene.GetInput().QueueKey(Engine::KeyCode::ESCAPE, true);
+            scene.game.scene.GetInput().QueueKey(Engine::KeyCode::ESCAPE, false);
+        } else {
+            scene.game.parts.gameMenu->MainMenuClicked();
+        }
+        scene.Frames(2);
+        EXPECT_EQ(scene.Daily().GetState(), DailyGame::State::IDLE);
+        EXPECT_EQ(scene.Current(), scene.game.parts.mainMenu.Get());
+        EXPECT_EQ(scene.InPlay(), LevelId(1, 1));
+    }
 }
 
 TEST(DailyGame, LeavingWhileThePuzzleIsMadeBringsThePacksBackAndTheLatePuzzleWaits) {

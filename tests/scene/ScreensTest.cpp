@@ -1,8 +1,9 @@
 // The screens around play on the whole game scene: the level selection's states, edges and
 // early openings, the welcome screen's main-menu button, the settings' flush, the rating
-// request and the keyboard's focus in menus.
+// request, the keyboard's focus in menus and the main menu's layout in windows of every shape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,21 +12,29 @@
 #include "board/LevelWriter.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
+#include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/MemoryPreferenceStore.h"
+#include "platform/RectTransform.h"
+#include "platform/Screen.h"
+#include "platform/ScrollView.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
 #include "services/External.h"
 #include "support/SceneFixture.h"
 #include "ui/CoinAction.h"
+#include "ui/DynamicScroll.h"
 #include "ui/GameLevelButtonCustomizer.h"
 #include "ui/GameMenu.h"
+#include "ui/LanguageMenu.h"
 #include "ui/LevelButton.h"
 #include "ui/LevelButtonInstantiator.h"
 #include "ui/LevelPackButton.h"
+#include "ui/LevelPager.h"
 #include "ui/MainMenu.h"
 #include "ui/MenuKeyboardFocus.h"
 #include "ui/Menus.h"
+#include "ui/PackTitle.h"
 #include "ui/ProceedMenu.h"
 #include "ui/RateMenu.h"
 #include "ui/SettingsMenu.h"
@@ -44,7 +53,8 @@ using Tolvik::Levels::Selector::LevelButtonInstantiator;
 // completed level), every level of pack 1 playable.
 class Screens {
   public:
-    explicit Screens(int levels = 5) : game(TestSupport::SceneLevel{". s G", "", 0, levels}) {
+    explicit Screens(int levels = 5, int lockedPacks = 0)
+        : game(TestSupport::SceneLevel{". s G", "", 0, levels, true, false, lockedPacks}) {
         for (int n = 2; n <= levels; ++n) {
             game.resources->Add(
                 "Levels/1/" + std::to_string(n),
@@ -347,8 +357,18 @@ TEST(MenuKeys, TabShowsTheFocusTheArrowsWalkTheLevelsAndEnterStartsOne) {
     auto& focus = *screens.game.parts.menuFocus;
     EXPECT_FALSE(focus.IsRingShown());  // a mouse player sees no ring
 
+    // The ring and its dark edge, which keeps it seen on the pale cards, show and go together.
+    const auto ringImages = focus.ring->GetComponentsInChildren<Engine::Image>(true);
+    ASSERT_GE(ringImages.size(), 2u);
+    const auto allShown = [&ringImages](bool shown) {
+        return std::all_of(ringImages.begin(), ringImages.end(),
+                           [shown](const Engine::Image* image) { return image->enabled == shown; });
+    };
+    EXPECT_TRUE(allShown(false));
+
     screens.Press(KeyCode::TAB);
     EXPECT_TRUE(focus.IsRingShown());
+    EXPECT_TRUE(allShown(true));
     ASSERT_NE(focus.Focused(), nullptr);
 
     // Into the level selector at the current level, then along it.
@@ -365,6 +385,7 @@ TEST(MenuKeys, TabShowsTheFocusTheArrowsWalkTheLevelsAndEnterStartsOne) {
     screens.game.scene.GetInput().QueuePointer(hover);
     screens.game.Frames(2);
     EXPECT_FALSE(focus.IsRingShown());
+    EXPECT_TRUE(allShown(false));
 
     screens.Press(KeyCode::TAB);
     focus.Focus(screens.Button(1, 3)->GetComponent<Engine::Button>());
@@ -372,6 +393,149 @@ TEST(MenuKeys, TabShowsTheFocusTheArrowsWalkTheLevelsAndEnterStartsOne) {
     screens.Settle();
     EXPECT_EQ(screens.game.parts.currentLevel->id, LevelId(1, 3));
     EXPECT_EQ(screens.Stack().GetCurrentMenu(), screens.game.parts.gameMenu.Get());
+}
+
+// A rectangle in screen pixels.
+struct Box {
+    glm::vec2 min;
+    glm::vec2 max;
+    bool Overlaps(const Box& other) const {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y &&
+               other.min.y < max.y;
+    }
+    bool Inside(const Box& other) const {
+        return min.x >= other.min.x - 0.5f && max.x <= other.max.x + 0.5f &&
+               min.y >= other.min.y - 0.5f && max.y <= other.max.y + 0.5f;
+    }
+};
+
+Box BoxOf(const Engine::Component& component) {
+    const auto corners = component.GetComponent<Engine::RectTransform>()->GetWorldCorners();
+    return {glm::vec2(corners[0]), glm::vec2(corners[2])};
+}
+
+// A one-line label's text itself: as wide as its rectangle, as tall as its line.
+Box LineOf(const Engine::Text& text) {
+    Box box = BoxOf(text);
+    const float centre = (box.min.y + box.max.y) / 2.0f;
+    const auto* canvas = Engine::Canvas::Of(*text.gameObject());
+    const float half = text.GetPreferredHeight() * canvas->ScaleFactor() / 2.0f;
+    box.min.y = centre - half;
+    box.max.y = centre + half;
+    return box;
+}
+
+// Sets the window's size for one test and gives the old one back.
+class WindowSize {
+  public:
+    WindowSize(int width, int height)
+        : width(Engine::Screen::Width()), height(Engine::Screen::Height()) {
+        Engine::Screen::SetResolution(width, height);
+    }
+    ~WindowSize() { Engine::Screen::SetResolution(width, height); }
+
+  private:
+    int width;
+    int height;
+};
+
+TEST(MainMenu, InAWindowOfAnyShapeThePartsStayOnScreenApartAndOnePageOfLevelsShows) {
+    struct Shape {
+        const char* name;
+        int width;
+        int height;
+    };
+    const Shape shapes[] = {{"9:16 upright", 540, 960},  {"3:4 upright", 900, 1200},
+                            {"9:21 upright", 900, 2100}, {"near square", 1000, 900},
+                            {"16:9 wide", 1600, 900},    {"2:1 wide", 1400, 700},
+                            {"3:1 wide", 2100, 700}};
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        WindowSize window(shape.width, shape.height);
+        Screens screens(30, 6);  // eight packs, as the game has: two rows
+        screens.OpenMainMenu();
+        const Box screen{{0.0f, 0.0f},
+                         {static_cast<float>(shape.width), static_cast<float>(shape.height)}};
+
+        const Box resume = BoxOf(*screens.Main().optionalBackButton);
+        EXPECT_TRUE(resume.Inside(screen));
+        std::vector<Box> packParts;
+        for (const auto& pack : *screens.Main().GetLevelPackButtons()) {
+            packParts.push_back(BoxOf(*pack->circle));
+            if (pack->unlockCriteriaText->gameObject()->ActiveInHierarchy()) {
+                packParts.push_back(LineOf(*pack->unlockCriteriaText));
+            }
+        }
+        ASSERT_EQ(packParts.size(), 8u + 7u);
+        for (const Box& part : packParts) {
+            EXPECT_TRUE(part.Inside(screen));
+            EXPECT_FALSE(part.Overlaps(resume));
+        }
+
+        const auto* title = screens.Main().GetComponentInChildren<Game::UI::Main::PackTitle>();
+        const auto* pager = screens.Main().GetComponentInChildren<Game::UI::Main::LevelPager>();
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(pager, nullptr);
+        const std::vector<Box> aroundLevels = {LineOf(*title->GetComponent<Engine::Text>()),
+                                               BoxOf(*pager->previousButton),
+                                               BoxOf(*pager->nextButton), resume};
+        const Box viewport = BoxOf(*screens.Main().levelSelector->scrollView->viewport);
+        for (int n = 1; n <= 24; ++n) {
+            SCOPED_TRACE("level " + std::to_string(n));
+            const LevelButton* button = screens.Button(1, n);
+            if (n <= 12) {
+                ASSERT_NE(button, nullptr);
+                const Box box = BoxOf(*button);
+                EXPECT_TRUE(box.Inside(screen));
+                EXPECT_TRUE(box.Inside(viewport));
+                for (const Box& part : aroundLevels) {
+                    EXPECT_FALSE(box.Overlaps(part));
+                }
+                for (const Box& part : packParts) {
+                    EXPECT_FALSE(box.Overlaps(part));
+                }
+            } else if (button != nullptr) {
+                EXPECT_FALSE(BoxOf(*button).Overlaps(viewport)) << "the next page peeks in";
+            }
+        }
+    }
+}
+
+// The button of that name under the object.
+Engine::Button& ButtonIn(const Engine::Component& root, const std::string& name) {
+    for (Engine::Button* button : root.GetComponentsInChildren<Engine::Button>(true)) {
+        if (button->gameObject()->Name() == name) {
+            return *button;
+        }
+    }
+    throw std::out_of_range("no button " + name);
+}
+
+TEST(MenuKeys, BackFromAMenuTheFocusIsOnTheButtonThatOpenedIt) {
+    Screens screens;
+    screens.OpenMainMenu();
+    auto& focus = *screens.game.parts.menuFocus;
+    Engine::Button& settings = ButtonIn(screens.Main(), "Settings");
+    Engine::Button& language = ButtonIn(*screens.game.parts.settingsMenu, "Language");
+
+    screens.Press(KeyCode::TAB);
+    focus.Focus(&settings);
+    screens.Press(KeyCode::RETURN);
+    screens.Settle();
+    ASSERT_EQ(screens.Stack().GetCurrentMenu(), screens.game.parts.settingsMenu.Get());
+    focus.Focus(&language);
+    screens.Press(KeyCode::RETURN);
+    screens.Settle();
+    ASSERT_EQ(screens.Stack().GetCurrentMenu(), screens.game.parts.languageMenu.Get());
+
+    screens.Press(KeyCode::ESCAPE);
+    screens.Settle();
+    ASSERT_EQ(screens.Stack().GetCurrentMenu(), screens.game.parts.settingsMenu.Get());
+    EXPECT_EQ(focus.Focused(), &language);
+    screens.Press(KeyCode::ESCAPE);
+    screens.Settle();
+    ASSERT_EQ(screens.Stack().GetCurrentMenu(), &screens.Main());
+    EXPECT_EQ(focus.Focused(), &settings);
 }
 
 TEST(MenuKeys, PageDownAndPageUpTurnTheLevelSelectorsPages) {

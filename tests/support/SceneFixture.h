@@ -44,6 +44,8 @@ struct SceneLevel {
     bool secondPack = true;
     // The developer's debug menu and Edit object, as BURROW_DEBUG=1 gives them.
     bool debugTools = false;
+    // More one-level packs after pack 2, locked behind more stars than the game has.
+    int lockedPacks = 0;
 };
 
 class SceneFixture {
@@ -82,6 +84,13 @@ class SceneFixture {
             second.levelCount = 1;
             second.starsToUnlock = 1;
             setup.progressConfiguration.levelPacks.push_back(second);
+        }
+        for (int i = 0; i < level.lockedPacks; ++i) {
+            Game::Assets::LevelPack locked;
+            locked.number = static_cast<int>(setup.progressConfiguration.levelPacks.size()) + 1;
+            locked.levelCount = 1;
+            locked.starsToUnlock = 1000;
+            setup.progressConfiguration.levelPacks.push_back(locked);
         }
 
         game.Start(setup, {1, 1});
