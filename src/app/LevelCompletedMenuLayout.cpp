@@ -6,6 +6,7 @@
 #include "app/UiTemplates.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "platform/RectTransform.h"
 #include "ui/LevelCompletedMenu.h"
 #include "ui/SeriesText.h"
 
@@ -34,6 +35,9 @@ void LevelCompletedMenuLayout(MenuContext& context) {
     menu->earnedCoins =
         &Earnings(card, context, context.setup.progressConfiguration.earningsPerLevel, 320.0f);
     CoinFlowIntoCounter(context, root, *menu->earnedCoins, menu->coinFlow, 10);
+    // A level completed before earns nothing: its row and the space above it go.
+    menu->card = &Ui::Rect(card);
+    menu->earningsHeight = 140.0f;
 
     Engine::Button& next =
         CardButton(card, "Next Level", context, "levelCompleted.nextLevel", Slot::WIDE, 50.0f);

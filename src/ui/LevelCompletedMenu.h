@@ -6,6 +6,7 @@
 
 namespace Engine {
 class GameObject;
+class RectTransform;
 }
 namespace Tolvik::Assets::Texts::Components {
 class SeriesText;
@@ -19,6 +20,10 @@ class LevelCompletedMenu : public ProceedMenu {
     Engine::Ref<Engine::GameObject> earnedCoins;
     // The next compliment each time the menu is left.
     Engine::Ref<Tolvik::Assets::Texts::Components::SeriesText> levelCompletedCompliment;
+    // Without the earnings the card closes up: `earningsHeight` shorter, with no empty band
+    // between the compliment and the way on.
+    Engine::Ref<Engine::RectTransform> card;
+    float earningsHeight = 0.0f;
 
     void Awake() override;
 
@@ -26,6 +31,9 @@ class LevelCompletedMenu : public ProceedMenu {
     void TransitionInDone() override;
     void TransitionOutDone() override;
     bool ShouldShowEarnings() const;
+
+  private:
+    float closedUpBy = 0.0f;
 };
 
 }  // namespace Game::UI::Proceed

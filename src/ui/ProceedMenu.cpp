@@ -5,6 +5,7 @@
 #include "localization/LanguageCache.h"
 #include "localization/LocalizedTextAsset.h"
 #include "platform/GameObject.h"
+#include "platform/RectTransform.h"
 #include "progress/CurrentLevel.h"
 #include "progress/Progress.h"
 #include "ui/AssetText.h"
@@ -48,7 +49,13 @@ bool LevelCompletedMenu::ShouldShowEarnings() const {
 }
 
 void LevelCompletedMenu::TransitionInStarting() {
-    earnedCoins->SetActive(ShouldShowEarnings());
+    const bool earned = ShouldShowEarnings();
+    earnedCoins->SetActive(earned);
+    const float by = earned ? 0.0f : earningsHeight;
+    if (by != closedUpBy && card) {
+        card->sizeDelta.y -= by - closedUpBy;
+        closedUpBy = by;
+    }
     coinFlow.CleanUp();
 }
 

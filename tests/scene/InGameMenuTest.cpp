@@ -210,6 +210,9 @@ TEST(InGameMenu, OnlyAFirstCompletionShowsAndCountsTheEarnedCoins) {
         ASSERT_NE(completed, nullptr);
         EXPECT_EQ(completed->earnedCoins->ActiveSelf(), !again);
         EXPECT_EQ(game.Record().GetCoins(), again ? coins : coins + 10);
+        // Without the coins the card closes up over their row.
+        EXPECT_FLOAT_EQ(completed->card->sizeDelta.y,
+                        again ? 700.0f - completed->earningsHeight : 700.0f);
     }
 }
 
