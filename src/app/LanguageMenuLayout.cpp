@@ -7,10 +7,10 @@
 #include "app/UiTemplates.h"
 #include "localization/Language.h"
 #include "localization/LocalizedTextAsset.h"
-#include "platform/AspectLayout.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/OrientationLayout.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "ui/AssetText.h"
@@ -47,7 +47,7 @@ void LanguageMenuObject(const ScreenContext& context) {
     const int wideRows = (COUNT + WIDE_COLS - 1) / WIDE_COLS;
     GameObject& grid = *menu.CreateChild("Languages");
     Ui::Rect(grid);
-    auto* shape = grid.AddComponent<Engine::AspectLayout>();
+    auto* shape = grid.AddComponent<Engine::OrientationLayout>();
     shape->portrait = {{0.5f, 1.0f},
                        {0.5f, 1.0f},
                        {0.5f, 1.0f},

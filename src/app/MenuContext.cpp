@@ -12,10 +12,10 @@
 #include "localization/Language.h"
 #include "localization/LocalizedTextAsset.h"
 #include "localization/TextAssets.h"
-#include "platform/AspectLayout.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/OrientationLayout.h"
 #include "platform/RectTransform.h"
 #include "presentation/GameFx.h"
 #include "ui/AssetText.h"
@@ -166,7 +166,7 @@ GameObject& Card(GameObject& menu, const MenuContext& context, const glm::vec2& 
 
 void InLandscape(GameObject& object, const glm::vec2& anchor, const glm::vec2& position) {
     const Engine::RectTransform& rect = Ui::Rect(object);
-    auto* layout = object.AddComponent<Engine::AspectLayout>();
+    auto* layout = object.AddComponent<Engine::OrientationLayout>();
     layout->portrait = {rect.anchorMin, rect.anchorMax, rect.pivot, rect.anchoredPosition,
                         rect.sizeDelta};
     layout->landscape = {anchor, anchor, anchor, position, rect.sizeDelta};

@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "app/Sprites.h"
-#include "platform/AspectLayout.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/OrientationLayout.h"
 #include "platform/RectMask.h"
 #include "platform/RectTransform.h"
 #include "platform/ScrollView.h"
@@ -48,7 +48,7 @@ GameObject& Responsive(GameObject& parent, const std::string& name, const glm::v
                        const glm::vec2& portraitMax, const glm::vec2& landscapeMin,
                        const glm::vec2& landscapeMax, const glm::vec4& insets) {
     GameObject& child = Region(parent, name, portraitMin, portraitMax, insets);
-    auto* layout = child.AddComponent<Engine::AspectLayout>();
+    auto* layout = child.AddComponent<Engine::OrientationLayout>();
     const RectTransform& rect = Rect(child);
     layout->portrait = {portraitMin, portraitMax, rect.pivot, rect.anchoredPosition,
                         rect.sizeDelta};

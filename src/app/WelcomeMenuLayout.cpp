@@ -3,10 +3,10 @@
 #include "app/ScreenLayouts.h"
 #include "app/UiTemplates.h"
 #include "foundation/DeviceFitting.h"
-#include "platform/AspectLayout.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/OrientationLayout.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "ui/DependentPosition.h"
@@ -27,7 +27,7 @@ void WelcomeMenuObject(const ScreenContext& context) {
     // Over the top of the board on a tall screen; on a wide one in a column left of it.
     GameObject& card = *menu.CreateChild("Greeting");
     Ui::Rect(card);
-    auto* cardShape = card.AddComponent<Engine::AspectLayout>();
+    auto* cardShape = card.AddComponent<Engine::OrientationLayout>();
     cardShape->portrait = {
         {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -200.0f}, {920.0f, 330.0f}};
     cardShape->landscape = {
@@ -46,7 +46,7 @@ void WelcomeMenuObject(const ScreenContext& context) {
 
     GameObject& column = *menu.CreateChild("Buttons Column");
     Ui::Rect(column);
-    auto* columnShape = column.AddComponent<Engine::AspectLayout>();
+    auto* columnShape = column.AddComponent<Engine::OrientationLayout>();
     columnShape->portrait = {
         {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {920.0f, 520.0f}};
     columnShape->landscape = {

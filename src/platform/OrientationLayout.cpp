@@ -1,5 +1,5 @@
 // Picks the wide or the tall layout from the canvas's shape.
-#include "platform/AspectLayout.h"
+#include "platform/OrientationLayout.h"
 
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
@@ -7,16 +7,16 @@
 
 namespace Engine {
 
-bool AspectLayout::IsLandscape() const {
+bool OrientationLayout::IsLandscape() const {
     const Canvas* canvas = Canvas::Of(*gameObject());
     if (canvas == nullptr) {
         return false;
     }
     const glm::vec2 size = canvas->Size();
-    return size.y > 0.0f && size.x / size.y >= landscapeFromAspect;
+    return size.y > 0.0f && size.x / size.y >= landscapeFromRatio;
 }
 
-void AspectLayout::Apply() {
+void OrientationLayout::Apply() {
     auto* rect = GetComponent<RectTransform>();
     if (rect == nullptr) {
         return;

@@ -8,9 +8,9 @@
 namespace Engine {
 
 // Copies the wide or the tall layout onto its object's RectTransform when it wakes and on every
-// frame after, so that resizing the window past landscapeFromAspect (width over height)
+// frame after, so that resizing the window past landscapeFromRatio (width over height)
 // moves the rectangle at once.
-class AspectLayout : public Component {
+class OrientationLayout : public Component {
   public:
     struct Layout {
         glm::vec2 anchorMin{0.0f, 0.0f};
@@ -22,7 +22,7 @@ class AspectLayout : public Component {
 
     Layout portrait;
     Layout landscape;
-    float landscapeFromAspect = 1.0f;
+    float landscapeFromRatio = 1.0f;
 
     void Awake() override { Apply(); }
     void Update(float dt) override {
