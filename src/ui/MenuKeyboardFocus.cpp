@@ -50,6 +50,9 @@ void MenuKeyboardFocus::Awake() {
     RequireWired(menus.IsAlive(), "MenuKeyboardFocus", "the Menus");
     RequireWired(ring.IsAlive(), "MenuKeyboardFocus", "a focus ring");
     ring->raycastTarget = false;
+    for (Engine::Image* image : ring->GetComponentsInChildren<Engine::Image>(true)) {
+        ringImages.emplace_back(image);
+    }
     ShowRing(false);
 }
 
@@ -357,8 +360,10 @@ void MenuKeyboardFocus::TurnPage(int delta) {
 
 void MenuKeyboardFocus::ShowRing(bool show) {
     // With the images under it: a contrasting edge, say, that keeps it seen on any background.
-    for (Engine::Image* image : ring->GetComponentsInChildren<Engine::Image>(true)) {
-        image->enabled = show;
+    for (const auto& image : ringImages) {
+        if (image) {
+            image->enabled = show;
+        }
     }
 }
 

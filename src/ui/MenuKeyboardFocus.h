@@ -69,6 +69,8 @@ class MenuKeyboardFocus : public Engine::Component {
     Engine::Button* DefaultButton() const;
     void PlaceRing();
     void ShowRing(bool show);
+    // The ring's images, its edge among them, found once when it wakes.
+    std::vector<Engine::Ref<Engine::Image>> ringImages;
     static glm::vec2 ScreenCentre(const Engine::Button& button);
     bool Visible(const Engine::Button& button) const;
 

@@ -112,14 +112,16 @@ void GlTextureCache::UploadLevels(unsigned id, std::vector<Raster::Bitmap> level
     // that, which costs more than the averaging.
     // Every level's room at once: a level added by glTexImage2D can have the driver make the
     // texture anew and copy the levels before it.
-    if (epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage")) {
+    const bool storage =
+        epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
+    if (storage) {
         glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8,
                        levels.front().width, levels.front().height);
     }
     for (std::size_t level = 0; level < levels.size(); ++level) {
         const Raster::Bitmap& bitmap = levels[level];
         glPixelStorei(GL_UNPACK_ROW_LENGTH, bitmap.stride / 4);
-        if (epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage")) {
+        if (storage) {
             glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, bitmap.width,
                             bitmap.height, GL_BGRA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
         } else {
